@@ -1,0 +1,60 @@
+#pragma once
+// The GameZone extension: every command a client sends over the realtime connection,
+// the tables with their bots, and the pushes. Transport-free: the realtime endpoint
+// feeds it log-ins and requests and delivers what it posts to the outbox.
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+
+namespace house {
+
+class Store;
+
+struct ZoneConfig {
+    double timeScale = 1.0;
+    bool bots = true;
+    quint64 seed = 0;
+    qint64 botJoinWaitMs = 5000;  // an empty seat waits this long for a human before a bot takes it
+};
+
+// One reply or push for a session: the command name and the "packet" text (a JSON Response).
+struct ZoneMessage {
+    int sessionId = 0;
+    QString command;
+    QByteArray packet;
+};
+
+struct LoginOutcome {
+    bool ok = false;
+    QString errorMessage;  // shown to the player on failure
+    QByteArray packet;     // Response with the UserModel on success
+    QString uniqueName;
+    int userId = 0;
+};
+
+class Zone {
+public:
+    using Outbox = std::function<void(const ZoneMessage&)>;
+    Zone(ZoneConfig config, Store* store, Outbox outbox);
+    ~Zone();
+
+    // The zone log-in: the user name is an auth token issued by the web side.
+    LoginOutcome login(int sessionId, const QString& authToken);
+    // The session logged out or its connection ended; a seated player stays on auto play.
+    void sessionEnded(int sessionId);
+    // An extension request of a logged-in session.
+    void request(int sessionId, const QString& command, const QVariantMap& params);
+    // Moves every table clock by ms of real time (scaled by the time scale).
+    void advance(qint64 ms);
+
+    QString authTokenOf(int sessionId) const;
+    int tableCount() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace house
