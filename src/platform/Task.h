@@ -1,0 +1,258 @@
+#pragma once
+// Step-wise work as C++20 coroutines on the frame loop.
+//
+//   Task countdown(Label* label) {
+//       for (int s = 10; s > 0; --s) {
+//           label->setText(QString::number(s));
+//           co_await seconds(1);
+//       }
+//   }
+//   TaskHandle h = FrameLoop::instance()->start(countdown(label));
+//   ...
+//   h.stop();   // the coroutine frame is destroyed, its locals run their destructors
+//
+// A started task runs at once up to its first co_await; after that it is resumed
+// by FrameLoop::step(). Awaitables: nextFrame(), seconds(s), until(pred), another
+// Task (runs as a child, the parent continues when it ends), and Completion<T>.
+//
+// stop() may be called from anywhere, also from inside the task itself (the frame
+// is then destroyed as soon as the task reaches its next co_await). A TaskHandle
+// does not own the task: dropping it leaves the task running; ScopedTask stops it
+// when it goes out of scope (use it for tasks that capture `this`).
+#include <QtGlobal>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace rummy {
+
+class FrameLoop;
+class Task;
+
+namespace detail {
+
+enum class Wake { Sleep, Resume, Abort };
+
+// Shared by a started task's root coroutine and the child tasks it awaits.
+struct TaskState
+{
+    FrameLoop* loop = nullptr;
+    quint64 id = 0;
+    std::coroutine_handle<> root;   // owned; destroyed when the task ends or stops
+    std::coroutine_handle<> leaf;   // innermost coroutine, the one to resume
+    std::function<Wake()> wake;     // set while suspended
+    quint64 suspendedAt = 0;        // frame of the last suspension
+    bool running = false;           // on the call stack right now
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+} // namespace detail
+
+class Task
+{
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter
+    {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type
+    {
+        std::shared_ptr<detail::TaskState> state;
+        std::coroutine_handle<> continuation; // the parent, when run as a child
+        std::exception_ptr error;
+
+        Task get_return_object() noexcept { return Task(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+    };
+
+    struct ChildAwaiter
+    {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_resume() const;
+    };
+
+    Task() = default;
+    Task(Task&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    Task& operator=(Task&& other) noexcept;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task();
+
+    bool valid() const { return bool(m_handle); }
+    ChildAwaiter operator co_await() && noexcept { return ChildAwaiter{m_handle}; }
+
+private:
+    friend class FrameLoop;
+    explicit Task(Handle h) : m_handle(h) {}
+    Handle release() { return std::exchange(m_handle, {}); }
+
+    Handle m_handle;
+};
+
+// Refers to a started task; copyable, does not keep it alive.
+class TaskHandle
+{
+public:
+    TaskHandle() = default;
+    explicit TaskHandle(std::weak_ptr<detail::TaskState> state) : m_state(std::move(state)) {}
+
+    // True until the task ends or is stopped.
+    bool running() const;
+    // Ends the task; its coroutine frame is destroyed. Safe to repeat.
+    void stop();
+
+private:
+    std::weak_ptr<detail::TaskState> m_state;
+};
+
+// Stops its task when destroyed or reassigned.
+class ScopedTask
+{
+public:
+    ScopedTask() = default;
+    ScopedTask(TaskHandle handle) : m_handle(std::move(handle)) {}
+    ScopedTask(ScopedTask&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    ScopedTask& operator=(ScopedTask&& other) noexcept;
+    ScopedTask(const ScopedTask&) = delete;
+    ScopedTask& operator=(const ScopedTask&) = delete;
+    ~ScopedTask() { m_handle.stop(); }
+
+    bool running() const { return m_handle.running(); }
+    void stop() { m_handle.stop(); }
+
+private:
+    TaskHandle m_handle;
+};
+
+namespace detail {
+// Suspends the task of `h` until `wake` says so.
+void suspendOn(Task::Handle h, std::function<Wake()> wake);
+} // namespace detail
+
+struct NextFrameAwaiter
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h);
+    void await_resume() const noexcept {}
+};
+
+struct SecondsAwaiter
+{
+    double duration;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h);
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter
+{
+    std::function<bool()> predicate;
+    bool await_ready() const { return !predicate || predicate(); }
+    void await_suspend(Task::Handle h);
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the next frame.
+inline NextFrameAwaiter nextFrame() { return {}; }
+// Resumes on the first frame whose time since start is at least `s` later
+// (a zero or negative wait still yields one frame).
+inline SecondsAwaiter seconds(double s) { return {s}; }
+// Continues at once when `pred` holds, else checks it once per frame.
+inline UntilAwaiter until(std::function<bool()> pred) { return {std::move(pred)}; }
+
+// A one-shot result a task can await: the producer calls set(value) (later calls
+// are ignored), the awaiting task resumes on the next frame with the value (at
+// once when it was already set). Copies share one result, so a copy can go into a
+// reply callback. When every copy is gone without set(), or cancel() is called,
+// a waiting task ends (it is stopped, as by TaskHandle::stop). A coroutine that
+// keeps a copy of its own therefore waits until set, cancelled or stopped.
+template <typename T = void>
+class Completion
+{
+    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    struct Slot
+    {
+        std::optional<Stored> value;
+        bool abandoned = false;
+    };
+    struct Core
+    {
+        std::shared_ptr<Slot> slot = std::make_shared<Slot>();
+        ~Core()
+        {
+            if (!slot->value)
+                slot->abandoned = true;
+        }
+    };
+
+public:
+    Completion() : m_core(std::make_shared<Core>()) {}
+
+    template <typename U = T>
+        requires(!std::is_void_v<U>)
+    void set(U value)
+    {
+        if (!isDone())
+            m_core->slot->value.emplace(std::move(value));
+    }
+
+    template <typename U = T>
+        requires std::is_void_v<U>
+    void set()
+    {
+        if (!isDone())
+            m_core->slot->value.emplace();
+    }
+
+    void cancel()
+    {
+        if (!isDone())
+            m_core->slot->abandoned = true;
+    }
+
+    bool isSet() const { return m_core->slot->value.has_value(); }
+    bool isDone() const { return isSet() || m_core->slot->abandoned; }
+
+    struct Awaiter
+    {
+        std::shared_ptr<Slot> slot;
+        bool await_ready() const noexcept { return slot->value.has_value(); }
+        void await_suspend(Task::Handle h)
+        {
+            detail::suspendOn(h, [s = slot] {
+                if (s->value)
+                    return detail::Wake::Resume;
+                return s->abandoned ? detail::Wake::Abort : detail::Wake::Sleep;
+            });
+        }
+        T await_resume() const
+        {
+            if constexpr (!std::is_void_v<T>)
+                return *slot->value;
+        }
+    };
+
+    Awaiter operator co_await() const { return Awaiter{m_core->slot}; }
+
+private:
+    std::shared_ptr<Core> m_core;
+};
+
+} // namespace rummy
