@@ -59,4 +59,19 @@ double moveTowards(double current, double target, double maxDelta)
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
+double repeat(double t, double length)
+{
+    if (!(length > 0.0))
+        return 0.0;
+    return std::clamp(t - std::floor(t / length) * length, 0.0, length);
+}
+
+double pingPong(double t, double length)
+{
+    if (!(length > 0.0))
+        return 0.0;
+    const double r = repeat(t, length * 2.0);
+    return length - std::abs(r - length);
+}
+
 } // namespace rummy

@@ -23,4 +23,9 @@ QPointF tween(QPointF from, QPointF to, const QEasingCurve& curve, double progre
 // Steps `current` toward `target` by at most `maxDelta`.
 double moveTowards(double current, double target, double maxDelta);
 
+// Time wrapped for looping curves: repeat runs 0..length again and again,
+// pingPong goes 0..length and back. Both give 0 for a length of 0 or less.
+double repeat(double t, double length);
+double pingPong(double t, double length);
+
 } // namespace rummy

@@ -181,8 +181,9 @@ inline UntilAwaiter until(std::function<bool()> pred) { return {std::move(pred)}
 // are ignored), the awaiting task resumes on the next frame with the value (at
 // once when it was already set). Copies share one result, so a copy can go into a
 // reply callback. When every copy is gone without set(), or cancel() is called,
-// a waiting task ends (it is stopped, as by TaskHandle::stop). A coroutine that
-// keeps a copy of its own therefore waits until set, cancelled or stopped.
+// a waiting task ends (it is stopped, as by TaskHandle::stop). `co_await c` keeps
+// the coroutine's own copy, so it waits until set, cancelled or stopped;
+// `co_await std::move(c)` hands the copy over, so dropping the producers ends it.
 template <typename T = void>
 class Completion
 {
@@ -209,7 +210,7 @@ public:
         requires(!std::is_void_v<U>)
     void set(U value)
     {
-        if (!isDone())
+        if (m_core && !isDone())
             m_core->slot->value.emplace(std::move(value));
     }
 
@@ -217,18 +218,18 @@ public:
         requires std::is_void_v<U>
     void set()
     {
-        if (!isDone())
+        if (m_core && !isDone())
             m_core->slot->value.emplace();
     }
 
     void cancel()
     {
-        if (!isDone())
+        if (m_core && !isDone())
             m_core->slot->abandoned = true;
     }
 
-    bool isSet() const { return m_core->slot->value.has_value(); }
-    bool isDone() const { return isSet() || m_core->slot->abandoned; }
+    bool isSet() const { return m_core && m_core->slot->value.has_value(); }
+    bool isDone() const { return !m_core || isSet() || m_core->slot->abandoned; }
 
     struct Awaiter
     {
@@ -249,9 +250,24 @@ public:
         }
     };
 
-    Awaiter operator co_await() const { return Awaiter{m_core->slot}; }
+    Awaiter operator co_await() const& { return Awaiter{slotOrAbandoned()}; }
+    Awaiter operator co_await() &&
+    {
+        Awaiter awaiter{slotOrAbandoned()};
+        m_core.reset();
+        return awaiter;
+    }
 
 private:
+    std::shared_ptr<Slot> slotOrAbandoned() const
+    {
+        if (m_core)
+            return m_core->slot;
+        auto slot = std::make_shared<Slot>(); // moved-from: nothing will ever set it
+        slot->abandoned = true;
+        return slot;
+    }
+
     std::shared_ptr<Core> m_core;
 };
 

@@ -1,0 +1,133 @@
+#include "platform/FrameLoop.h"
+#include "platform/Task.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <functional>
+#include <optional>
+
+using namespace rummy;
+
+namespace {
+
+struct Guard
+{
+    int* destroyed;
+    ~Guard() { ++*destroyed; }
+};
+
+struct CompletionTest : ::testing::Test
+{
+    ManualClock clock;
+    FrameLoop loop{clock};
+
+    void stepFrame()
+    {
+        clock.advance(1.0 / 60.0);
+        loop.step();
+    }
+};
+
+// Stands in for a reply callback held by some other component.
+struct FakeRequest
+{
+    std::function<void(QString)> onReply;
+};
+
+Task awaitReply(FakeRequest& request, std::optional<QString>& got, int& destroyed)
+{
+    Guard guard{&destroyed};
+    Completion<QString> reply;
+    request.onReply = [reply](QString text) mutable { reply.set(std::move(text)); };
+    // Hand the copy over, so dropping the callback abandons the wait.
+    got = co_await std::move(reply);
+}
+
+} // namespace
+
+TEST_F(CompletionTest, ResumesOnTheNextFrameWithTheValue)
+{
+    FakeRequest request;
+    std::optional<QString> got;
+    int destroyed = 0;
+    loop.start(awaitReply(request, got, destroyed));
+    stepFrame();
+    EXPECT_FALSE(got);
+
+    request.onReply(QStringLiteral("valid"));
+    EXPECT_FALSE(got); // not inside the producer's call
+    stepFrame();
+    EXPECT_EQ(got, QStringLiteral("valid"));
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(CompletionTest, AlreadySetContinuesAtOnceAndSecondSetIsIgnored)
+{
+    Completion<int> done;
+    done.set(7);
+    done.set(8);
+    int got = 0;
+    auto task = [&]() -> Task { got = co_await done; };
+    loop.start(task());
+    EXPECT_EQ(got, 7);
+    EXPECT_TRUE(done.isSet());
+}
+
+TEST_F(CompletionTest, VoidCompletion)
+{
+    Completion<> signal;
+    bool after = false;
+    auto task = [&, s = signal]() -> Task {
+        co_await s;
+        after = true;
+    };
+    loop.start(task());
+    signal.set();
+    stepFrame();
+    EXPECT_TRUE(after);
+}
+
+TEST_F(CompletionTest, AbandonedProducerEndsTheWaitingTask)
+{
+    FakeRequest request;
+    std::optional<QString> got;
+    int destroyed = 0;
+    TaskHandle h = loop.start(awaitReply(request, got, destroyed));
+    request.onReply = nullptr; // the only producer copy is gone
+    stepFrame();
+    EXPECT_FALSE(h.running());
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(got);
+}
+
+TEST_F(CompletionTest, CancelEndsTheWaitingTask)
+{
+    Completion<int> result;
+    int destroyed = 0;
+    bool resumed = false;
+    auto task = [&]() -> Task {
+        Guard guard{&destroyed};
+        co_await result;
+        resumed = true;
+    };
+    TaskHandle h = loop.start(task());
+    result.cancel();
+    result.set(3); // too late: stays cancelled
+    stepFrame();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(result.isSet());
+}
+
+TEST_F(CompletionTest, ProducerOutlivingAStoppedTaskIsHarmless)
+{
+    FakeRequest request;
+    std::optional<QString> got;
+    int destroyed = 0;
+    TaskHandle h = loop.start(awaitReply(request, got, destroyed));
+    h.stop();
+    EXPECT_EQ(destroyed, 1);
+    request.onReply(QStringLiteral("late")); // the reply arrives after the task is gone
+    stepFrame();
+    EXPECT_FALSE(got);
+}
