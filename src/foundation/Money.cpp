@@ -1,0 +1,72 @@
+#include "foundation/Money.h"
+
+#include "foundation/Constants.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace rummy {
+
+double Money::roundHalfEven(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double factor = std::pow(10.0, places);
+    const double scaled = value * factor;
+    const double floor = std::floor(scaled);
+    const double frac = scaled - floor;
+    // Amounts come from decimal text: 2.675 is a half even though its double is just below.
+    const double tolerance = std::max(1e-9, std::fabs(scaled) * 4 * DBL_EPSILON);
+    double rounded;
+    if (std::fabs(frac - 0.5) <= tolerance)
+        rounded = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+    else
+        rounded = std::round(scaled);
+    return rounded / factor;
+}
+
+QString Money::cash(double rupees)
+{
+    double r = roundHalfEven(rupees, 2);
+    if (r == 0.0)
+        r = 0.0; // no "-0.00"
+    return Constants::Country::currency_symbol + QString::number(r, 'f', 2);
+}
+
+QString Money::chips(double count)
+{
+    double r = roundHalfEven(count, 0);
+    if (r == 0.0)
+        r = 0.0;
+    return QString::number(r, 'f', 0);
+}
+
+QString Money::forGameType(double amount, const QString& gameType)
+{
+    return gameType == Constants::GAME_TYPE::CASH ? cash(amount) : chips(amount);
+}
+
+std::optional<double> Money::parse(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    // Only plain decimals: no exponents, hex, "inf" or "nan".
+    for (QChar c : t) {
+        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString Money::cashFromText(const QString& text)
+{
+    const auto value = parse(text);
+    return value ? cash(*value) : text;
+}
+
+} // namespace rummy
