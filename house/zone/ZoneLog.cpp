@@ -1,0 +1,2 @@
+#include "ZoneLog.h"
+Q_LOGGING_CATEGORY(lcHouseZone, "house.zone")
