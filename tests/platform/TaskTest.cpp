@@ -338,3 +338,26 @@ TEST(TaskLifetime, UnstartedTaskIsDestroyedWithItsObject)
     EXPECT_EQ(destroyed, 0);
     EXPECT_EQ(resumed, 0);
 }
+
+TEST_F(TaskTest, StopFromInsideAChildEndsParentAndChild)
+{
+    int destroyed = 0;
+    bool parentContinued = false;
+    TaskHandle self;
+    auto child = [&]() -> Task {
+        Guard guard{&destroyed};
+        co_await nextFrame();
+        self.stop();
+        co_await nextFrame();
+    };
+    auto parent = [&]() -> Task {
+        Guard guard{&destroyed};
+        co_await child();
+        parentContinued = true;
+    };
+    self = loop.start(parent());
+    stepBy(0.016, 3);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_FALSE(parentContinued);
+    EXPECT_FALSE(self.running());
+}
