@@ -1,0 +1,201 @@
+// The wallet calls.
+#include "foundation/Constants.h"
+#include "foundation/StoredSettingsManager.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "webapi/APIManager.h"
+#include "webapi/ApiMethods.h"
+#include "webapi/ApiRequest.h"
+#include "webapi/LoaderText.h"
+#include "webapi/WebReply.h"
+
+namespace rummy {
+
+namespace API = Constants::API_METHODS;
+
+namespace {
+
+UiServices* ui()
+{
+    return UiServices::instance();
+}
+
+std::optional<QString> token()
+{
+    return StoredSettingsManager::GetAuthToken();
+}
+
+// The lists ask for no particular page: start and per_page go out present and empty.
+WebForm listForm()
+{
+    return {{QStringLiteral("auth_token"), token()},
+            {QStringLiteral("start"), QString()},
+            {QStringLiteral("per_page"), QString()}};
+}
+
+void openPaymentPage(InAppWebPage* page, const QString& title, const QString& url)
+{
+    if (page)
+        page->open(title, url);
+    else
+        qCWarning(lcWebApi) << "no in-app web page for" << title;
+}
+
+void updateHeader(LobbyHeader* header)
+{
+    if (header)
+        header->UpdateHeader();
+    else
+        qCWarning(lcWebApi) << "no lobby header to refresh";
+}
+
+} // namespace
+
+Task APIManager::Deposit()
+{
+    AddCashForm* form = m_screens.addCash;
+    if (!form)
+        qCWarning(lcWebApi) << "no add-cash screen to read the deposit from";
+    const auto request = ApiRequest::post(
+        API::DEPOSIT, {{QStringLiteral("amount"), form ? std::optional<QString>(form->amountText()) : std::nullopt},
+                       {QStringLiteral("version_code"), Constants::CLIENT::Version()},
+                       {QStringLiteral("auth_token"), token()},
+                       {QStringLiteral("bonus_code"), form ? std::optional<QString>(form->bonusCodeText()) : std::nullopt}});
+    if (!request)
+        co_return;
+    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::DEPOSIT);
+    if (!reply.readable())
+        co_return;
+    if (!reply.isValid()) {
+        ui()->showAlert(reply.message());
+        co_return;
+    }
+    if (reply.hasData())
+        openPaymentPage(m_screens.webPage, WebText::DEPOSIT_TITLE, reply.data().deposite_url);
+}
+
+Task APIManager::CoinPurchasing(QString amount, QString coins)
+{
+    const auto request = ApiRequest::post(API::ADD_COINS, {{QStringLiteral("amount"), amount},
+                                                           {QStringLiteral("version_code"), Constants::CLIENT::Version()},
+                                                           {QStringLiteral("auth_token"), token()},
+                                                           {QStringLiteral("coins"), coins}});
+    if (!request)
+        co_return;
+    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::ADD_COINS);
+    if (!reply.readable())
+        co_return;
+    if (!reply.isValid()) {
+        ui()->showAlert(reply.message());
+        co_return;
+    }
+    if (reply.hasData())
+        openPaymentPage(m_screens.webPage, WebText::COINS_TITLE, reply.data().deposite_url);
+}
+
+Task APIManager::ValidationDeposit()
+{
+    const auto request = ApiRequest::post(API::DEPOSIT_VALIDATION, {{QStringLiteral("auth_token"), token()}});
+    if (!request)
+        co_return;
+    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::DEPOSIT_VALIDATION);
+    if (reply.readable())
+        ui()->showAlert(reply.message());
+}
+
+Task APIManager::WithdrawVerification(QString amount)
+{
+    const auto request = ApiRequest::post(
+        API::VERIFY_WITHDRAW, {{QStringLiteral("auth_token"), token()}, {QStringLiteral("amount"), amount}});
+    if (!request)
+        co_return;
+    const auto reply = WebReply<WithdrawModel>::read(co_await exchange(*request), API::VERIFY_WITHDRAW);
+    ui()->hideLoader();
+    if (reply.transportFailed()) {
+        ui()->showLoader(reply.http.error);
+        co_return;
+    }
+    if (!reply.readable())
+        co_return;
+    if (!reply.isValid()) {
+        ui()->showAlert(reply.message());
+        co_return;
+    }
+    if (!reply.hasData())
+        co_return;
+    const QString confirmed = reply.data().amount; // the server's figure, not the typed one
+    ui()->showAlert(
+        WebText::WITHDRAW_ASK_START + confirmed + WebText::WITHDRAW_ASK_END,
+        [this, confirmed] {
+            ui()->showLoader(LoaderText::SUBMITTING);
+            run(WithdrawRequest(confirmed));
+        },
+        WebText::ACCEPT, [] {}, WebText::CANCEL);
+}
+
+Task APIManager::WithdrawRequest(QString amount)
+{
+    const auto request = ApiRequest::post(
+        API::WITHDRAW_REQUEST, {{QStringLiteral("auth_token"), token()}, {QStringLiteral("amount"), amount}});
+    if (!request)
+        co_return;
+    const auto reply = WebReply<WithdrawModel>::read(co_await exchange(*request), API::WITHDRAW_REQUEST);
+    ui()->hideLoader();
+    if (!reply.readable())
+        co_return;
+    ui()->showAlert(reply.message());
+    if (reply.isValid())
+        updateHeader(m_screens.lobbyHeader);
+}
+
+namespace {
+template <class Row>
+Task historyList(QString path, APIManager::Callback<QList<Row>> callback,
+                 std::function<Completion<HttpReply>(const HttpRequest&)> send)
+{
+    const auto request = ApiRequest::post(path, listForm());
+    if (!request)
+        co_return;
+    const auto reply = WebReply<QList<Row>>::read(co_await send(*request), path);
+    if (reply.readable() && callback)
+        callback(reply.response());
+}
+} // namespace
+
+Task APIManager::DepositTransactionsList(Callback<QList<DepositTransactionsModel>> callback)
+{
+    return historyList<DepositTransactionsModel>(API::DEPOSIT_LIST, std::move(callback),
+                                                 [this](const HttpRequest& r) { return exchange(r); });
+}
+
+Task APIManager::WithdrawTransactionsList(Callback<QList<WithdrawTransactionsModel>> callback)
+{
+    return historyList<WithdrawTransactionsModel>(API::WITHDRAW_LIST, std::move(callback),
+                                                  [this](const HttpRequest& r) { return exchange(r); });
+}
+
+Task APIManager::BonusTransactionsList(Callback<QList<BonusTransactionsModel>> callback)
+{
+    return historyList<BonusTransactionsModel>(API::BONUS_LIST, std::move(callback),
+                                               [this](const HttpRequest& r) { return exchange(r); });
+}
+
+Task APIManager::GameHistory()
+{
+    const auto request = ApiRequest::post(API::GAME_HISTORY, listForm());
+    if (!request)
+        co_return;
+    const auto reply = WebReply<QList<GameHistoryModel>>::read(co_await exchange(*request), API::GAME_HISTORY);
+    if (!reply.readable())
+        co_return;
+    if (!reply.isValid()) {
+        ui()->showAlert(reply.message());
+        co_return;
+    }
+    if (m_screens.gameHistory)
+        m_screens.gameHistory->SetGameInfo(reply.response());
+    else
+        qCWarning(lcWebApi) << "no game-history panel for the reply";
+}
+
+} // namespace rummy
