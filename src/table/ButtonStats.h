@@ -1,0 +1,74 @@
+#pragma once
+// The action buttons, the auto-drop switch and the share button. No event
+// shows or hides them: rules run every frame against the snapshot, the hand and
+// `isGameSarted`, and each control is visible exactly when its rule holds.
+#include "table/TableBaseView.h"
+
+namespace rummy {
+
+class GamePlayManagerInterface;
+
+class ButtonStats : public TableBaseView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dropVisible READ dropVisible NOTIFY changed)
+    Q_PROPERTY(bool sortVisible READ sortVisible NOTIFY changed)
+    Q_PROPERTY(bool finishVisible READ finishVisible NOTIFY changed)
+    Q_PROPERTY(bool discardVisible READ discardVisible NOTIFY changed)
+    Q_PROPERTY(bool groupVisible READ groupVisible NOTIFY changed)
+    Q_PROPERTY(bool autoDropVisible READ autoDropVisible NOTIFY changed)
+    Q_PROPERTY(bool autoDropOn READ autoDropOn NOTIFY changed)
+    Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY changed)
+
+public:
+    explicit ButtonStats(QObject* parent = nullptr);
+
+    bool dropVisible() const { return m_drop; }
+    bool sortVisible() const { return m_sort; }
+    bool finishVisible() const { return m_finish; }
+    bool discardVisible() const { return m_discard; }
+    bool groupVisible() const { return m_group; }
+    bool autoDropVisible() const { return m_autoDropVisible; }
+    bool autoDropOn() const { return m_autoDropOn; }
+    bool shareVisible() const { return m_share; }
+
+    // Play is on for the own player; while false every action control is hidden.
+    bool isGameSarted = false;
+    // An automatic drop is armed for the own player's next turn.
+    bool isAutoDrop = false;
+
+    void SortBtnStats(const GamePlayManagerInterface& hand);
+    void DropBtnStats(const GamePlayManagerInterface& hand);
+    void AutoDropStats(const GamePlayManagerInterface& hand);
+    void FinishAndDiscardBtnStats(const GamePlayManagerInterface& hand);
+    void GroupBtnStats(bool isEnable);
+    void DeactivateAllButton(bool isHide);
+    void SharePrivateTableButtonStats(bool value);
+    // One frame of the rules: the four in order while play is on, else all hidden.
+    void EvaluateFrame(const GamePlayManagerInterface& hand);
+
+    // The player moved the auto-drop switch.
+    Q_INVOKABLE void setAutoDropSwitch(bool on);
+    // Off and disarmed, by a new join or after the armed drop was sent.
+    void SwitchOffAutoDrop();
+    Q_INVOKABLE void pressShare();
+
+signals:
+    void changed();
+
+private:
+    void set(bool& field, bool value);
+    bool roomShowing() const;
+    bool isDeals() const;
+
+    bool m_drop = false;
+    bool m_sort = false;
+    bool m_finish = false;
+    bool m_discard = false;
+    bool m_group = false;
+    bool m_autoDropVisible = false;
+    bool m_autoDropOn = false;
+    bool m_share = false;
+};
+
+} // namespace rummy

@@ -1,0 +1,195 @@
+#include "table/Player.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/Constants.h"
+#include "foundation/UiServices.h"
+#include "table/ButtonStats.h"
+#include "table/GameTableEventHandler.h"
+#include "table/PlayerHolder.h"
+#include "table/TableAudioInterface.h"
+#include "table/TableText.h"
+
+#include <algorithm>
+
+namespace rummy {
+
+namespace C = Constants;
+
+Player::Player(int slot, PlayerHolder* holder, QObject* parent) : TableBaseView(parent), m_slot(slot), m_holder(holder)
+{
+}
+
+void Player::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    if (visible) {
+        m_moneyIcon = CacheMemory::GameType == C::GAME_TYPE::CASH;
+    } else {
+        m_statusText.clear();
+        m_statusBox = false;
+    }
+    emit changed();
+}
+
+bool Player::isOwnSeat() const
+{
+    const QString own = ownToken();
+    return !own.isEmpty() && authToken == own;
+}
+
+void Player::SetPlayerInfo(const PlayerModel& playerModel)
+{
+    m_ring = Ring::None;
+    isTimerStart = false;
+    CurrentPlayerModel = playerModel;
+    const UserModel user = playerModel.userModel.value_or(UserModel{});
+    m_name = TableText::seatName(user.unique_name);
+    m_point = TableText::plainNumber(playerModel.displayChips);
+    authToken = user.auth_token;
+    emit changed();
+
+    const LiveGameModel* live = liveGame();
+    const QString& turnEnum = playerModel.turnEnum;
+    if (turnEnum == C::TURN_ENUM::PLAYER_TURN_INITIAL_TIMER) {
+        if (isOwnSeat())
+            if (auto* audio = gameTableEventHandler ? gameTableEventHandler->audio() : nullptr)
+                audio->PlayerTurn();
+        const int full = !live ? 0 : playerModel.autoPlay ? live->playerAutoPlayTime : live->playerInitialTurnTime;
+        if (gameTableEventHandler)
+            gameTableEventHandler->isDropOnTimeOut = false;
+        startRing(Ring::Initial, full);
+    } else if (turnEnum == C::TURN_ENUM::PLAYER_TURN_EXTRA_TIME) {
+        if (isOwnSeat() && gameTableEventHandler && gameTableEventHandler->CurrentEvent != C::GAME_TABLE_EVENT::GAME_END
+            && !gameTableEventHandler->isResultShowing())
+            if (auto* audio = gameTableEventHandler->audio())
+                audio->StartTimer();
+        startRing(Ring::Extra, live ? live->playerExtraTurnTime : 0);
+    } else if (turnEnum == C::TURN_ENUM::PLAYER_DECLARE_TIMER) {
+        startRing(Ring::Initial, live ? live->gameDeclareTime : 0);
+    }
+}
+
+void Player::startRing(Ring ring, double fullLength)
+{
+    // A turn of no length runs no ring: nothing to divide by.
+    if (fullLength <= 0)
+        return;
+    time = fullLength;
+    m_ring = ring;
+    emit changed();
+    ValidateElapsedTimer();
+    isTimerStart = true;
+}
+
+void Player::setFill(double fill)
+{
+    fill = std::clamp(fill, 0.0, maxFillAmount);
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    emit ringFillChanged();
+}
+
+void Player::ValidateElapsedTimer()
+{
+    const LiveGameModel* live = liveGame();
+    const double elapsed = live ? live->elapsed() : 0;
+    setFill(time > 0 ? maxFillAmount - elapsed / time : maxFillAmount);
+}
+
+void Player::PlayTimer(double dt)
+{
+    if (gameTableEventHandler && gameTableEventHandler->CurrentEvent == C::GAME_TABLE_EVENT::GAME_PLAY_RESULT) {
+        isTimerStart = false;
+        setFill(maxFillAmount);
+        return;
+    }
+    if (!isTimerStart || time <= 0)
+        return;
+    const double next = m_fill - (maxFillAmount / time) * dt;
+    setFill(next);
+    if (next <= 0) {
+        isTimerStart = false;
+        if (auto* audio = gameTableEventHandler ? gameTableEventHandler->audio() : nullptr)
+            audio->StopTimer();
+    }
+}
+
+void Player::ResetTime()
+{
+    isTimerStart = false;
+    setFill(maxFillAmount);
+    if (m_ring != Ring::None) {
+        m_ring = Ring::None;
+        emit changed();
+    }
+}
+
+void Player::setStatus(const QString& text)
+{
+    if (m_statusText == text && m_statusBox == !text.isEmpty())
+        return;
+    m_statusText = text;
+    m_statusBox = !text.isEmpty();
+    emit changed();
+}
+
+void Player::SetPlayerStatus()
+{
+    const GameTableResponse* s = snapshot();
+    const PlayerModel* p = s ? s->GetPlayerFromChair(authToken) : nullptr;
+    if (!p)
+        return;
+    if (p->disconnected)
+        setStatus(QStringLiteral("Disconnected"));
+    else if (p->leave)
+        setStatus(QStringLiteral("Leave"));
+    else if (p->playerEnum == C::PLAYER_ENUM::DROP)
+        setStatus(QStringLiteral("Dropped"));
+    else if (p->playerEnum == C::PLAYER_ENUM::MIDDLE_DROP)
+        setStatus(QStringLiteral("Middle Dropped"));
+    else if (p->playerEnum == C::PLAYER_ENUM::WRONG_SHOW)
+        setStatus(QStringLiteral("Wrong Show"));
+    else if (s->tableEnum == C::TABLE_ENUM::WAITING_FOR_PLAYER && m_visible) {
+        setStatus(QStringLiteral("Waiting"));
+        if (gameTableEventHandler)
+            gameTableEventHandler->showWaitingForPlayers();
+    } else if (p->autoPlay)
+        setStatus(QStringLiteral("Auto Play"));
+    else
+        setStatus(QString());
+}
+
+void Player::closeHistory()
+{
+    if (!m_historyOpen)
+        return;
+    m_historyOpen = false;
+    emit changed();
+}
+
+void Player::ShowPlayerDicardsHistory()
+{
+    const GameTableResponse* s = snapshot();
+    const PlayerModel* p = s ? s->GetPlayer(authToken) : nullptr;
+    if (!p || p->discardedCardList.isEmpty())
+        return;
+    m_historyOpen = !m_historyOpen;
+    if (m_historyOpen && m_holder)
+        m_holder->SinglePlayerDiscardHistory(this);
+    m_discardFaces.clear();
+    for (const CardModel& card : p->discardedCardList)
+        m_discardFaces.append(TableText::faceName(card));
+    emit changed();
+}
+
+void Player::ResetDiscardedCards()
+{
+    m_historyOpen = false;
+    m_discardFaces.clear();
+    emit changed();
+}
+
+} // namespace rummy

@@ -1,0 +1,88 @@
+#pragma once
+// One seat widget: name, amount, state mark, turn rings and discard history.
+#include "foundation/PlayerModel.h"
+#include "table/TableBaseView.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace rummy {
+
+class PlayerHolder;
+
+class Player : public TableBaseView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY changed)
+    Q_PROPERTY(QString playerPoint READ playerPoint NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(bool statusBoxVisible READ isStatusBoxVisible NOTIFY changed)
+    Q_PROPERTY(bool moneyIcon READ moneyIcon NOTIFY changed)
+    Q_PROPERTY(bool initialRingVisible READ isInitialRingVisible NOTIFY changed)
+    Q_PROPERTY(bool extraRingVisible READ isExtraRingVisible NOTIFY changed)
+    Q_PROPERTY(double ringFill READ ringFill NOTIFY ringFillChanged)
+    Q_PROPERTY(bool discardHistoryOpen READ discardHistoryOpen NOTIFY changed)
+    Q_PROPERTY(QStringList discardFaces READ discardFaces NOTIFY changed)
+
+public:
+    enum class Ring { None, Initial, Extra };
+
+    Player(int slot, PlayerHolder* holder, QObject* parent = nullptr);
+
+    int slot() const { return m_slot; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    QString playerName() const { return m_name; }
+    QString playerPoint() const { return m_point; }
+    QString statusText() const { return m_statusText; }
+    bool isStatusBoxVisible() const { return m_statusBox; }
+    bool moneyIcon() const { return m_moneyIcon; }
+    bool isInitialRingVisible() const { return m_ring == Ring::Initial; }
+    bool isExtraRingVisible() const { return m_ring == Ring::Extra; }
+    Ring ring() const { return m_ring; }
+    double ringFill() const { return m_fill; }
+    bool discardHistoryOpen() const { return m_historyOpen; }
+    QStringList discardFaces() const { return m_discardFaces; }
+
+    // Kept in memory only: never logged, never shown.
+    QString authToken;
+    double time = 0;           // full length of the running ring, seconds
+    bool isTimerStart = false; // a ring runs
+    static constexpr double maxFillAmount = 1.0;
+    std::optional<PlayerModel> CurrentPlayerModel;
+
+    void SetPlayerInfo(const PlayerModel& playerModel);
+    void SetPlayerStatus();
+    Q_INVOKABLE void ShowPlayerDicardsHistory();
+    void ResetDiscardedCards();
+    void ResetTime();
+    void ValidateElapsedTimer();
+    void PlayTimer(double dt);
+    void closeHistory();
+
+signals:
+    void changed();
+    void ringFillChanged();
+
+private:
+    void setStatus(const QString& text);
+    void startRing(Ring ring, double fullLength);
+    void setFill(double fill);
+    bool isOwnSeat() const;
+
+    int m_slot;
+    PlayerHolder* m_holder;
+    bool m_visible = false;
+    QString m_name;
+    QString m_point;
+    QString m_statusText;
+    bool m_statusBox = false;
+    bool m_moneyIcon = false;
+    Ring m_ring = Ring::None;
+    double m_fill = maxFillAmount;
+    bool m_historyOpen = false;
+    QStringList m_discardFaces;
+};
+
+} // namespace rummy

@@ -1,0 +1,149 @@
+#include "table/TableHeader.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/Constants.h"
+#include "foundation/Money.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "table/GameTableEventHandler.h"
+#include "table/ResultPanelsInterface.h"
+#include "table/TableAudioInterface.h"
+#include "table/TableRequests.h"
+#include "table/TableText.h"
+
+namespace rummy {
+
+namespace C = Constants;
+
+namespace {
+const QString kWaiting = QStringLiteral("Waiting...");
+
+QString amount(double value, bool cash)
+{
+    return cash ? QString::number(value, 'f', 2) : QString::number(qint64(Money::roundHalfEven(value, 0)));
+}
+} // namespace
+
+TableHeader::TableHeader(QObject* parent) : TableBaseView(parent), m_menu(new GameSettingMenu(this)) {}
+
+void TableHeader::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    auto* ui = UiServices::instance();
+    if (visible && ui->isScreenShowing(Screens::gameRoom))
+        ui->hideScreen(Screens::lobbyView);
+}
+
+void TableHeader::SetTableHeader()
+{
+    const GameTableResponse* s = snapshot();
+    if (!s)
+        return;
+    const GameListModel& game = s->gameModel;
+    const bool cash = game.game_type == C::GAME_TYPE::CASH;
+    m_tableId = TableText::tableIdText(s->id, s->round);
+    m_chips = game.game_type == C::GAME_TYPE::PRACTICE;
+    m_prizeMoney = game.game_sub_type != C::GAME_SUB_TYPE::POINT;
+    const QString players = QLatin1Char('(') + CacheMemory::NumberOfPlayers + QLatin1Char(')');
+    m_gameType = game.game_sub_type == C::GAME_SUB_TYPE::POOL
+        ? game.game_sub_type + QLatin1Char('-') + game.pool_game_type + players
+        : game.game_sub_type + players;
+
+    if (const PlayerModel* own = s->GetPlayer(ownToken())) {
+        const Wallet wallet = own->userModel->wallet;
+        m_wallet = cash ? amount(wallet.cash, true) : QString::number(wallet.chips);
+        m_walletV2 = m_wallet;
+    } else {
+        m_wallet = kWaiting;
+    }
+    const LiveGameModel* live = liveGame();
+    if (live && live->gameDetail) {
+        m_prize = amount(live->gameDetail->prize_after_deduction, cash);
+        const auto fee = Money::parse(live->gameDetail->entry_fee);
+        m_entryFees = QStringLiteral("Bet : ") + (fee ? QString::number(*fee, 'f', 2) : live->gameDetail->entry_fee);
+    } else {
+        m_prize = kWaiting;
+        m_entryFees = kWaiting;
+    }
+    if (CacheMemory::userModel)
+        m_walletV2 = TableText::plainNumber(CacheMemory::userModel->wallet.cash);
+    emit changed();
+    setVisible(true);
+    emit changed();
+}
+
+void TableHeader::settingBtn()
+{
+    m_menu->toggle();
+}
+
+void TableHeader::leaveTableBtn()
+{
+    m_menu->hide();
+    UiServices::instance()->showConfirmation(C::MESSAGE::LEAVE_TABLE_CONFIRMATION, [this] {
+        if (!gameTableEventHandler)
+            return;
+        gameTableEventHandler->LeaveTable();
+        if (auto* audio = gameTableEventHandler->audio())
+            audio->StopSounds();
+    });
+}
+
+void TableHeader::lastDealBtn()
+{
+    m_menu->hide();
+    LastRoundResult();
+}
+
+void TableHeader::lastDealSwitch(bool on)
+{
+    if (on)
+        LastRoundResult();
+}
+
+void TableHeader::scoreboardSwitch(bool on)
+{
+    if (on)
+        ShowScoreboard();
+}
+
+void TableHeader::LastRoundResult()
+{
+    const GameTableResponse* s = snapshot();
+    TableRequests* requests = gameTableEventHandler ? gameTableEventHandler->requests() : nullptr;
+    if (!s || !requests)
+        return;
+    requests->LAST_ROUND_RESULT(s->id, [this](const Response<std::optional<LiveGameModel>>& reply) {
+        ResultPanelsInterface* results = gameTableEventHandler ? gameTableEventHandler->results() : nullptr;
+        if (!reply.isValid() || !results) {
+            UiServices::instance()->showAlert(QStringLiteral("Last deal data not available"));
+            return;
+        }
+        results->SetSwitchGroupVisible(true);
+        results->SelectLastDealSwitch();
+        results->ShowResult(reply.data ? &*reply.data : nullptr, true);
+    });
+}
+
+void TableHeader::ShowScoreboard()
+{
+    const GameTableResponse* s = snapshot();
+    TableRequests* requests = gameTableEventHandler ? gameTableEventHandler->requests() : nullptr;
+    if (!s || !requests)
+        return;
+    requests->SCORE_BOARD(s->id, [this](const QByteArray& packet) {
+        const auto reply = json::parse<Response<ScoreboardModel>>(packet);
+        ResultPanelsInterface* results = gameTableEventHandler ? gameTableEventHandler->results() : nullptr;
+        if (!reply || !reply->isValid() || !results) {
+            if (!reply)
+                qCWarning(lcTable) << "scoreboard reply is not valid JSON";
+            UiServices::instance()->showAlert(QStringLiteral("Scoreboard data not available"));
+            return;
+        }
+        results->ShowScoreboard(reply->data);
+    });
+}
+
+} // namespace rummy
