@@ -1,0 +1,3 @@
+#include "house/store/StoreLog.h"
+
+Q_LOGGING_CATEGORY(lcHouseStore, "house.store")

@@ -1,0 +1,46 @@
+#pragma once
+// Balances and every movement of them. apply() changes the balances and writes the
+// transaction row in one SQL transaction; a balance never goes below zero and a
+// payment id credits at most once.
+//
+//   WalletChange entry{.kind = "game_entry", .note = tableId};
+//   entry.depositPaise = -fee; entry.inPlayPaise = fee;
+//   if (!store.wallets().apply(userId, entry, &why)) ...   // why == "insufficient"
+#include "house/store/StoreClock.h"
+#include "house/store/StoreRecords.h"
+
+#include <optional>
+
+namespace house {
+
+class Database;
+
+class Wallets {
+public:
+    Wallets(Database& db, const StoreClock& clock) : db_(db), clock_(clock) {}
+
+    std::optional<WalletRow> of(qint64 userId) const;
+    // The transaction id; nullopt with error "insufficient", "duplicate" or "database".
+    std::optional<qint64> apply(qint64 userId, const WalletChange& change, QString* error = nullptr);
+    QList<TransactionRow> history(qint64 userId, const QStringList& kinds = {}, int limit = 100) const;
+    std::optional<TransactionRow> transactionByPaymentId(const QString& paymentId) const;
+
+    // Payment orders made before the payment page: credited by completePayment() once.
+    std::optional<PaymentRow> createPayment(qint64 userId, const QString& kind, qint64 amountPaise, qint64 coins);
+    std::optional<PaymentRow> payment(const QString& paymentId) const;
+    // Marks a pending payment paid and credits it (deposit cash or coins) exactly once.
+    // Returns "credited", "already" (paid before; nothing changes), "failed" or "unknown".
+    QString completePayment(const QString& paymentId);
+    bool failPayment(const QString& paymentId);
+
+    // Debits withdrawable cash and records the request; nullopt with "insufficient"/"database".
+    std::optional<WithdrawalRow> requestWithdrawal(qint64 userId, qint64 amountPaise, qint64 tdsPaise,
+                                                   qint64 serviceChargePaise, QString* error = nullptr);
+    QList<WithdrawalRow> withdrawals(qint64 userId) const;
+
+private:
+    Database& db_;
+    const StoreClock& clock_;
+};
+
+}  // namespace house
