@@ -3,6 +3,10 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace rummy::json::detail {
 namespace {
 
@@ -18,6 +22,63 @@ simdjson::dom::parser& threadParser()
     return parser;
 }
 
+// The text copied into a reused buffer with the padding the parser reads past the end.
+const char* paddedCopy(const char* data, std::size_t size)
+{
+    thread_local std::vector<char> buffer;
+    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
+        buffer.resize(size + simdjson::SIMDJSON_PADDING);
+    std::memcpy(buffer.data(), data, size);
+    std::memset(buffer.data() + size, 0, simdjson::SIMDJSON_PADDING);
+    return buffer.data();
+}
+
+// Table events repeat a few dozen short texts ("HEART", "NONE", "0") hundreds of
+// times; sharing one QString per text saves an allocation each. Longer texts
+// (tokens among them) are never kept.
+class ShortTextCache
+{
+public:
+    const QString& get(std::string_view s)
+    {
+        // Length and the two end bytes spread the few texts of an event well enough.
+        const std::size_t n = s.size();
+        const std::size_t h = n * 131 + std::uint8_t(s[0]) * 31 + std::uint8_t(s[n - 1]) + std::uint8_t(s[n / 2]) * 7;
+        Entry& e = m_entries[h % kSize];
+        if (e.size != n || !sameBytes(e.bytes, s)) {
+            e.text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+            e.size = s.size();
+            std::memcpy(e.bytes, s.data(), s.size());
+        }
+        return e.text;
+    }
+    static constexpr std::size_t kMaxSize = 24;
+
+private:
+    static bool sameBytes(const char* a, std::string_view b)
+    {
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    struct Entry
+    {
+        std::size_t size = SIZE_MAX;
+        char bytes[kMaxSize];
+        QString text;
+    };
+    static constexpr std::size_t kSize = 256;
+    Entry m_entries[kSize];
+};
+
+ShortTextCache& shortTexts()
+{
+    thread_local ShortTextCache cache;
+    return cache;
+}
+
 } // namespace
 
 bool readString(Value v, QString& out)
@@ -25,7 +86,13 @@ bool readString(Value v, QString& out)
     std::string_view s;
     if (el(v).get_string().get(s) != simdjson::SUCCESS)
         return false;
-    out = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    if (s.empty()) {
+        out = QString();
+    } else if (s.size() <= ShortTextCache::kMaxSize) {
+        out = shortTexts().get(s);
+    } else {
+        out = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
     return true;
 }
 
@@ -113,7 +180,7 @@ bool parseDocument(const char* data, std::size_t size, void* ctx, bool (*root)(v
                    QString* error)
 {
     simdjson::dom::element doc;
-    const auto code = threadParser().parse(data, size, true).get(doc);
+    const auto code = threadParser().parse(paddedCopy(data, size), size, false).get(doc);
     if (code != simdjson::SUCCESS) {
         if (error)
             *error = QString::fromUtf8(simdjson::error_message(code));

@@ -243,6 +243,18 @@ struct RecordContext
     std::size_t next; // keys usually come in declaration order: try this one first
 };
 
+// Keys are short; an inline compare beats a call to memcmp per key.
+inline bool sameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 template <class T>
 void readMember(void* ctx, std::string_view key, Value value)
 {
@@ -254,7 +266,7 @@ void readMember(void* ctx, std::string_view key, Value value)
             std::size_t i = c.next + k;
             if (i >= n)
                 i -= n;
-            if (names[i] == key) {
+            if (sameKey(names[i], key)) {
                 RecordTable<T>::readers[i](*c.obj, value);
                 c.next = i + 1 < n ? i + 1 : 0;
                 return;

@@ -4,6 +4,9 @@
 
 namespace rummy {
 
+// Payload of replies whose handlers read only status and message.
+using json::NoPayload;
+
 template <class T>
 struct Response
 {
@@ -16,6 +19,7 @@ struct Response
     RUMMY_RECORD(Response, status, message, eventType, error, data)
 
     bool isValid() const { return status == QLatin1String("valid"); }
+    bool operator==(const Response&) const = default;
 };
 
 } // namespace rummy

@@ -17,3 +17,22 @@ TEST(RecordingUiServices, ConfirmationRunsOnlyTheChosenAction)
     EXPECT_EQ(no, 1);
     EXPECT_FALSE(ui.isAlertShowing());
 }
+
+TEST(UiServices, UsableBeforeTheShellSetsOne)
+{
+    UiServices::setInstance(nullptr);
+    ASSERT_NE(UiServices::instance(), nullptr);
+    UiServices::instance()->showAlert("early"); // logged, never a crash
+    EXPECT_FALSE(UiServices::instance()->isAlertShowing());
+}
+
+TEST(RecordingUiServices, AlertWithOnlyAMessageHasOkAndNoAction)
+{
+    ScopedRecordingUiServices ui;
+    UiServices::instance()->showAlert("Bad");
+    ASSERT_TRUE(ui.alert);
+    EXPECT_EQ(ui.alert->acceptTitle, "Ok");
+    EXPECT_FALSE(ui.alert->hasRejectButton());
+    ui.pressAccept();
+    EXPECT_EQ(ui.calls, QStringList({"alert Bad"}));
+}
