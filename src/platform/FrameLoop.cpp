@@ -207,4 +207,12 @@ void FrameLoop::dropFinishedTasks()
     std::erase_if(m_tasks, [](const auto& s) { return s->finished; });
 }
 
+TaskHandle startTask(Task task)
+{
+    if (FrameLoop* loop = FrameLoop::instance())
+        return loop->start(std::move(task));
+    qCWarning(lcPlatform) << "task started without a frame loop; dropped";
+    return {};
+}
+
 } // namespace rummy

@@ -89,4 +89,8 @@ private:
     quint64 m_nextTaskId = 1;
 };
 
+// Starts `task` on FrameLoop::instance(); without a loop the task is dropped
+// (never run) and a warning logged.
+TaskHandle startTask(Task task);
+
 } // namespace rummy

@@ -143,3 +143,27 @@ TEST_F(FrameLoopTest, WholeSecondCheckOnTheLoopUsesTimeSinceStart)
         stepBy(1.0 / 60.0);
     EXPECT_EQ(checks, 4); // at 2, 3, 4 and 5 s
 }
+
+TEST(FrameLoopInstance, StartTaskUsesTheInstance)
+{
+    bool ran = false;
+    auto task = [&]() -> Task {
+        ran = true;
+        co_return;
+    };
+    EXPECT_FALSE(startTask(task()).running()); // no loop: dropped
+    EXPECT_FALSE(ran);
+
+    ManualClock clock;
+    FrameLoop loop(clock);
+    bool resumed = false;
+    auto waits = [&]() -> Task {
+        co_await nextFrame();
+        resumed = true;
+    };
+    TaskHandle h = startTask(waits());
+    EXPECT_TRUE(h.running());
+    clock.advance(0.1);
+    loop.step();
+    EXPECT_TRUE(resumed);
+}
