@@ -18,6 +18,7 @@ void FrameReader::reset()
     buffer_.clear();
     pos_ = 0;
     failure_ = {};
+    keyPending_ = false;
 }
 
 FrameReader::Status FrameReader::fail(SfsError code)
@@ -66,7 +67,7 @@ FrameReader::Status FrameReader::next(Frame& out)
     const bool encrypted = header & PacketHeader::Encrypted;
     if (encrypted) {
         if (!cipher_)
-            return fail(SfsError::NotEncrypted);
+            return keyPending_ ? Status::NeedKey : fail(SfsError::NotEncrypted);
         auto plain = cipher_->decrypt(body);
         if (!plain)
             return fail(SfsError::DecryptionFailed);

@@ -23,7 +23,9 @@ struct Frame {
 
 class FrameReader {
 public:
-    enum class Status { NeedMore, Frame, Failed };
+    // NeedKey: an encrypted frame is next and no cipher is set yet; it stays
+    // buffered and next() reads it once setCipher() gives one.
+    enum class Status { NeedMore, Frame, Failed, NeedKey };
 
     struct Limits {
         qint64 maxBodySize = 16 * 1024 * 1024;      // length field above this: failure
@@ -36,6 +38,8 @@ public:
     void setLimits(Limits limits) { limits_ = limits; }
     // Frames with the encrypted bit need a cipher; nullptr removes it. Not owned.
     void setCipher(const PacketCipher* cipher) { cipher_ = cipher; }
+    // With a key on its way, an encrypted frame waits (NeedKey) instead of failing.
+    void setKeyPending(bool pending) { keyPending_ = pending; }
 
     void feed(QByteArrayView data);
     Status next(Frame& out);
@@ -50,6 +54,7 @@ private:
 
     Limits limits_;
     const PacketCipher* cipher_ = nullptr;
+    bool keyPending_ = false;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     SfsFailure failure_;
