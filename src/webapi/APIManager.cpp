@@ -56,16 +56,7 @@ std::optional<QString> APIManager::verificationToken() const
 
 Completion<HttpReply> APIManager::exchange(const HttpRequest& request)
 {
-    QStringList names;
-    for (const auto& part : request.form)
-        names << part.name;
-    qCDebug(lcWebApi).noquote() << (request.method == HttpRequest::Method::Get ? "GET" : "POST")
-                                << request.url.path() << "fields:" << names.join(QLatin1String(", "));
-    if (HttpClient* client = HttpClient::instance())
-        return client->fetch(request);
-    Completion<HttpReply> none;
-    none.set(HttpReply::failure(QStringLiteral("No HTTP client")));
-    return none;
+    return ApiRequest::send(request);
 }
 
 void APIManager::completeSignIn(const QString& token)

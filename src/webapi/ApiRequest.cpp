@@ -3,6 +3,8 @@
 #include "foundation/Constants.h"
 #include "platform/Logging.h"
 
+#include "platform/http/HttpClient.h"
+
 #include <QBuffer>
 
 namespace rummy {
@@ -51,6 +53,20 @@ HttpRequest ApiRequest::get(const QString& path)
     HttpRequest request = HttpRequest::get(endpoint(path));
     SendDeviceType(request);
     return request;
+}
+
+Completion<HttpReply> ApiRequest::send(const HttpRequest& request)
+{
+    QStringList names;
+    for (const auto& part : request.form)
+        names << part.name;
+    qCDebug(lcWebApi).noquote() << (request.method == HttpRequest::Method::Get ? "GET" : "POST")
+                                << request.url.path() << "fields:" << names.join(QLatin1String(", "));
+    if (HttpClient* client = HttpClient::instance())
+        return client->fetch(request);
+    Completion<HttpReply> none;
+    none.set(HttpReply::failure(QStringLiteral("No HTTP client")));
+    return none;
 }
 
 void ApiRequest::SendDeviceType(HttpRequest& request)

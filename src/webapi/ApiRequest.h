@@ -1,6 +1,16 @@
 #pragma once
 // Builds web API requests: origin + endpoint path, the form, and the
 // "Requesting-Source" header with this build's client-source tag.
+//
+// A screen that makes its own call does it the same way, inside a Task:
+//   const auto request = ApiRequest::post(API_METHODS::UPDATE_EMAIL,
+//       {{"auth_token", StoredSettingsManager::GetAuthToken()}, {"new_email", email}});
+//   if (!request) co_return;                       // an absent field: nothing is sent
+//   const auto reply = WebReply<SubResponse>::read(
+//       co_await ApiRequest::send(*request), API_METHODS::UPDATE_EMAIL);
+//   if (reply.transportFailed()) ...; else if (reply.isValid()) ...
+#include "platform/Task.h"
+#include "platform/http/HttpReply.h"
 #include "platform/http/HttpRequest.h"
 #include "webapi/WebForm.h"
 
@@ -19,6 +29,10 @@ public:
     // nullopt when the form holds an absent field or a picture that cannot be encoded.
     static std::optional<HttpRequest> post(const QString& path, const WebForm& form);
     static HttpRequest get(const QString& path);
+
+    // Sends through the process's HTTP client (logging method, path and field
+    // names only); no client is a transport failure.
+    static Completion<HttpReply> send(const HttpRequest& request);
 
     // Puts the client-source header on a request.
     static void SendDeviceType(HttpRequest& request);
