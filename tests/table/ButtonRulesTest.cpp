@@ -1,0 +1,172 @@
+// The per-frame visibility rules of the action controls, and the auto-drop switch.
+#include "TableFixture.h"
+
+using namespace rummy;
+using namespace rummy::test;
+
+namespace {
+
+class ButtonRulesTest : public TableTest
+{
+protected:
+    // The 6-seat game with the turn on the own player (true) or on player2 (false).
+    void play(bool ownTurn, const QString& subType = QStringLiteral("Points"))
+    {
+        QJsonObject e = loadFixture(QStringLiteral("own-turn-14.json"));
+        e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TURN_FINISH");
+        setAt(e, QStringLiteral("data/gameModel/game_sub_type"), subType);
+        if (!ownTurn) {
+            setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/turn"), false);
+            setAt(e, QStringLiteral("data/liveGameModel/playerModels/2/turn"), true);
+        }
+        feed(e);
+        frames.step();
+    }
+    void selected(int n)
+    {
+        n > 0 ? store.setInt(QStringLiteral("Selection_Counter"), n) : store.deleteKey(QStringLiteral("Selection_Counter"));
+    }
+};
+
+} // namespace
+
+TEST_F(ButtonRulesTest, FinishAndDiscardNeedFourteenCardsAndOneSelected)
+{
+    struct Case
+    {
+        int cards;
+        int selected;
+        bool ownTurn;
+        bool shown;
+    };
+    for (const Case& c : {Case{14, 1, true, true}, Case{14, 2, true, false}, Case{14, 0, true, false},
+                          Case{13, 1, true, false}, Case{14, 1, false, false}}) {
+        hand.cards = c.cards;
+        selected(c.selected);
+        play(c.ownTurn);
+        EXPECT_EQ(buttons()->finishVisible(), c.shown) << c.cards << " " << c.selected << " " << c.ownTurn;
+        EXPECT_EQ(buttons()->discardVisible(), c.shown);
+    }
+}
+
+TEST_F(ButtonRulesTest, DropOnlyOnTheOwnTurnBeforeAPick)
+{
+    hand.cards = 13;
+    play(true);
+    EXPECT_TRUE(buttons()->dropVisible());
+    EXPECT_FALSE(buttons()->autoDropVisible()); // own turn: no auto-drop
+
+    hand.picked = true; // picked: the turn goes on but Drop hides
+    frames.step();
+    EXPECT_FALSE(buttons()->dropVisible());
+
+    hand.picked = false;
+    play(false);
+    EXPECT_FALSE(buttons()->dropVisible());
+    EXPECT_TRUE(buttons()->autoDropVisible());
+}
+
+TEST_F(ButtonRulesTest, DealsNeverShowsDropOrAutoDrop)
+{
+    hand.cards = 13;
+    play(true, QStringLiteral("Deals"));
+    EXPECT_FALSE(buttons()->dropVisible());
+    play(false, QStringLiteral("Deals"));
+    EXPECT_FALSE(buttons()->autoDropVisible());
+}
+
+TEST_F(ButtonRulesTest, DroppedPlayerGetsNoSortNorAutoDrop)
+{
+    hand.cards = 13;
+    QJsonObject e = loadFixture(QStringLiteral("own-turn-14.json"));
+    e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TURN_FINISH");
+    setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/turn"), false);
+    setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/playerEnum"), QStringLiteral("MIDDLE_DROP"));
+    feed(e);
+    frames.step();
+    EXPECT_FALSE(buttons()->sortVisible());
+    EXPECT_FALSE(buttons()->autoDropVisible());
+}
+
+TEST_F(ButtonRulesTest, SortWhileTheWholeHandIsInTheFirstSlot)
+{
+    hand.cards = 13;
+    play(true);
+    EXPECT_TRUE(buttons()->sortVisible());
+    hand.firstSlotCards = 12;
+    frames.step();
+    EXPECT_FALSE(buttons()->sortVisible());
+    hand.firstSlotCards = 13;
+    hand.firstSlotVisible = false;
+    frames.step();
+    EXPECT_FALSE(buttons()->sortVisible());
+
+    // No slot at all: Sort is left as it was.
+    hand.firstSlotVisible = true;
+    frames.step();
+    ASSERT_TRUE(buttons()->sortVisible());
+    hand.slotCount = 0;
+    hand.firstSlotCards = 0;
+    frames.step();
+    EXPECT_TRUE(buttons()->sortVisible());
+}
+
+TEST_F(ButtonRulesTest, NetworkLossHidesEverythingUntilTheNextTurnEnd)
+{
+    hand.cards = 14;
+    selected(1);
+    play(true);
+    ASSERT_TRUE(buttons()->finishVisible());
+    buttons()->isGameSarted = false; // the watchdog saw no network
+    frames.step(5);
+    EXPECT_FALSE(buttons()->finishVisible());
+    EXPECT_FALSE(buttons()->discardVisible());
+    EXPECT_FALSE(buttons()->sortVisible());
+    EXPECT_FALSE(buttons()->groupVisible());
+    EXPECT_FALSE(buttons()->autoDropVisible());
+    buttons()->GroupBtnStats(true); // ignored while play is off
+    EXPECT_FALSE(buttons()->groupVisible());
+    play(true);
+    EXPECT_TRUE(buttons()->finishVisible());
+}
+
+TEST_F(ButtonRulesTest, HiddenRoomLeavesTheButtonsAsTheyAre)
+{
+    hand.cards = 14;
+    selected(1);
+    play(true);
+    ASSERT_TRUE(buttons()->finishVisible());
+    ui.showing.remove(Screens::gameRoom);
+    buttons()->isGameSarted = false;
+    frames.step();
+    EXPECT_TRUE(buttons()->finishVisible());
+}
+
+TEST_F(ButtonRulesTest, AutoDropSwitchAsksFirst)
+{
+    buttons()->setAutoDropSwitch(true);
+    ASSERT_TRUE(ui.alert);
+    EXPECT_EQ(ui.alert->message, QStringLiteral("Are you sure, you want to drop? You will drop on your next turn"));
+    EXPECT_EQ(ui.alert->acceptTitle, QStringLiteral("Yes"));
+    EXPECT_EQ(ui.alert->rejectTitle, QStringLiteral("No"));
+    ui.pressAccept();
+    EXPECT_TRUE(buttons()->isAutoDrop);
+    EXPECT_TRUE(buttons()->autoDropOn());
+
+    buttons()->setAutoDropSwitch(false);
+    EXPECT_FALSE(buttons()->isAutoDrop);
+    EXPECT_FALSE(buttons()->autoDropOn());
+
+    buttons()->setAutoDropSwitch(true);
+    ui.pressReject();
+    EXPECT_FALSE(buttons()->isAutoDrop);
+    EXPECT_FALSE(buttons()->autoDropOn());
+}
+
+TEST_F(ButtonRulesTest, ShareButtonOpensTheCodePanel)
+{
+    buttons()->SharePrivateTableButtonStats(true);
+    EXPECT_TRUE(buttons()->shareVisible());
+    buttons()->pressShare();
+    EXPECT_TRUE(ui.showing.contains(Screens::sharePrivateTableCode));
+}
