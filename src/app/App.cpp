@@ -80,7 +80,7 @@ int App::run()
                 qCInfo(lcApp).noquote() << "screenshot written to" << m_options.screenshot << "after" << frame << "frames";
             QCoreApplication::exit(exitCode);
         });
-    } else {
+    } else if (FrameDriver::windowFramesPaced()) {
         driver.followWindow(&view);
     }
     driver.start(60);

@@ -2,6 +2,7 @@
 
 #include "platform/FrameLoop.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace rummy {
@@ -17,6 +18,12 @@ FrameDriver::FrameDriver(FrameLoop& loop, QObject* parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FrameDriver::onTimer);
+}
+
+bool FrameDriver::windowFramesPaced()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 void FrameDriver::followWindow(QQuickWindow* window)

@@ -23,6 +23,10 @@ public:
 
     // Step once per frame the window renders and keep it rendering.
     void followWindow(QQuickWindow* window);
+    // False on headless platforms (offscreen, minimal), whose windows render
+    // unthrottled: there the timer alone drives the loop.
+    static bool windowFramesPaced();
+
     // Timer frames, also the fallback while the window produces none.
     void start(int hz = 60);
     void stop();

@@ -2,6 +2,7 @@
 #include "platform/FrameLoop.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ TEST(FrameDriver, TimerStepsTheLoopWithTheClockAdvancedFirst)
     driver.stop();
     EXPECT_DOUBLE_EQ(loop.timeSinceStart(), 2.0);
     EXPECT_DOUBLE_EQ(loop.deltaTime(), 0.5);
+}
+
+TEST(FrameDriver, HeadlessWindowsAreNotPaced)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    EXPECT_FALSE(FrameDriver::windowFramesPaced());
 }
 
 TEST(FrameDriver, FollowsTheFramesOfAWindow)
