@@ -219,3 +219,23 @@ TEST_F(HttpLayerTest, UnreadableCaFileLeavesOnlyTheSystemTrust)
 
 } // namespace
 } // namespace rummy::test
+
+namespace rummy::test {
+namespace {
+
+TEST_F(HttpLayerTest, RedirectsFollowTheAddressRule)
+{
+    server.route("to-insecure", CannedReply{302, {}, "text/plain", "Location: http://rummy.invalid/steal\r\n"});
+    server.route("to-loopback", CannedReply{302, {}, "text/plain", "Location: " + server.origin().toUtf8() + "final\r\n"});
+    server.route("final", R"({"status":"valid"})");
+    const auto refused = exchange(*http, HttpRequest::get(QUrl(server.origin() + QStringLiteral("to-insecure"))));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->ok);
+    const auto followed = exchange(*http, HttpRequest::get(QUrl(server.origin() + QStringLiteral("to-loopback"))));
+    ASSERT_TRUE(followed);
+    EXPECT_TRUE(followed->ok) << followed->error.toStdString();
+    EXPECT_EQ(followed->body, R"({"status":"valid"})");
+}
+
+} // namespace
+} // namespace rummy::test

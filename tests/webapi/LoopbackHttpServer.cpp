@@ -213,7 +213,7 @@ void LoopbackHttpServer::onData(QTcpSocket* socket)
     const CannedReply reply = m_routes.value(path, m_fallback);
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " + reply.contentType +
                           "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + reply.body;
+                          "\r\nConnection: close\r\n" + reply.extraHeaders + "\r\n" + reply.body;
     socket->write(response);
     socket->disconnectFromHost();
 }

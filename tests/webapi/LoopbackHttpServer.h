@@ -46,6 +46,7 @@ struct CannedReply
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    QByteArray extraHeaders; // raw "Name: value\r\n" lines
 };
 
 class LoopbackHttpServer : public QObject

@@ -4,6 +4,8 @@
 
 #include "webapi/ApiMethods.h"
 
+#include <QLoggingCategory>
+
 namespace rummy::test {
 namespace {
 
@@ -164,6 +166,38 @@ TEST_F(PipelineTest, StartFetchesTheReferTextWithoutAToken)
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(server.requests().first().formNames().isEmpty());
     EXPECT_EQ(CacheMemory::ReferAFriend, QStringLiteral("Invite your friends"));
+}
+
+} // namespace
+} // namespace rummy::test
+
+namespace rummy::test {
+namespace {
+
+QStringList g_logged;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_logged << message;
+}
+
+TEST_F(PipelineTest, NoTokenPasswordOrCodeReachesTheLog)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("rummy.*=true"));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    server.route("api/login", R"({"status":"valid","message":"hi","data":{"auth_token":"tok-SECRET-1","mobile_verified":"1"}})");
+    server.route("api/login/verify_mobile_number", CannedReply{500, R"({"data":{"auth_token":"tok-SECRET-2"}})"});
+    server.route("api/profile", R"({"status":"valid","data":{"auth_token":"tok-SECRET-1"}})");
+    runAll(api->Login(QStringLiteral("ravi"), QStringLiteral("pass-SECRET"), {}));
+    runAll(api->VerifyMobileNumber(QStringLiteral("98"), QStringLiteral("834912")));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_FALSE(g_logged.isEmpty());
+    for (const QString& line : g_logged) {
+        EXPECT_FALSE(line.contains(QLatin1String("SECRET"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("834912"))) << line.toStdString();
+    }
+    EXPECT_TRUE(g_logged.join(QLatin1Char('\n')).contains(QLatin1String("auth_token"))); // names are logged
 }
 
 } // namespace

@@ -212,3 +212,36 @@ TEST_F(SignInTest, GuestSignInPostsAnEmptyForm)
 
 } // namespace
 } // namespace rummy::test
+
+namespace rummy::test {
+namespace {
+
+TEST_F(SignInTest, VerifyOtpReopensThePopUpForAGoogleSignIn)
+{
+    signedIn(QStringLiteral("tok-G"));
+    CacheMemory::MobileNumber = QStringLiteral("9876543210");
+    popUp.otp = QStringLiteral("1234");
+    popUp.google = true;
+    server.route("api/login/verification_otp", R"({"status":"valid","message":"Number verified"})");
+    ASSERT_TRUE(runAll(api->VerifyOTP(QString())));
+    EXPECT_EQ(StoredSettingsManager::GetAuthToken(), QStringLiteral("tok-G"));
+    EXPECT_EQ(screenManager.lobbyHandOvers, 1);
+    EXPECT_TRUE(ui.isScreenShowing(Screens::verificationPopUpView));
+    EXPECT_EQ(ui.calls.indexOf(QStringLiteral("alert Number verified")),
+              ui.calls.indexOf(QStringLiteral("show verificationPopUpView")) - 1);
+}
+
+TEST_F(SignInTest, RefusedVerificationKeepsTheHeldToken)
+{
+    server.route("api/email_login", userReply("valid", "hi", "tok-H", "0"));
+    ASSERT_TRUE(runAll(api->EmailLogin(QStringLiteral("a@b.in"), QStringLiteral("idt"), {})));
+    CacheMemory::MobileNumber = QStringLiteral("98");
+    server.route("api/login/verification_otp", R"({"status":"invalid","message":"Wrong code"})");
+    ASSERT_TRUE(runAll(api->VerifyOTP(QString())));
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Wrong code")});
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    EXPECT_EQ(api->verificationToken(), QStringLiteral("tok-H"));
+}
+
+} // namespace
+} // namespace rummy::test
