@@ -29,7 +29,6 @@ private:
     Rng rng_;
     qint64 waitedMs_ = 0;
     qint64 dueMs_ = -1;
-    QString lastState_;
 };
 
 }  // namespace house

@@ -35,8 +35,9 @@ struct GameConfig {
     int timeoutsBeforeDrop = 3;       // consecutive missed turns of a connected player
     int autoPlayTurnsBeforeDrop = 6;  // consecutive auto-played turns of a disconnected seat
 
-    // Published defaults for a variant: Pool 201 drops are 25 and 50.
-    static GameConfig forVariant(Variant variant, int seats);
+    // Published defaults for a variant: Pool 201 drops are 25 and 50; Deals play 2 deals
+    // at two seats, 3 at more.
+    static GameConfig forVariant(Variant variant, int seats, int poolLimit = 101);
 };
 
 QString variantName(Variant variant);  // "Points", "Pool", "Deals"

@@ -53,6 +53,10 @@ public:
     void start();
     // Moves game time on by `ms`; every timer that runs out on the way fires in order.
     void advance(qint64 ms);
+    // For tests and replays: the next deal draws from `cards` instead of a shuffled deck,
+    // the last card first: the cut joker, 13 rounds of one card to each player from the
+    // first player on, the open card, then the closed deck (its top first).
+    void setNextDeck(const CardList& cards);
 
     // Commands. A refused command changes nothing and says why.
     ActionResult pick(int player, bool closedDeck);
@@ -93,6 +97,7 @@ public:
     qint64 msToNextTimer() const;             // game time until the next timer fires; -1 none
     std::optional<SplitOffer> splitOffer() const;
     QList<int> rejoinOffers() const;          // players with an open rejoin offer
+    int rejoinTimeSeconds() const;            // seconds a rejoin offer stays open
     Scoreboard scoreboard() const;
     Settlement settlement() const;            // ledger so far; final once done
     bool finished() const;                    // GAME_END reached

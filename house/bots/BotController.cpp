@@ -1,0 +1,59 @@
+#include "house/bots/BotController.h"
+
+#include <algorithm>
+
+namespace house {
+
+namespace {
+constexpr int kMaxActionsPerCall = 10000;  // a guard against a game that never settles
+}
+
+BotController::BotController(RummyGame& game, QSet<int> botPlayers, qint64 delayMs, qint64 jitterMs, quint64 seed)
+    : game_(game), bots_(std::move(botPlayers)), delayMs_(delayMs), jitterMs_(jitterMs), rng_(seed)
+{
+}
+
+int BotController::advance(qint64 ms)
+{
+    waitedMs_ += ms;
+    return actNow();
+}
+
+int BotController::actNow()
+{
+    int refused = 0;
+    for (int guard = 0; guard < kMaxActionsPerCall; ++guard) {
+        bool anyDue = false;
+        bool acted = false;
+        QList<int> order = bots_.values();
+        std::sort(order.begin(), order.end());
+        for (int player : order) {
+            const auto action = Bot::decide(game_, player);
+            if (!action)
+                continue;
+            anyDue = true;
+            if (dueMs_ < 0)
+                dueMs_ = delayMs_ + (jitterMs_ > 0 ? qint64(rng_.below(quint64(jitterMs_) + 1)) : 0);
+            if (waitedMs_ < dueMs_)
+                continue;
+            if (!Bot::apply(game_, player, *action).ok)
+                ++refused;
+            acted = true;
+        }
+        if (!anyDue) {
+            waitedMs_ = 0;
+            dueMs_ = -1;
+            return refused;
+        }
+        if (!acted)
+            return refused;
+        // The next decision waits its own delay from now.
+        waitedMs_ = 0;
+        dueMs_ = -1;
+        if (delayMs_ > 0 || jitterMs_ > 0)
+            return refused;
+    }
+    return refused;
+}
+
+}  // namespace house
