@@ -65,7 +65,13 @@ std::optional<QSqlQuery> Database::exec(const QString& sql, const QVariantList& 
         qCWarning(lcHouseStore).noquote() << "prepare failed:" << lastError_ << "in" << sql.left(80);
         return std::nullopt;
     }
-    for (const QVariant& value : binds) q.addBindValue(value);
+    for (const QVariant& value : binds) {
+        // A null QString is empty text here; SQL NULL is bound as an invalid QVariant.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            q.addBindValue(QStringLiteral(""));
+        else
+            q.addBindValue(value);
+    }
     if (!q.exec()) {
         lastError_ = q.lastError().text();
         qCDebug(lcHouseStore).noquote() << "statement failed:" << lastError_ << "in" << sql.left(80);

@@ -135,11 +135,44 @@ QStringList version1()
     };
 }
 
+// Private tables, tournaments and what players send to support.
+QStringList version2()
+{
+    return {
+        R"(CREATE TABLE hosted_games (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            host_user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+            table_id TEXT NOT NULL,
+            bet_amount TEXT NOT NULL,
+            game_sub_type TEXT NOT NULL,
+            created_at INTEGER NOT NULL))",
+        R"(CREATE TABLE tournaments (
+            id TEXT PRIMARY KEY,
+            title TEXT NOT NULL,
+            entry_fee_paise INTEGER NOT NULL DEFAULT 0,
+            cash INTEGER NOT NULL DEFAULT 0,
+            status TEXT NOT NULL,
+            max_players INTEGER NOT NULL DEFAULT 0,
+            starts_at INTEGER NOT NULL DEFAULT 0))",
+        R"(CREATE TABLE tournament_registrations (
+            tournament_id TEXT NOT NULL REFERENCES tournaments(id) ON DELETE CASCADE,
+            user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+            created_at INTEGER NOT NULL,
+            PRIMARY KEY (tournament_id, user_id)))",
+        R"(CREATE TABLE support_messages (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            user_id INTEGER,
+            kind TEXT NOT NULL,
+            body TEXT NOT NULL,
+            created_at INTEGER NOT NULL))",
+    };
+}
+
 }  // namespace
 
 QList<QStringList> migrations()
 {
-    return {version1()};
+    return {version1(), version2()};
 }
 
 }  // namespace house::Schema

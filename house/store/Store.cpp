@@ -10,7 +10,8 @@ Store::Store(StoreClock clock)
       wallets_(db_, clock_),
       kyc_(db_, clock_),
       notifications_(db_, clock_),
-      history_(db_, clock_)
+      history_(db_, clock_),
+      tournaments_(db_, wallets_, clock_)
 {
 }
 
@@ -25,6 +26,12 @@ QString Store::setting(const QString& key, const QString& fallback) const
 bool Store::setSetting(const QString& key, const QString& value)
 {
     return bool(db_.exec(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"), {key, value}));
+}
+
+bool Store::addSupportMessage(qint64 userId, const QString& kind, const QString& body)
+{
+    return bool(db_.exec(QStringLiteral("INSERT INTO support_messages (user_id, kind, body, created_at) VALUES (?,?,?,?)"),
+                         {userId > 0 ? QVariant(userId) : QVariant(), kind, body, clock_()}));
 }
 
 }  // namespace house

@@ -15,6 +15,7 @@
 #include "house/store/Otps.h"
 #include "house/store/Sessions.h"
 #include "house/store/StoreClock.h"
+#include "house/store/Tournaments.h"
 #include "house/store/Users.h"
 #include "house/store/Wallets.h"
 
@@ -38,6 +39,10 @@ public:
     KycRecords& kyc() { return kyc_; }
     Notifications& notifications() { return notifications_; }
     GameHistory& history() { return history_; }
+    Tournaments& tournaments() { return tournaments_; }
+
+    // Keeps what a player sent to support (contact, report, inquiry) as JSON text.
+    bool addSupportMessage(qint64 userId, const QString& kind, const QString& body);
 
     // Small named values the house keeps across starts (prices, switches).
     QString setting(const QString& key, const QString& fallback = {}) const;
@@ -53,6 +58,7 @@ private:
     KycRecords kyc_;
     Notifications notifications_;
     GameHistory history_;
+    Tournaments tournaments_;
 };
 
 }  // namespace house

@@ -164,4 +164,23 @@ struct GameHistoryRow {
     qint64 playedAt = 0;
 };
 
+struct HostedGameRow {
+    qint64 id = 0;
+    qint64 hostUserId = 0;
+    QString tableId;
+    QString betAmount;    // as the table shows it
+    QString gameSubType;  // "Points", "Pool" or "Deals"
+    qint64 createdAt = 0;
+};
+
+struct TournamentRow {
+    QString id;
+    QString title;
+    qint64 entryFeePaise = 0;  // chips when not cash
+    bool cash = false;
+    QString status;  // "registering", "running", "finished", "cancelled"
+    int maxPlayers = 0;
+    qint64 startsAt = 0;
+};
+
 }  // namespace house

@@ -155,7 +155,7 @@ QString Wallets::completePayment(const QString& paymentId)
             outcome = QStringLiteral("already");
             return false;
         }
-        if (p->status != QLatin1String("pending")) {
+        if (p->status != QLatin1String("paid")) {
             outcome = QStringLiteral("failed");
             return false;
         }
@@ -177,6 +177,24 @@ QString Wallets::completePayment(const QString& paymentId)
         return true;
     });
     return outcome;
+}
+
+bool Wallets::markPaid(const QString& paymentId)
+{
+    auto q = db_.exec(QStringLiteral("UPDATE payments SET status = 'paid' WHERE payment_id = ? AND status = 'pending'"),
+                      {paymentId});
+    return q && q->numRowsAffected() == 1;
+}
+
+QList<PaymentRow> Wallets::payments(qint64 userId, const QString& status) const
+{
+    QList<PaymentRow> rows;
+    auto q = db_.exec(QStringLiteral("SELECT payment_id, user_id, kind, amount_paise, coins, status, created_at "
+                                     "FROM payments WHERE user_id = ? AND (? = '' OR status = ?) "
+                                     "ORDER BY created_at DESC, rowid DESC"),
+                      {userId, status, status});
+    while (q && q->next()) rows << readPayment(*q);
+    return rows;
 }
 
 bool Wallets::failPayment(const QString& paymentId)

@@ -25,13 +25,17 @@ public:
     QList<TransactionRow> history(qint64 userId, const QStringList& kinds = {}, int limit = 100) const;
     std::optional<TransactionRow> transactionByPaymentId(const QString& paymentId) const;
 
-    // Payment orders made before the payment page: credited by completePayment() once.
+    // Payment orders: "pending" when made, "paid" or "failed" once the payment page is
+    // left, "success" when completePayment() has credited it (exactly once).
     std::optional<PaymentRow> createPayment(qint64 userId, const QString& kind, qint64 amountPaise, qint64 coins);
     std::optional<PaymentRow> payment(const QString& paymentId) const;
-    // Marks a pending payment paid and credits it (deposit cash or coins) exactly once.
-    // Returns "credited", "already" (paid before; nothing changes), "failed" or "unknown".
+    bool markPaid(const QString& paymentId);    // pending -> paid
+    bool failPayment(const QString& paymentId); // pending -> failed
+    // Credits a paid payment (deposit cash or coins). Returns "credited", "already"
+    // (credited before; nothing changes), "failed" (not paid) or "unknown".
     QString completePayment(const QString& paymentId);
-    bool failPayment(const QString& paymentId);
+    // The user's payments, newest first; status filter when given.
+    QList<PaymentRow> payments(qint64 userId, const QString& status = {}) const;
 
     // Debits withdrawable cash and records the request; nullopt with "insufficient"/"database".
     std::optional<WithdrawalRow> requestWithdrawal(qint64 userId, qint64 amountPaise, qint64 tdsPaise,

@@ -1,0 +1,132 @@
+#include "house/store/Tournaments.h"
+
+#include "house/store/Database.h"
+#include "house/store/Wallets.h"
+
+namespace house {
+
+namespace {
+
+TournamentRow readTournament(const QSqlQuery& q)
+{
+    return TournamentRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toBool(),
+                         q.value(4).toString(), q.value(5).toInt(),     q.value(6).toLongLong()};
+}
+
+const char* kTournamentColumns = "id, title, entry_fee_paise, cash, status, max_players, starts_at";
+
+}  // namespace
+
+bool Tournaments::save(const TournamentRow& t)
+{
+    return bool(db_.exec(QStringLiteral("INSERT OR REPLACE INTO tournaments (%1) VALUES (?,?,?,?,?,?,?)")
+                             .arg(QLatin1String(kTournamentColumns)),
+                         {t.id, t.title, t.entryFeePaise, t.cash, t.status, t.maxPlayers, t.startsAt}));
+}
+
+std::optional<TournamentRow> Tournaments::byId(const QString& id) const
+{
+    auto q = db_.exec(QStringLiteral("SELECT %1 FROM tournaments WHERE id = ?").arg(QLatin1String(kTournamentColumns)),
+                      {id});
+    if (!q || !q->next()) return std::nullopt;
+    return readTournament(*q);
+}
+
+QList<TournamentRow> Tournaments::all() const
+{
+    QList<TournamentRow> rows;
+    auto q = db_.exec(QStringLiteral("SELECT %1 FROM tournaments ORDER BY starts_at, id").arg(QLatin1String(kTournamentColumns)));
+    while (q && q->next()) rows << readTournament(*q);
+    return rows;
+}
+
+bool Tournaments::setStatus(const QString& id, const QString& status)
+{
+    auto q = db_.exec(QStringLiteral("UPDATE tournaments SET status = ? WHERE id = ?"), {status, id});
+    return q && q->numRowsAffected() == 1;
+}
+
+QString Tournaments::registerPlayer(const QString& tournamentId, qint64 userId)
+{
+    QString outcome = QStringLiteral("database");
+    db_.transaction([&] {
+        auto t = byId(tournamentId);
+        if (!t) {
+            outcome = QStringLiteral("unknown");
+            return false;
+        }
+        if (isRegistered(tournamentId, userId)) {
+            outcome = QStringLiteral("already");
+            return false;
+        }
+        if (t->status != QLatin1String("registering")) {
+            outcome = QStringLiteral("closed");
+            return false;
+        }
+        if (t->maxPlayers > 0 && players(tournamentId).size() >= t->maxPlayers) {
+            outcome = QStringLiteral("full");
+            return false;
+        }
+        if (t->entryFeePaise > 0) {
+            WalletChange fee;
+            fee.kind = QStringLiteral("tournament_entry");
+            fee.note = tournamentId;
+            if (t->cash)
+                fee.depositPaise = -t->entryFeePaise;
+            else
+                fee.chips = -t->entryFeePaise;
+            QString why;
+            if (!wallets_.apply(userId, fee, &why)) {
+                outcome = why;
+                return false;
+            }
+        }
+        if (!db_.exec(QStringLiteral("INSERT INTO tournament_registrations (tournament_id, user_id, created_at) "
+                                     "VALUES (?,?,?)"),
+                      {tournamentId, userId, clock_()}))
+            return false;
+        outcome = QStringLiteral("registered");
+        return true;
+    });
+    return outcome;
+}
+
+bool Tournaments::isRegistered(const QString& tournamentId, qint64 userId) const
+{
+    auto q = db_.exec(QStringLiteral("SELECT 1 FROM tournament_registrations WHERE tournament_id = ? AND user_id = ?"),
+                      {tournamentId, userId});
+    return q && q->next();
+}
+
+QList<qint64> Tournaments::players(const QString& tournamentId) const
+{
+    QList<qint64> ids;
+    auto q = db_.exec(QStringLiteral("SELECT user_id FROM tournament_registrations WHERE tournament_id = ? "
+                                     "ORDER BY created_at, user_id"),
+                      {tournamentId});
+    while (q && q->next()) ids << q->value(0).toLongLong();
+    return ids;
+}
+
+qint64 Tournaments::addHostedGame(const HostedGameRow& row)
+{
+    auto q = db_.exec(QStringLiteral("INSERT INTO hosted_games (host_user_id, table_id, bet_amount, game_sub_type, "
+                                     "created_at) VALUES (?,?,?,?,?)"),
+                      {row.hostUserId, row.tableId, row.betAmount, row.gameSubType,
+                       row.createdAt ? row.createdAt : clock_()});
+    return q ? q->lastInsertId().toLongLong() : 0;
+}
+
+QList<HostedGameRow> Tournaments::hostedBy(qint64 userId) const
+{
+    QList<HostedGameRow> rows;
+    auto q = db_.exec(QStringLiteral("SELECT id, table_id, bet_amount, game_sub_type, created_at FROM hosted_games "
+                                     "WHERE host_user_id = ? ORDER BY created_at DESC, id DESC"),
+                      {userId});
+    while (q && q->next())
+        rows << HostedGameRow{q->value(0).toLongLong(), userId, q->value(1).toString(), q->value(2).toString(),
+                              q->value(3).toString(), q->value(4).toLongLong()};
+    return rows;
+}
+
+}  // namespace house

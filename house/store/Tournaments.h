@@ -1,0 +1,38 @@
+#pragma once
+// Tournaments with their registrations, and the private tables each player hosted.
+// Registering takes the entry fee from the wallet in the same transaction.
+#include "house/store/StoreClock.h"
+#include "house/store/StoreRecords.h"
+
+#include <optional>
+
+namespace house {
+
+class Database;
+class Wallets;
+
+class Tournaments {
+public:
+    Tournaments(Database& db, Wallets& wallets, const StoreClock& clock) : db_(db), wallets_(wallets), clock_(clock) {}
+
+    bool save(const TournamentRow& row);  // insert or replace
+    std::optional<TournamentRow> byId(const QString& id) const;
+    QList<TournamentRow> all() const;
+    bool setStatus(const QString& id, const QString& status);
+
+    // "registered", "already", "closed" (not registering), "full", "insufficient", "unknown"
+    // or "database".
+    QString registerPlayer(const QString& tournamentId, qint64 userId);
+    bool isRegistered(const QString& tournamentId, qint64 userId) const;
+    QList<qint64> players(const QString& tournamentId) const;
+
+    qint64 addHostedGame(const HostedGameRow& row);
+    QList<HostedGameRow> hostedBy(qint64 userId) const;  // newest first
+
+private:
+    Database& db_;
+    Wallets& wallets_;
+    const StoreClock& clock_;
+};
+
+}  // namespace house

@@ -1,0 +1,104 @@
+#include "StoreFixture.h"
+
+using namespace house;
+
+using WalletsTest = StoreFixture;
+
+TEST_F(WalletsTest, EveryChangeIsOneRowAndBalancesNeverGoNegative)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    WalletChange entry;
+    entry.kind = QStringLiteral("game_entry");
+    entry.chips = -400;
+    entry.inPlayChips = 400;
+    ASSERT_TRUE(store.wallets().apply(a.id, entry));
+    QString why;
+    entry.chips = -700;
+    entry.inPlayChips = 700;
+    EXPECT_FALSE(store.wallets().apply(a.id, entry, &why));
+    EXPECT_EQ(why, QStringLiteral("insufficient"));
+    const WalletRow w = *store.wallets().of(a.id);
+    EXPECT_EQ(w.chips, 600);
+    EXPECT_EQ(w.inPlayChips, 400);
+    const auto rows = store.wallets().history(a.id);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].chips, -400);
+}
+
+TEST_F(WalletsTest, PaymentIdCreditsOnce)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    WalletChange credit;
+    credit.kind = QStringLiteral("deposit");
+    credit.paymentId = QStringLiteral("pay_1");
+    credit.depositPaise = 10000;
+    ASSERT_TRUE(store.wallets().apply(a.id, credit));
+    QString why;
+    EXPECT_FALSE(store.wallets().apply(a.id, credit, &why));
+    EXPECT_EQ(why, QStringLiteral("duplicate"));
+    EXPECT_EQ(store.wallets().of(a.id)->depositPaise, 10000);
+}
+
+TEST_F(WalletsTest, PaymentMustBePaidAndIsCreditedExactlyOnce)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    const auto p = store.wallets().createPayment(a.id, QStringLiteral("deposit"), 25000, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->status, QStringLiteral("pending"));
+    EXPECT_EQ(store.wallets().completePayment(p->paymentId), QStringLiteral("failed"));
+    ASSERT_TRUE(store.wallets().markPaid(p->paymentId));
+    EXPECT_EQ(store.wallets().completePayment(p->paymentId), QStringLiteral("credited"));
+    EXPECT_EQ(store.wallets().completePayment(p->paymentId), QStringLiteral("already"));
+    EXPECT_EQ(store.wallets().completePayment(QStringLiteral("nope")), QStringLiteral("unknown"));
+    EXPECT_EQ(store.wallets().of(a.id)->depositPaise, 25000);
+    EXPECT_EQ(store.wallets().history(a.id, {QStringLiteral("deposit")}).size(), 1);
+}
+
+TEST_F(WalletsTest, CancelledPaymentNeverCredits)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    const auto p = store.wallets().createPayment(a.id, QStringLiteral("coins"), 10000, 50);
+    ASSERT_TRUE(store.wallets().failPayment(p->paymentId));
+    EXPECT_FALSE(store.wallets().markPaid(p->paymentId));
+    EXPECT_EQ(store.wallets().completePayment(p->paymentId), QStringLiteral("failed"));
+    EXPECT_EQ(store.wallets().of(a.id)->coins, 0);
+}
+
+TEST_F(WalletsTest, WithdrawalDebitsWinningsOnlyOnce)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    WalletChange win;
+    win.kind = QStringLiteral("game_win");
+    win.winningsPaise = 50000;
+    win.depositPaise = 90000;
+    ASSERT_TRUE(store.wallets().apply(a.id, win));
+    const auto w = store.wallets().requestWithdrawal(a.id, 30000, 0, 600);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->netPaise, 29400);
+    QString why;
+    EXPECT_FALSE(store.wallets().requestWithdrawal(a.id, 30000, 0, 600, &why));
+    EXPECT_EQ(why, QStringLiteral("insufficient"));
+    const WalletRow after = *store.wallets().of(a.id);
+    EXPECT_EQ(after.winningsPaise, 20000);
+    EXPECT_EQ(after.depositPaise, 90000);
+    EXPECT_EQ(store.wallets().withdrawals(a.id).size(), 1);
+}
+
+TEST_F(WalletsTest, TournamentEntryTakesFeeOnceAndHonoursState)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    TournamentRow t{QStringLiteral("t1"), QStringLiteral("Daily"), 300, false, QStringLiteral("registering"), 2, 0};
+    ASSERT_TRUE(store.tournaments().save(t));
+    EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("t1"), a.id), QStringLiteral("registered"));
+    EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("t1"), a.id), QStringLiteral("already"));
+    EXPECT_EQ(store.wallets().of(a.id)->chips, 700);
+    const UserRow b = makeUser(QStringLiteral("b"));
+    store.tournaments().setStatus(QStringLiteral("t1"), QStringLiteral("running"));
+    EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("t1"), b.id), QStringLiteral("closed"));
+    EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("zz"), b.id), QStringLiteral("unknown"));
+    t.id = QStringLiteral("t2");
+    t.entryFeePaise = 5000;
+    store.tournaments().save(t);
+    EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("t2"), b.id), QStringLiteral("insufficient"));
+    EXPECT_FALSE(store.tournaments().isRegistered(QStringLiteral("t2"), b.id));
+}
