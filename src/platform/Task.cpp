@@ -81,7 +81,13 @@ void suspendOn(Task::Handle h, std::function<Wake()> wake)
 
 void NextFrameAwaiter::await_suspend(Task::Handle h)
 {
+    loop = h.promise().state->loop;
     detail::suspendOn(h, [] { return detail::Wake::Resume; });
+}
+
+double NextFrameAwaiter::await_resume() const noexcept
+{
+    return loop ? loop->deltaTime() : 0.0;
 }
 
 void SecondsAwaiter::await_suspend(Task::Handle h)

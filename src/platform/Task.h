@@ -19,6 +19,10 @@
 // is then destroyed as soon as the task reaches its next co_await). A TaskHandle
 // does not own the task: dropping it leaves the task running; ScopedTask stops it
 // when it goes out of scope (use it for tasks that capture `this`).
+//
+// A coroutine lambda's captures live in the lambda object, not in the coroutine
+// frame: keep the lambda alive while its task runs, or pass what the task needs
+// as parameters (those are copied into the frame).
 #include <QtGlobal>
 #include <coroutine>
 #include <exception>
@@ -148,9 +152,10 @@ void suspendOn(Task::Handle h, std::function<Wake()> wake);
 
 struct NextFrameAwaiter
 {
+    FrameLoop* loop = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h);
-    void await_resume() const noexcept {}
+    double await_resume() const noexcept; // the time step of the frame that resumed it
 };
 
 struct SecondsAwaiter
@@ -169,7 +174,7 @@ struct UntilAwaiter
     void await_resume() const noexcept {}
 };
 
-// Resumes on the next frame.
+// Resumes on the next frame; `double dt = co_await nextFrame();` gives its time step.
 inline NextFrameAwaiter nextFrame() { return {}; }
 // Resumes on the first frame whose time since start is at least `s` later
 // (a zero or negative wait still yields one frame).

@@ -361,3 +361,16 @@ TEST_F(TaskTest, StopFromInsideAChildEndsParentAndChild)
     EXPECT_FALSE(parentContinued);
     EXPECT_FALSE(self.running());
 }
+
+TEST_F(TaskTest, NextFrameGivesTheTimeStep)
+{
+    std::vector<double> steps;
+    auto task = [&]() -> Task {
+        for (int i = 0; i < 2; ++i)
+            steps.push_back(co_await nextFrame());
+    };
+    loop.start(task());
+    stepBy(0.25);
+    stepBy(0.5);
+    EXPECT_EQ(steps, (std::vector<double>{0.25, 0.5}));
+}
