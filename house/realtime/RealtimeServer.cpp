@@ -1,23 +1,98 @@
 #include "RealtimeServer.h"
 
+#include "house/realtime/RealtimeLog.h"
+#include "house/realtime/RealtimeSession.h"
 #include "house/zone/Zone.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
 #include <QWebSocketServer>
 
 namespace house {
 
+namespace {
+const QString kWebSocketPath = QStringLiteral("/BlueBox/websocket");
+constexpr int kTickMs = 100;
+}  // namespace
+
 class RealtimeServer::Impl {
 public:
     explicit Impl(RealtimeServer& owner)
-        : zone(ZoneConfig{owner.config_.timeScale, owner.config_.bots, owner.config_.seed},
-               owner.config_.store, [](const ZoneMessage&) {}),
+        : owner(owner),
+          zone(ZoneConfig{owner.config_.timeScale, owner.config_.bots, owner.config_.seed}, owner.config_.store,
+               [this](const ZoneMessage& m) { deliver(m); }),
           ws(QStringLiteral("rummy-house"), QWebSocketServer::NonSecureMode)
     {
+        QObject::connect(&tcp, &QTcpServer::newConnection, &owner, [this] { acceptTcp(); });
+        QObject::connect(&ws, &QWebSocketServer::newConnection, &owner, [this] { acceptWs(); });
+        QObject::connect(&ticker, &QTimer::timeout, &owner, [this] { tick(); });
     }
+
+    void deliver(const ZoneMessage& m)
+    {
+        if (RealtimeSession* s = sessions.value(m.sessionId))
+            s->sendExtension(m.command, m.packet);
+    }
+
+    void adopt(RealtimeSession* s)
+    {
+        sessions.insert(s->id(), s);
+        QObject::connect(s, &RealtimeSession::loggedInAs, &owner,
+                         [this](int id, const QString& token) { onLogin(id, token); });
+        QObject::connect(s, &RealtimeSession::finished, &owner, [this](int id) {
+            if (RealtimeSession* gone = sessions.take(id))
+                gone->deleteLater();
+            emit owner.sessionsChanged();
+        });
+        emit owner.sessionsChanged();
+    }
+
+    // A user has one live session: a newer log-in (a reconnect) replaces the older one.
+    void onLogin(int id, const QString& token)
+    {
+        for (RealtimeSession* s : std::as_const(sessions))
+            if (s->id() != id && s->loggedIn() && s->authToken() == token)
+                s->drop();
+    }
+
+    void acceptTcp()
+    {
+        while (QTcpSocket* socket = tcp.nextPendingConnection())
+            adopt(new RealtimeSession(++lastId, owner.config_, owner.keys_, zone, socket));
+    }
+
+    void acceptWs()
+    {
+        while (QWebSocket* socket = ws.nextPendingConnection()) {
+            if (socket->requestUrl().path() != kWebSocketPath) {
+                qCInfo(lcHouseRealtime) << "websocket refused on path" << socket->requestUrl().path();
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+                socket->deleteLater();
+                continue;
+            }
+            adopt(new RealtimeSession(++lastId, owner.config_, owner.keys_, zone, socket));
+        }
+    }
+
+    void tick()
+    {
+        const qint64 elapsed = clock.restart();
+        zone.advance(elapsed);
+    }
+
+    RealtimeServer& owner;
     Zone zone;
     QTcpServer tcp;
     QWebSocketServer ws;
+    QTimer ticker;
+    QElapsedTimer clock;
+    QHash<int, QPointer<RealtimeSession>> sessions;
+    int lastId = 0;
 };
 
 RealtimeServer::RealtimeServer(RealtimeConfig config, QObject* parent)
@@ -25,26 +100,37 @@ RealtimeServer::RealtimeServer(RealtimeConfig config, QObject* parent)
 {
 }
 
-RealtimeServer::~RealtimeServer() = default;
+RealtimeServer::~RealtimeServer()
+{
+    for (RealtimeSession* s : std::as_const(impl_->sessions))
+        delete s;
+    impl_->sessions.clear();
+}
 
 bool RealtimeServer::listen(QString* error)
 {
     if (!impl_->tcp.listen(config_.address, config_.tcpPort)) {
         if (error)
-            *error = impl_->tcp.errorString();
+            *error = QStringLiteral("tcp port %1: %2").arg(config_.tcpPort).arg(impl_->tcp.errorString());
         return false;
     }
     if (!impl_->ws.listen(config_.address, config_.wsPort)) {
         if (error)
-            *error = impl_->ws.errorString();
+            *error = QStringLiteral("websocket port %1: %2").arg(config_.wsPort).arg(impl_->ws.errorString());
         impl_->tcp.close();
         return false;
     }
+    if (!config_.manualClock) {
+        impl_->clock.start();
+        impl_->ticker.start(kTickMs);
+    }
+    qCInfo(lcHouseRealtime) << "listening: tcp" << tcpPort() << "websocket" << wsPort();
     return true;
 }
 
 void RealtimeServer::close()
 {
+    impl_->ticker.stop();
     impl_->tcp.close();
     impl_->ws.close();
 }
@@ -53,7 +139,18 @@ quint16 RealtimeServer::tcpPort() const { return impl_->tcp.serverPort(); }
 quint16 RealtimeServer::wsPort() const { return impl_->ws.serverPort(); }
 Zone& RealtimeServer::zone() { return impl_->zone; }
 void RealtimeServer::advance(qint64 ms) { impl_->zone.advance(ms); }
-int RealtimeServer::kick(const QString&, const QString&) { return 0; }
-int RealtimeServer::sessionCount() const { return 0; }
+
+int RealtimeServer::kick(const QString& authToken, const QString& message)
+{
+    int count = 0;
+    for (RealtimeSession* s : std::as_const(impl_->sessions))
+        if (s && s->loggedIn() && s->authToken() == authToken) {
+            s->kick(message);
+            ++count;
+        }
+    return count;
+}
+
+int RealtimeServer::sessionCount() const { return int(impl_->sessions.size()); }
 
 }  // namespace house

@@ -55,9 +55,9 @@ GameCatalog::GameCatalog()
                 }
 
                 GameRules deals = base(QStringLiteral("deals-") + suffix, cash, QStringLiteral("Deals"), seats);
-                deals.deals = 2;
-                deals.game.deals = QStringLiteral("2");
-                deals.game.no_of_rounds = 2;
+                deals.deals = seats == 2 ? 2 : 3;
+                deals.game.deals = QString::number(deals.deals);
+                deals.game.no_of_rounds = deals.deals;
                 games_.append(deals);
             }
         }

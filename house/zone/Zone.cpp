@@ -1,28 +1,459 @@
 #include "Zone.h"
 
+#include "house/zone/Envelope.h"
+#include "house/zone/GameCatalog.h"
+#include "house/zone/SnapshotWriter.h"
+#include "house/zone/Table.h"
+#include "house/zone/ZoneLog.h"
+#include "house/zone/ZoneStore.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <map>
+
 namespace house {
 
-class Zone::Impl {
+namespace {
+
+const QString kGames = QStringLiteral("GAMES"), kConfig = QStringLiteral("CONFIG"),
+              kCoinsValue = QStringLiteral("COINS_VALUE"), kUserInfo = QStringLiteral("USER_INFORMATION"),
+              kUpdateChips = QStringLiteral("UPDATE_CHIPS"), kUpdateCoins = QStringLiteral("UPDATE_COINS"),
+              kPinging = QStringLiteral("CLIENT_PINGING"), kOnGoing = QStringLiteral("ON_GOING_GAME_LIST"),
+              kLastRound = QStringLiteral("LAST_ROUND_RESULT"), kScoreBoard = QStringLiteral("SCORE_BOARD"),
+              kTournaments = QStringLiteral("TOURNAMENT_LIST"), kTournamentData = QStringLiteral("TOURNAMENT_DATA"),
+              kRegistered = QStringLiteral("REGISTERED_PLAYERS"), kLivePlayers = QStringLiteral("LIVE_PLAYERS"),
+              kJoin = QStringLiteral("JOIN_TABLE"), kCreatePrivate = QStringLiteral("CREATE_PRIVATE_TABLE"),
+              kJoinPrivate = QStringLiteral("JOIN_PRIVATE_TABLE"), kGamePlay = QStringLiteral("GAME_PLAY_EVENT"),
+              kSplit = QStringLiteral("SPLIT"), kRejoin = QStringLiteral("REJOIN_GAME");
+
+const char* const kBotNames[] = {"Aarav", "Diya",   "Kabir", "Meera", "Rohan", "Isha",  "Vikram", "Anaya",
+                                 "Arjun", "Saanvi", "Dev",   "Tara",  "Nikhil", "Priya", "Kiran", "Zoya"};
+
+QString text(const QVariantMap& params, const char* key) { return params.value(QLatin1String(key)).toString(); }
+
+}  // namespace
+
+class Zone::Impl : public TableHost {
 public:
+    Impl(ZoneConfig c, Store* store, Outbox out) : config(std::move(c)), zstore(store), outbox(std::move(out)) {}
+
+    // ---- TableHost ----
+    void deliver(const QString& token, const QString& command, const QByteArray& packet) override
+    {
+        const int sid = sessionOf.value(token, 0);
+        if (sid)
+            outbox(ZoneMessage{sid, command, packet});
+    }
+    std::optional<ZoneUser> user(const QString& token) override { return zstore.userForToken(token); }
+    ZoneUser newBot() override
+    {
+        ZoneUser bot;
+        bot.bot = true;
+        const int n = botCount++;
+        bot.record.unique_name = QString::fromLatin1(kBotNames[n % std::size(kBotNames)]);
+        if (n >= int(std::size(kBotNames)))
+            bot.record.unique_name += QString::number(n / int(std::size(kBotNames)) + 1);
+        bot.record.auth_token = QStringLiteral("bot-%1-%2").arg(n).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                      QLatin1Char('0'));
+        bot.record.avatar_path = QStringLiteral("avatars/%1.png").arg(1 + n % 8);
+        bot.record.player_status = QStringLiteral("Active");
+        bot.chips = 100000;
+        bot.cashPaise = 1000000;
+        bot.record.wallet.chips = int(bot.chips);
+        bot.record.wallet.cash = bot.cashPaise / 100.0;
+        return bot;
+    }
+    bool book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+              const QList<LedgerEntry>& entries) override
+    {
+        return zstore.book(tableId, rules, players, entries);
+    }
+    void recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+                    const Settlement& settlement, const QList<int>& points) override
+    {
+        zstore.recordGame(tableId, rules, players, settlement, points);
+    }
+
+    // ---- helpers ----
+    void reply(int sid, const QString& command, const QByteArray& packet) { outbox(ZoneMessage{sid, command, packet}); }
+    void refuse(int sid, const QString& command, const QString& message)
+    {
+        reply(sid, command, Envelope::invalid(message));
+    }
+
+    Table* table(const QString& id)
+    {
+        auto it = tables.find(id);
+        return it == tables.end() ? nullptr : it->second.get();
+    }
+
+    QString newTableId(bool isPrivate)
+    {
+        for (;;) {
+            const quint32 n = QRandomGenerator::global()->generate();
+            const QString id = isPrivate ? QStringLiteral("%1").arg(100000 + n % 900000)
+                                         : QStringLiteral("T%1").arg(1000000000u + n % 1000000000u);
+            if (!tables.count(id))
+                return id;
+        }
+    }
+
+    Table& createTable(const GameRules& rules, bool isPrivate)
+    {
+        TableOptions o;
+        o.bots = config.bots;
+        o.botJoinWaitMs = config.botJoinWaitMs;
+        o.botDelayMs = config.botDelayMs;
+        o.botJitterMs = config.botJitterMs;
+        o.gameWaitingTime = config.gameWaitingTime;
+        o.seed = config.seed ? config.seed + quint64(tablesMade) * 7919 : QRandomGenerator::global()->generate64();
+        ++tablesMade;
+        const QString id = newTableId(isPrivate);
+        auto t = std::make_unique<Table>(id, rules, *this, o, isPrivate);
+        Table& ref = *t;
+        tables.emplace(id, std::move(t));
+        qCInfo(lcHouseZone) << "table" << id << "opened for" << rules.game.id << (isPrivate ? "(private)" : "");
+        return ref;
+    }
+
+    // A player waits at one table at a time; joining another frees the waiting seat.
+    void leaveWaitingTables(const QString& token, const QString& except)
+    {
+        for (auto& [id, t] : tables)
+            if (id != except && t->has(token) && !t->inRunningGame(token))
+                t->leave(token);
+    }
+
+    void livePlayersChanged()
+    {
+        const QByteArray packet = Envelope::valid([&](JsonOut& out) { out.value(int(sessions.size())); });
+        for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
+            outbox(ZoneMessage{it.key(), kLivePlayers, packet});
+    }
+
+    QList<WireTournament> tournaments() const
+    {
+        QList<WireTournament> list;
+        const char* titles[] = {"Daily Freeroll", "Weekend Pool Cup"};
+        for (int i = 0; i < 2; ++i) {
+            WireTournament t;
+            t.id = QString::number(i + 1);
+            t.tournament_category_id = QStringLiteral("1");
+            t.tournament_title = QString::fromLatin1(titles[i]);
+            t.frequency = i == 0 ? QStringLiteral("Daily") : QStringLiteral("Weekly");
+            t.tournament_format = QStringLiteral("Knockout");
+            t.entry_type = i == 0 ? QStringLiteral("Free") : QStringLiteral("Cash");
+            t.entry_value = i == 0 ? 0 : 50;
+            t.max_players = i == 0 ? 60 : 120;
+            t.players_per_table = 6;
+            t.active = QStringLiteral("1");
+            t.status = QStringLiteral("1");
+            t.tournament_status = QStringLiteral("REGISTRATION_START");
+            t.tournament_commission_percentage = QStringLiteral("10");
+            list.append(t);
+        }
+        return list;
+    }
+
+    // ---- commands ----
+    void join(int sid, const QString& token, const QVariantMap& params)
+    {
+        const QString tableId = text(params, "table_id");
+        const QString gameId = text(params, "game_id");
+        auto who = zstore.userForToken(token);
+        if (!who) {
+            refuse(sid, kJoin, QStringLiteral("Your session has expired, please sign in again"));
+            return;
+        }
+        if (!tableId.isEmpty()) {
+            Table* t = table(tableId);
+            if (!t || t->closed()) {
+                refuse(sid, kJoin, QStringLiteral("This table is no longer available"));
+                return;
+            }
+            if (!t->has(token) && t->isPrivate()) {
+                refuse(sid, kJoin, QStringLiteral("Please join a private table with its code"));
+                return;
+            }
+            seatAt(sid, kJoin, *t, *who);
+            return;
+        }
+        const auto rules = catalog.find(gameId);
+        if (!rules) {
+            refuse(sid, kJoin, gameId.isEmpty() ? QStringLiteral("Invalid join request, please rejoin new game")
+                                                : QStringLiteral("This game is not offered"));
+            return;
+        }
+        for (auto& [id, t] : tables)
+            if (!t->isPrivate() && t->rules().game.id == gameId && !t->closed() && t->has(token)) {
+                seatAt(sid, kJoin, *t, *who);
+                return;
+            }
+        for (auto& [id, t] : tables)
+            if (!t->isPrivate() && t->rules().game.id == gameId && t->acceptsNewPlayers()) {
+                seatAt(sid, kJoin, *t, *who);
+                return;
+            }
+        if (who->balance(rules->isCash()) < (rules->isPoints() ? rules->game.full_count * rules->pointValueUnits
+                                                                 : rules->entryFeeUnits)) {
+            refuse(sid, kJoin, QStringLiteral("Insufficient balance to join this table"));
+            return;
+        }
+        seatAt(sid, kJoin, createTable(*rules, false), *who);
+    }
+
+    void seatAt(int sid, const QString& command, Table& t, const ZoneUser& who)
+    {
+        const ActionResult r = t.join(who);
+        if (!r.ok) {
+            refuse(sid, command, r.message);
+            return;
+        }
+        leaveWaitingTables(who.record.auth_token, t.id());
+        reply(sid, command, Envelope::validText(t.id()));
+    }
+
+    void createPrivate(int sid, const QString& token, const QVariantMap& params)
+    {
+        const auto rules = catalog.find(text(params, "game_id"));
+        auto who = zstore.userForToken(token);
+        if (!rules || !who) {
+            refuse(sid, kCreatePrivate, !who ? QStringLiteral("Your session has expired, please sign in again")
+                                             : QStringLiteral("Please choose a game for your private table"));
+            return;
+        }
+        Table& t = createTable(*rules, true);
+        const ActionResult r = t.join(*who);
+        if (!r.ok) {
+            tables.erase(t.id());
+            refuse(sid, kCreatePrivate, r.message);
+            return;
+        }
+        leaveWaitingTables(token, t.id());
+        reply(sid, kCreatePrivate, Envelope::valid([&](JsonOut& out) {
+                  out.beginObject()
+                      .field("privateTableId", t.id())
+                      .field("userAuthToken", token)
+                      .field("COIN_PRICE", "")
+                      .endObject();
+              }));
+    }
+
+    void joinPrivate(int sid, const QString& token, const QVariantMap& params)
+    {
+        Table* t = table(text(params, "table_id").trimmed());
+        auto who = zstore.userForToken(token);
+        if (!who) {
+            refuse(sid, kJoinPrivate, QStringLiteral("Your session has expired, please sign in again"));
+            return;
+        }
+        if (!t || !t->isPrivate() || t->closed()) {
+            refuse(sid, kJoinPrivate, QStringLiteral("No private table has this code"));
+            return;
+        }
+        seatAt(sid, kJoinPrivate, *t, *who);
+    }
+
+    void gamePlay(int sid, const QString& token, const QVariantMap& params)
+    {
+        Table* t = table(text(params, "table_id"));
+        if (!t || !t->has(token)) {
+            refuse(sid, kGamePlay, QStringLiteral("You are not seated at this table"));
+            return;
+        }
+        t->playerEvent(token, text(params, "table_event_type"), params);
+    }
+
+    void updateCoins(int sid, qint64 userId, const QVariantMap& params)
+    {
+        bool isNumber = false;
+        const int coins = params.value(QStringLiteral("coins")).toInt(&isNumber);
+        if (!isNumber || !config.wheelPrizes.contains(coins)) {
+            refuse(sid, kUpdateCoins, QStringLiteral("This is not a prize of the fortune wheel"));
+            return;
+        }
+        QString message;
+        const bool ok = zstore.creditWheelCoins(userId, coins, config.freeSpinSeconds, &message);
+        reply(sid, kUpdateCoins, ok ? Envelope::valid(nullptr, message) : Envelope::invalid(message));
+    }
+
+    void request(int sid, const QString& command, const QVariantMap& params)
+    {
+        const QString token = sessions.value(sid);
+        if (token.isEmpty())
+            return;
+        if (command == kPinging)
+            return;
+        if (command == kGames) {
+            reply(sid, kGames, Envelope::valid([&](JsonOut& out) {
+                      out.beginArray();
+                      for (const GameRules& g : catalog.all())
+                          write(out, g.game);
+                      out.endArray();
+                  }));
+        } else if (command == kConfig) {
+            reply(sid, kConfig, Envelope::validText(config.cashPlay ? QStringLiteral("YES") : QStringLiteral("NO")));
+        } else if (command == kCoinsValue) {
+            reply(sid, kCoinsValue, Envelope::valid([&](JsonOut& out) {
+                      out.beginObject()
+                          .field("privateTableId", "")
+                          .field("userAuthToken", "")
+                          .field("COIN_PRICE", config.coinPrice)
+                          .endObject();
+                  }));
+        } else if (command == kUserInfo) {
+            auto who = zstore.userForToken(token);
+            reply(sid, kUserInfo,
+                  who ? Envelope::valid([&](JsonOut& out) { write(out, who->record); })
+                      : Envelope::invalid(QStringLiteral("Your session has expired, please sign in again")));
+        } else if (command == kUpdateChips) {
+            QString message;
+            auto who = zstore.userForToken(token);
+            const bool ok = who && zstore.refillChips(who->userId, config.chipRefillLevel, &message);
+            reply(sid, kUpdateChips, ok ? Envelope::valid(nullptr, message) : Envelope::invalid(message));
+        } else if (command == kUpdateCoins) {
+            auto who = zstore.userForToken(token);
+            if (who)
+                updateCoins(sid, who->userId, params);
+            else
+                refuse(sid, kUpdateCoins, QStringLiteral("Your session has expired, please sign in again"));
+        } else if (command == kOnGoing) {
+            reply(sid, kOnGoing, Envelope::valid([&](JsonOut& out) {
+                      out.beginArray();
+                      for (auto& [id, t] : tables)
+                          if (t->inRunningGame(token))
+                              out.beginObject().field("id", id).field("title", t->title()).endObject();
+                      out.endArray();
+                  }));
+        } else if (command == kLastRound || command == kScoreBoard) {
+            Table* t = table(text(params, "table_id"));
+            if (!t || !t->has(token)) {
+                refuse(sid, command, QStringLiteral("You are not seated at this table"));
+                return;
+            }
+            if (command == kScoreBoard) {
+                reply(sid, command, t->scoreboard(token));
+                return;
+            }
+            auto packet = t->lastRoundResult(token);
+            if (packet)
+                reply(sid, command, *packet);
+            else
+                refuse(sid, command, QStringLiteral("No round has finished at this table yet"));
+        } else if (command == kTournaments) {
+            const auto list = tournaments();
+            const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
+            reply(sid, kTournaments, packet);
+            reply(sid, kTournamentData, packet);
+            reply(sid, kRegistered, Envelope::valid([&](JsonOut& out) { out.beginArray().endArray(); }));
+        } else if (command == kJoin) {
+            join(sid, token, params);
+        } else if (command == kCreatePrivate) {
+            createPrivate(sid, token, params);
+        } else if (command == kJoinPrivate) {
+            joinPrivate(sid, token, params);
+        } else if (command == kGamePlay) {
+            gamePlay(sid, token, params);
+        } else if (command == kSplit || command == kRejoin) {
+            Table* t = table(text(params, "table_id"));
+            if (!t) {
+                for (auto& [id, candidate] : tables)
+                    if (candidate->inRunningGame(token))
+                        t = candidate.get();
+            }
+            const bool accept = params.value(QStringLiteral("is_accept")).toBool();
+            const ActionResult r = !t ? ActionResult::refused(QStringLiteral("You are not seated at this table"))
+                : command == kSplit  ? t->answerSplit(token, accept)
+                                     : t->answerRejoin(token, accept);
+            if (command == kRejoin)
+                reply(sid, kRejoin, r.ok ? Envelope::valid([&](JsonOut& out) {
+                          out.beginObject().field("time", 0).endObject();
+                      }, accept ? QStringLiteral("You are back in the game") : QStringLiteral("Rejoin declined"))
+                                         : Envelope::invalid(r.message));
+            else if (!r.ok)
+                refuse(sid, kSplit, r.message);
+        } else {
+            refuse(sid, command, QStringLiteral("This request is not known"));
+        }
+    }
+
+    void advance(qint64 ms)
+    {
+        carry += double(ms) * config.timeScale;
+        const qint64 step = qint64(carry);
+        if (step <= 0)
+            return;
+        carry -= double(step);
+        for (auto& [id, t] : tables)
+            t->advance(step);
+        for (auto it = tables.begin(); it != tables.end();) {
+            if (it->second->closed() || (it->second->occupiedSeats() == 0 && it->second->phase() != Table::Phase::Running))
+                it = tables.erase(it);
+            else
+                ++it;
+        }
+    }
+
     ZoneConfig config;
-    Store* store = nullptr;
+    ZoneStore zstore;
     Outbox outbox;
+    GameCatalog catalog;
+    std::map<QString, std::unique_ptr<Table>> tables;
+    QHash<int, QString> sessions;    // session id -> auth token
+    QHash<QString, int> sessionOf;   // auth token -> its live session
+    int botCount = 0;
+    int tablesMade = 0;
+    double carry = 0;
 };
 
-Zone::Zone(ZoneConfig config, Store* store, Outbox outbox) : impl_(std::make_unique<Impl>())
+Zone::Zone(ZoneConfig config, Store* store, Outbox outbox)
+    : impl_(std::make_unique<Impl>(std::move(config), store, std::move(outbox)))
 {
-    impl_->config = config;
-    impl_->store = store;
-    impl_->outbox = std::move(outbox);
 }
 
 Zone::~Zone() = default;
 
-LoginOutcome Zone::login(int, const QString&) { return {}; }
-void Zone::sessionEnded(int) {}
-void Zone::request(int, const QString&, const QVariantMap&) {}
-void Zone::advance(qint64) {}
-QString Zone::authTokenOf(int) const { return {}; }
-int Zone::tableCount() const { return 0; }
+LoginOutcome Zone::login(int sessionId, const QString& authToken)
+{
+    LoginOutcome outcome;
+    const auto who = impl_->zstore.userForToken(authToken);
+    if (!who) {
+        outcome.errorMessage = QStringLiteral("Your session has expired, please sign in again");
+        return outcome;
+    }
+    impl_->sessions.insert(sessionId, authToken);
+    impl_->sessionOf.insert(authToken, sessionId);
+    outcome.ok = true;
+    outcome.userId = int(who->userId);
+    outcome.uniqueName = who->record.unique_name;
+    outcome.packet = Envelope::valid([&](JsonOut& out) { write(out, who->record); });
+    impl_->livePlayersChanged();
+    return outcome;
+}
+
+void Zone::sessionEnded(int sessionId)
+{
+    const QString token = impl_->sessions.take(sessionId);
+    if (token.isEmpty())
+        return;
+    if (impl_->sessionOf.value(token) == sessionId) {
+        impl_->sessionOf.remove(token);
+        for (auto& [id, t] : impl_->tables)
+            if (t->has(token))
+                t->setConnected(token, false);
+    }
+    impl_->livePlayersChanged();
+}
+
+void Zone::request(int sessionId, const QString& command, const QVariantMap& params)
+{
+    impl_->request(sessionId, command, params);
+}
+
+void Zone::advance(qint64 ms) { impl_->advance(ms); }
+
+QString Zone::authTokenOf(int sessionId) const { return impl_->sessions.value(sessionId); }
+
+int Zone::tableCount() const { return int(impl_->tables.size()); }
 
 }  // namespace house

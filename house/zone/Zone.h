@@ -3,6 +3,7 @@
 // the tables with their bots, and the pushes. Transport-free: the realtime endpoint
 // feeds it log-ins and requests and delivers what it posts to the outbox.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -15,8 +16,16 @@ class Store;
 struct ZoneConfig {
     double timeScale = 1.0;
     bool bots = true;
-    quint64 seed = 0;
+    quint64 seed = 0;             // 0: a random seed per table
     qint64 botJoinWaitMs = 5000;  // an empty seat waits this long for a human before a bot takes it
+    qint64 botDelayMs = 1200;     // a bot's thinking time, plus up to botJitterMs
+    qint64 botJitterMs = 1500;
+    int gameWaitingTime = 10;     // seconds of the start countdown
+    bool cashPlay = true;         // "CONFIG" answers "YES"
+    QString coinPrice = QStringLiteral("10");
+    QList<int> wheelPrizes = {10, 20, 50, 100, 200, 500, 1000, 2000};
+    qint64 freeSpinSeconds = 4 * 3600;
+    qint64 chipRefillLevel = 10000;
 };
 
 // One reply or push for a session: the command name and the "packet" text (a JSON Response).

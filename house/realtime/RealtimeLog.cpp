@@ -1,0 +1,2 @@
+#include "RealtimeLog.h"
+Q_LOGGING_CATEGORY(lcHouseRealtime, "house.realtime")

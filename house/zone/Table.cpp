@@ -1,0 +1,759 @@
+#include "Table.h"
+
+#include "house/zone/Envelope.h"
+#include "house/zone/SnapshotWriter.h"
+#include "house/zone/ZoneLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+namespace house {
+
+namespace {
+
+const QString kTakeSeat = QStringLiteral("PLAYER_TAKE_SEAT");
+const QString kLeaveTable = QStringLiteral("PLAYER_LEAVE_TABLE");
+const QString kDisconnected = QStringLiteral("PLAYER_DISCONNECTED");
+const QString kRemoved = QStringLiteral("PLAYER_REMOVED");
+const QString kWaitingForPlayer = QStringLiteral("WAITING_FOR_OTHER_PLAYER");
+const QString kWaitingForGame = QStringLiteral("WAITING_FOR_GAME_START");
+const QString kExistingPlayer = QStringLiteral("EXISTING_PLAYER_JOIN_TABLE");
+const QString kRefresh = QStringLiteral("REFRESH_TABLE");
+const QString kInfo = QStringLiteral("INFO_MESSAGE");
+const QString kGamePlayEvent = QStringLiteral("GAME_PLAY_EVENT");
+
+Variant variantOf(const GameRules& r)
+{
+    if (r.isPool())
+        return Variant::Pool;
+    if (r.isDeals())
+        return Variant::Deals;
+    return Variant::Points;
+}
+
+// The card groups a client sends: a JSON array of cards, each with its groupId.
+std::optional<QList<QList<int>>> parseGroups(const QString& json)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    QMap<int, QList<int>> byGroup;
+    for (const QJsonValue& v : doc.array()) {
+        if (!v.isObject() || !v[QLatin1String("id")].isDouble())
+            return std::nullopt;
+        byGroup[v[QLatin1String("groupId")].toInt()].append(v[QLatin1String("id")].toInt());
+    }
+    return QList<QList<int>>(byGroup.begin(), byGroup.end());
+}
+
+std::optional<int> parseCardId(const QString& json)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    if (!doc.isObject() || !doc.object().value(QLatin1String("id")).isDouble())
+        return std::nullopt;
+    return doc.object().value(QLatin1String("id")).toInt();
+}
+
+QString amountText(qint64 units, bool cash)
+{
+    return cash ? QStringLiteral("₹") + QString::number(units / 100.0, 'f', 2)
+                : QString::number(units) + QStringLiteral(" chips");
+}
+
+}  // namespace
+
+Table::Table(QString id, GameRules rules, TableHost& host, TableOptions options, bool isPrivate)
+    : id_(std::move(id)), rules_(std::move(rules)), host_(host), options_(options), isPrivate_(isPrivate)
+{
+    seats_.resize(rules_.seats());
+}
+
+Table::~Table() = default;
+
+int Table::seatOf(const QString& token) const
+{
+    for (int i = 0; i < seats_.size(); ++i)
+        if (seats_[i] && seats_[i]->user.record.auth_token == token)
+            return i;
+    return -1;
+}
+
+bool Table::inRunningGame(const QString& token) const
+{
+    const int s = seatOf(token);
+    return s >= 0 && game_ && !seats_[s]->left && gamePlayers_.contains(token);
+}
+
+int Table::minPlayers() const { return rules_.isPoints() ? 2 : rules_.seats(); }
+
+qint64 Table::stake() const
+{
+    return rules_.isPoints() ? qint64(rules_.game.full_count) * rules_.pointValueUnits : rules_.entryFeeUnits;
+}
+
+bool Table::acceptsNewPlayers() const
+{
+    return (phase_ == Phase::WaitingForPlayer || phase_ == Phase::WaitingForGame) && occupiedSeats() < seats_.size();
+}
+
+int Table::humanCount() const
+{
+    int n = 0;
+    for (const auto& s : seats_)
+        if (s && !s->user.bot && !s->left)
+            ++n;
+    return n;
+}
+
+int Table::occupiedSeats() const
+{
+    int n = 0;
+    for (const auto& s : seats_)
+        if (s)
+            ++n;
+    return n;
+}
+
+int Table::seatedCount() const
+{
+    int n = 0;
+    for (const auto& s : seats_)
+        if (s && (s->seated || s->user.bot))
+            ++n;
+    return n;
+}
+
+QString Table::title() const
+{
+    QString t = rules_.game.game_sub_type;
+    if (rules_.isPool())
+        t += QLatin1Char(' ') + rules_.game.pool_game_type;
+    t += QStringLiteral(" Rummy - %1 Players - ").arg(rules_.seats());
+    t += rules_.isPoints() ? QStringLiteral("Point value %1").arg(rules_.game.point_value)
+                           : QStringLiteral("Entry %1").arg(rules_.game.entry_fee);
+    return t + QStringLiteral(" (%1)").arg(rules_.game.game_type);
+}
+
+ActionResult Table::join(const ZoneUser& user)
+{
+    if (has(user.record.auth_token))
+        return {};
+    if (!acceptsNewPlayers())
+        return ActionResult::refused(QStringLiteral("This table is full or its game has started"));
+    if (!user.bot && user.balance(rules_.isCash()) < stake())
+        return ActionResult::refused(QStringLiteral("Insufficient balance to join this table"));
+    for (auto& s : seats_)
+        if (!s) {
+            s = Seat{user};
+            sinceSeatChangeMs_ = 0;
+            return {};
+        }
+    return ActionResult::refused(QStringLiteral("This table is full"));
+}
+
+void Table::takeSeat(const QString& token)
+{
+    const int s = seatOf(token);
+    if (s < 0)
+        return;
+    Seat& seat = *seats_[s];
+    seat.connected = true;
+    if (inRunningGame(token)) {
+        const int idx = game_->indexOf(token);
+        game_->setConnected(idx, true);
+        seat.seated = true;
+        WireTable t = snapshot();
+        t.rejoinedUserAuthToken = token;
+        for (const auto& other : seats_)
+            if (other && !other->user.bot && !other->left && other->connected)
+                host_.deliver(other->user.record.auth_token, kGamePlayEvent,
+                              SnapshotWriter::tableEvent(t, kExistingPlayer, {}, other->user.record.auth_token,
+                                                         aliases_));
+        return;
+    }
+    seat.seated = true;
+    broadcast(kTakeSeat);
+    updateWaiting();
+}
+
+void Table::leave(const QString& token)
+{
+    const int s = seatOf(token);
+    if (s < 0)
+        return;
+    if (inRunningGame(token)) {
+        game_->leave(game_->indexOf(token));
+        seats_[s]->left = true;
+        broadcast(kLeaveTable);
+        return;
+    }
+    freeSeat(s);
+    broadcast(kLeaveTable);
+    updateWaiting();
+}
+
+void Table::refresh(const QString& token)
+{
+    if (has(token))
+        sendTo(token, kRefresh);
+}
+
+void Table::setConnected(const QString& token, bool connected)
+{
+    const int s = seatOf(token);
+    if (s < 0 || seats_[s]->connected == connected)
+        return;
+    if (!connected && !inRunningGame(token)) {
+        leave(token);
+        return;
+    }
+    seats_[s]->connected = connected;
+    if (game_ && gamePlayers_.contains(token))
+        game_->setConnected(game_->indexOf(token), connected);
+    if (!connected)
+        broadcast(kDisconnected);
+}
+
+void Table::freeSeat(int seat)
+{
+    seats_[seat].reset();
+    sinceSeatChangeMs_ = 0;
+}
+
+void Table::setPhase(Phase phase)
+{
+    phase_ = phase;
+    phaseElapsedMs_ = 0;
+}
+
+// Moves between waiting for players and the start countdown as seats fill and empty.
+void Table::updateWaiting()
+{
+    if (phase_ == Phase::Running || phase_ == Phase::Closed)
+        return;
+    const bool enough = seatedCount() >= minPlayers();
+    if (enough && phase_ == Phase::WaitingForPlayer) {
+        setPhase(Phase::WaitingForGame);
+        broadcast(kWaitingForGame);
+    } else if (!enough && phase_ == Phase::WaitingForGame) {
+        setPhase(Phase::WaitingForPlayer);
+        broadcast(kWaitingForPlayer);
+    } else if (!enough) {
+        broadcast(kWaitingForPlayer);
+    }
+}
+
+void Table::fillWithBots()
+{
+    bool added = false;
+    for (auto& s : seats_)
+        if (!s) {
+            ZoneUser bot = host_.newBot();
+            s = Seat{bot, true, true, false};
+            added = true;
+        }
+    if (added) {
+        broadcast(kTakeSeat);
+        updateWaiting();
+    }
+}
+
+void Table::advance(qint64 ms)
+{
+    phaseElapsedMs_ += ms;
+    sinceSeatChangeMs_ += ms;
+    switch (phase_) {
+    case Phase::WaitingForPlayer:
+        if (options_.bots && !isPrivate_ && humanCount() > 0 && sinceSeatChangeMs_ >= options_.botJoinWaitMs)
+            fillWithBots();
+        break;
+    case Phase::WaitingForGame:
+        if (phaseElapsedMs_ >= qint64(options_.gameWaitingTime) * 1000)
+            startGame();
+        break;
+    case Phase::Running:
+        if (game_) {
+            game_->advance(ms);
+            if (bots_ && !gameOver_) {
+                const int refused = bots_->advance(ms);
+                if (refused)
+                    qCWarning(lcHouseZone) << "table" << id_ << refused << "bot actions refused";
+            }
+        }
+        if (gameOver_)
+            finishGame();
+        break;
+    case Phase::Closed:
+        break;
+    }
+}
+
+void Table::startGame()
+{
+    // Whoever can no longer cover the stake is taken off before the deal.
+    refreshWallets();
+    for (int i = 0; i < seats_.size(); ++i) {
+        if (!seats_[i] || seats_[i]->user.bot)
+            continue;
+        if (seats_[i]->user.balance(rules_.isCash()) < stake()) {
+            const QString token = seats_[i]->user.record.auth_token;
+            sendTo(token, kRemoved, QStringLiteral("Insufficient balance to play this table"));
+            freeSeat(i);
+        }
+    }
+    if (seatedCount() < minPlayers() || humanCount() == 0) {
+        setPhase(Phase::WaitingForPlayer);
+        broadcast(kWaitingForPlayer);
+        return;
+    }
+    GameConfig config = GameConfig::forVariant(variantOf(rules_), rules_.seats());
+    config.entryFee = rules_.entryFeeUnits;
+    config.pointValue = rules_.pointValueUnits;
+    config.poolLimit = rules_.poolLimit ? rules_.poolLimit : config.poolLimit;
+    config.deals = rules_.deals ? rules_.deals : config.deals;
+    config.rakePercent = rules_.rakePercent;
+    config.dropPoints = rules_.game.drop;
+    config.middleDropPoints = rules_.game.middle_drop;
+    config.fullCount = rules_.game.full_count;
+    gamePlayers_.clear();
+    QSet<int> botIndices;
+    for (const auto& s : seats_)
+        if (s && (s->seated || s->user.bot)) {
+            if (s->user.bot)
+                botIndices.insert(int(gamePlayers_.size()));
+            gamePlayers_.append(s->user.record.auth_token);
+        }
+    const quint64 seed = options_.seed + quint64(gamesPlayed_) * 0x9E3779B97F4A7C15ull;
+    game_ = std::make_unique<RummyGame>(config, gamePlayers_, seed);
+    bots_ = std::make_unique<BotController>(*game_, botIndices, options_.botDelayMs, options_.botJitterMs, seed ^ 0x5bd1e995);
+    bookedEntries_ = 0;
+    gameOver_ = false;
+    for (auto& s : seats_)
+        if (s && !s->connected && gamePlayers_.contains(s->user.record.auth_token))
+            game_->setConnected(game_->indexOf(s->user.record.auth_token), false);
+    setPhase(Phase::Running);
+    game_->setListener([this](const GameEvent& e) { onGameEvent(e); });
+    qCInfo(lcHouseZone) << "table" << id_ << "starts game" << gamesPlayed_ + 1 << "with" << gamePlayers_.size()
+                        << "players";
+    game_->start();
+}
+
+void Table::onGameEvent(const GameEvent& event)
+{
+    bookNewEntries();
+    if (event.name == GameEventName::SplitOffer || event.name == GameEventName::RejoinOffer) {
+        sendOffer(event);
+        return;
+    }
+    if (event.name == GameEventName::Result)
+        lastResult_ = liveGame();
+    if (event.name == GameEventName::GameEnd)
+        gameOver_ = true;
+    broadcast(event.name, event.message);
+}
+
+void Table::sendOffer(const GameEvent& event)
+{
+    const bool cash = rules_.isCash();
+    if (event.name == GameEventName::RejoinOffer) {
+        if (event.player < 0 || event.player >= gamePlayers_.size())
+            return;
+        const int time = game_->rejoinOffers().contains(event.player) ? game_->config().rejoinTime : 0;
+        const QByteArray packet = Envelope::valid(
+            [&](JsonOut& out) { out.beginObject().field("time", time).endObject(); }, event.message);
+        host_.deliver(gamePlayers_[event.player], GameEventName::RejoinOffer, packet);
+        return;
+    }
+    const auto offer = game_->splitOffer();
+    if (!offer)
+        return;
+    for (const SplitShare& share : offer->shares) {
+        const QString viewer = gamePlayers_.value(share.player);
+        if (event.player >= 0 && share.player != event.player)
+            continue;
+        const QByteArray packet = Envelope::valid(
+            [&](JsonOut& out) {
+                out.beginObject().field("time", offer->timeSeconds).key("splits").beginArray();
+                for (const SplitShare& s : offer->shares) {
+                    WireSplit row;
+                    const QString token = gamePlayers_.value(s.player);
+                    row.auth_token = aliases_.forViewer(token, viewer);
+                    row.unique_name = nameOf(token);
+                    row.score = QString::number(s.score);
+                    row.amount = cash ? s.amount / 100.0 : double(s.amount);
+                    row.accepted = s.accepted;
+                    write(out, row);
+                }
+                out.endArray().endObject();
+            },
+            event.message);
+        host_.deliver(viewer, GameEventName::SplitOffer, packet);
+    }
+}
+
+void Table::bookNewEntries()
+{
+    if (!game_)
+        return;
+    const Settlement s = game_->settlement();
+    if (s.entries.size() <= bookedEntries_)
+        return;
+    const QList<LedgerEntry> fresh = s.entries.mid(bookedEntries_);
+    if (!host_.book(id_, rules_, gameUsers(), fresh))
+        qCCritical(lcHouseZone) << "table" << id_ << "could not book" << fresh.size() << "ledger entries";
+    bookedEntries_ = int(s.entries.size());
+    refreshWallets();
+}
+
+void Table::finishGame()
+{
+    bookNewEntries();
+    const Settlement settlement = game_->settlement();
+    QList<int> points;
+    for (int i = 0; i < gamePlayers_.size(); ++i)
+        points.append(game_->player(i).totalPoints ? game_->player(i).totalPoints : game_->player(i).points);
+    host_.recordGame(id_, rules_, gameUsers(), settlement, points);
+    lastScoreboard_ = game_->scoreboard();
+    const bool cash = rules_.isCash();
+    if (rules_.isPoints()) {
+        for (int i = 0; i < gamePlayers_.size(); ++i) {
+            const PlayerView& p = game_->player(i);
+            const QString word = p.playerEnum == PlayerState::Drop ? QStringLiteral("Dropped")
+                : p.playerEnum == PlayerState::MiddleDrop          ? QStringLiteral("Middle Drop")
+                : p.playerEnum == PlayerState::WrongShow           ? QStringLiteral("Wrong Show")
+                : p.gameWinner                                     ? QStringLiteral("Won")
+                                                                   : QStringLiteral("Lost");
+            const qint64 net = settlement.net.value(i);
+            pointsHistory_[gamePlayers_[i]].append(
+                {word, QString::number(p.points), cash ? QString::number(net / 100.0, 'f', 2) : QString::number(net)});
+        }
+    }
+    dealsBefore_ += game_->round();
+    ++gamesPlayed_;
+
+    // The winner of a Pool or Deals game gets the prize message; everyone leaves the table.
+    QString winnerName;
+    qint64 prize = 0;
+    for (int i = 0; i < gamePlayers_.size(); ++i)
+        if (game_->player(i).prizeWinner) {
+            winnerName = nameOf(gamePlayers_[i]);
+            prize = qMax(prize, settlement.net.value(i) + rules_.entryFeeUnits);
+        }
+    const QStringList players = gamePlayers_;
+    bots_.reset();
+    std::unique_ptr<RummyGame> done = std::move(game_);
+    gamePlayers_.clear();
+    gameOver_ = false;
+
+    if (!rules_.isPoints()) {
+        for (int i = 0; i < players.size(); ++i) {
+            const int s = seatOf(players[i]);
+            if (s < 0 || seats_[s]->user.bot)
+                continue;
+            const bool won = done->player(i).prizeWinner;
+            const QString message = won ? QStringLiteral("Congratulations! You won %1").arg(amountText(prize, cash))
+                                        : QStringLiteral("Game over. %1 won the game").arg(winnerName);
+            if (!seats_[s]->left && seats_[s]->connected)
+                sendTo(players[i], kRemoved, message);
+        }
+        for (int s = 0; s < seats_.size(); ++s)
+            seats_[s].reset();
+        setPhase(Phase::Closed);
+        return;
+    }
+    // Points: the table goes on with whoever stays and can still cover the stake.
+    for (int s = 0; s < seats_.size(); ++s) {
+        if (!seats_[s])
+            continue;
+        if (seats_[s]->left || !seats_[s]->connected) {
+            freeSeat(s);
+            continue;
+        }
+        if (!seats_[s]->user.bot && seats_[s]->user.balance(cash) < stake()) {
+            sendTo(seats_[s]->user.record.auth_token, kRemoved,
+                   QStringLiteral("Insufficient balance to play the next game"));
+            freeSeat(s);
+        }
+    }
+    if (humanCount() == 0) {
+        for (auto& s : seats_)
+            s.reset();
+        setPhase(Phase::Closed);
+        return;
+    }
+    setPhase(Phase::WaitingForPlayer);
+    updateWaiting();
+}
+
+QList<ZoneUser> Table::gameUsers() const
+{
+    QList<ZoneUser> users;
+    for (const QString& token : gamePlayers_) {
+        const int s = seatOf(token);
+        users.append(s >= 0 ? seats_[s]->user : ZoneUser{});
+    }
+    return users;
+}
+
+void Table::refreshWallets()
+{
+    for (auto& s : seats_)
+        if (s && !s->user.bot)
+            if (auto fresh = host_.user(s->user.record.auth_token))
+                s->user = *fresh;
+}
+
+ActionResult Table::playerEvent(const QString& token, const QString& type, const QVariantMap& params)
+{
+    if (type == kTakeSeat) {
+        takeSeat(token);
+        return {};
+    }
+    if (type == kLeaveTable) {
+        leave(token);
+        return {};
+    }
+    if (type == kRefresh) {
+        refresh(token);
+        return {};
+    }
+    if (!inRunningGame(token))
+        return ActionResult::refused(QStringLiteral("There is no game running for you at this table"));
+    const int idx = game_->indexOf(token);
+    ActionResult result;
+    if (type == GameEventName::CardPicked) {
+        result = game_->pick(idx, params.value(QStringLiteral("is_close_deck")).toBool());
+    } else if (type == GameEventName::TurnFinish) {
+        const auto cardId = parseCardId(params.value(QStringLiteral("discarded_card")).toString());
+        if (!cardId)
+            result = ActionResult::refused(QStringLiteral("Please choose a card to discard"));
+        else if (params.value(QStringLiteral("is_declare")).toBool())
+            result = game_->declare(idx, *cardId);
+        else
+            result = game_->discard(idx, *cardId);
+    } else if (type == GameEventName::Drop) {
+        result = game_->drop(idx);
+    } else if (type == QLatin1String("GROUP_HAND_CARDS") || type == GameEventName::RequestMeld) {
+        const auto groups = parseGroups(params.value(QStringLiteral("card_group")).toString());
+        if (!groups)
+            result = ActionResult::refused(QStringLiteral("The card groups could not be read"));
+        else if (type == GameEventName::RequestMeld)
+            result = game_->submitMelds(idx, *groups);
+        else
+            result = game_->regroup(idx, *groups);
+    } else {
+        result = ActionResult::refused(QStringLiteral("This table action is not known"));
+    }
+    if (!result.ok)
+        sendTo(token, kInfo, result.message);
+    return result;
+}
+
+ActionResult Table::answerSplit(const QString& token, bool accept)
+{
+    if (!inRunningGame(token))
+        return ActionResult::refused(QStringLiteral("There is no split offer for you at this table"));
+    const ActionResult r = game_->answerSplit(game_->indexOf(token), accept);
+    if (r.ok && game_ && game_->splitOffer())
+        sendOffer(GameEvent{GameEventName::SplitOffer, QStringLiteral("Split offer updated"), -1});
+    return r;
+}
+
+ActionResult Table::answerRejoin(const QString& token, bool accept)
+{
+    if (!game_ || !gamePlayers_.contains(token))
+        return ActionResult::refused(QStringLiteral("There is no rejoin offer for you at this table"));
+    const int idx = game_->indexOf(token);
+    if (accept) {
+        refreshWallets();
+        const int s = seatOf(token);
+        if (s >= 0 && seats_[s]->user.balance(rules_.isCash()) < rules_.entryFeeUnits)
+            return ActionResult::refused(QStringLiteral("Insufficient balance to rejoin"));
+    }
+    return game_->answerRejoin(idx, accept);
+}
+
+std::optional<QByteArray> Table::lastRoundResult(const QString& viewer)
+{
+    if (!lastResult_)
+        return std::nullopt;
+    return Envelope::valid([&](JsonOut& out) { SnapshotWriter::writeLiveGame(out, *lastResult_, viewer, aliases_); });
+}
+
+QByteArray Table::scoreboard(const QString& viewer)
+{
+    WireScoreboard board;
+    if (rules_.isPoints()) {
+        board.isPointsRummy = true;
+        board.scoreRows = pointsHistory_.value(viewer);
+    } else {
+        const std::optional<Scoreboard> s = game_ ? std::optional<Scoreboard>(game_->scoreboard()) : lastScoreboard_;
+        if (s) {
+            for (const QString& id : s->names)
+                board.userNameList.append(nameOf(id));
+            board.userTotalScoreList = s->totals;
+            for (const ScoreRowView& row : s->rows)
+                board.scoreRows.append(row.scores);
+        }
+    }
+    return Envelope::valid([&](JsonOut& out) { write(out, board); });
+}
+
+QString Table::nameOf(const QString& token) const
+{
+    const int s = seatOf(token);
+    return s >= 0 ? seats_[s]->user.record.unique_name : QString();
+}
+
+// ---- snapshot ----
+
+WireCard Table::wireCard(const Card& card, int groupId, bool openDeck) const
+{
+    WireCard c;
+    c.id = card.id;
+    c.suit = suitName(card.suit);
+    c.rank = card.rank;
+    c.groupId = groupId;
+    c.cutJoker = game_ && !card.isPrintedJoker() && card.rank == game_->wildRank();
+    c.openDeck = openDeck;
+    return c;
+}
+
+WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
+{
+    WirePlayer p;
+    p.userModel = seat.user.record;
+    const bool cash = rules_.isCash();
+    p.displayChips = cash ? seat.user.cashPaise / 100.0 : double(seat.user.chips);
+    p.disconnected = !seat.connected;
+    p.leave = seat.left;
+    if (!view)
+        return p;
+    p.playerEnum = view->playerEnum;
+    p.turnEnum = view->turnEnum;
+    p.turn = view->turn;
+    p.disconnected = view->disconnected || !seat.connected;
+    p.dealer = view->dealer;
+    p.gameFinish = view->eliminated;
+    p.leave = view->leave || seat.left;
+    p.cutForSeatWinner = view->cutForSeatWinner;
+    if (view->cutForSeatCard)
+        p.cutForSeatCard = wireCard(*view->cutForSeatCard);
+    p.turnCounter = view->turnCounter;
+    p.autoPlay = view->autoPlay;
+    p.totalPoints = view->totalPoints;
+    p.points = view->points;
+    p.rejoin = view->rejoined;
+    p.gameWinner = view->gameWinner;
+    p.prizeWinner = view->prizeWinner;
+    for (const Card& c : view->discarded)
+        p.discardedCardList.append(wireCard(c));
+    for (const HandCard& h : view->hand)
+        p.inHandCardList.append(wireCard(h.card, h.groupId));
+    p.meldCardReceived = view->meldCardReceived;
+    return p;
+}
+
+WireLiveGame Table::liveGame() const
+{
+    WireLiveGame g;
+    const GameConfig& c = game_->config();
+    g.gameDetail = rules_.game;
+    g.timerElapsed = game_->stateElapsedSeconds();
+    g.stateElapsed = game_->stateElapsedSeconds();
+    if (auto cut = game_->cutJoker()) {
+        g.cutJoker = wireCard(*cut);
+        g.cutJoker->cutJoker = true;
+    }
+    for (const Card& card : game_->openDeck())
+        g.openDeckCardList.append(wireCard(card, 0, true));
+    if (auto top = game_->closedDeckTop())
+        g.closeDeck = wireCard(*top);
+    auto action = [&](const CardAction& a) {
+        WireUserCard u;
+        u.auth_token = gamePlayers_.value(a.player);
+        if (a.card)
+            u.cardModel = wireCard(*a.card);
+        u.closeDeck = a.closeDeck;
+        u.declare = a.declare;
+        return u;
+    };
+    g.picked = action(game_->picked());
+    g.discarded = action(game_->discarded());
+    if (auto finish = game_->finishCard()) {
+        g.declared.cardModel = wireCard(*finish);
+        g.declared.auth_token = gamePlayers_.value(game_->discarded().player);
+        g.declared.declare = true;
+    }
+    for (int i = 0; i < game_->playerCount(); ++i) {
+        const PlayerView& view = game_->player(i);
+        const int s = seatOf(view.id);
+        if (s >= 0)
+            g.playerModels.append(wirePlayer(*seats_[s], &view));
+    }
+    g.gameEnum = game_->gameEnum();
+    g.playerInitialTurnTime = c.playerInitialTurnTime;
+    g.playerExtraTurnTime = c.playerExtraTurnTime;
+    g.playerAutoPlayTime = c.playerAutoPlayTime;
+    g.gameDeclareTime = c.gameDeclareTime;
+    g.gameResultTime = c.gameResultTime;
+    g.eventType = game_->lastEvent();
+    g.firstTurn = game_->firstTurn();
+    return g;
+}
+
+WireTable Table::snapshot() const
+{
+    WireTable t;
+    t.id = id_;
+    t.gameModel = rules_.game;
+    t.gameWaitingTime = options_.gameWaitingTime;
+    t.timerElapsed = int(phaseElapsedMs_ / 1000);
+    t.round = dealsBefore_ + (game_ ? game_->round() : 0);
+    switch (phase_) {
+    case Phase::WaitingForPlayer: t.tableEnum = QStringLiteral("WAITING_FOR_PLAYER"); break;
+    case Phase::WaitingForGame: t.tableEnum = QStringLiteral("WAITING_FOR_GAME"); break;
+    case Phase::Running: t.tableEnum = QStringLiteral("GAME_RUNNING"); break;
+    case Phase::Closed: t.tableEnum = QStringLiteral("END_TABLE"); break;
+    }
+    if (game_)
+        t.liveGameModel = liveGame();
+    for (int i = 0; i < seats_.size(); ++i) {
+        WireChair chair;
+        chair.id = i;
+        if (seats_[i] && (seats_[i]->seated || seats_[i]->user.bot)) {
+            chair.chairState = QStringLiteral("OCCUPIED");
+            const QString& token = seats_[i]->user.record.auth_token;
+            const PlayerView* view = nullptr;
+            if (game_ && gamePlayers_.contains(token))
+                view = &game_->player(game_->indexOf(token));
+            chair.playerModel = wirePlayer(*seats_[i], view);
+        }
+        t.chairModels.append(chair);
+    }
+    return t;
+}
+
+QByteArray Table::eventPacket(const QString& eventType, const QString& viewer, const QString& message)
+{
+    return SnapshotWriter::tableEvent(snapshot(), eventType, message, viewer, aliases_);
+}
+
+void Table::broadcast(const QString& eventType, const QString& message)
+{
+    const WireTable t = snapshot();
+    for (const auto& s : seats_)
+        if (s && !s->user.bot && !s->left && s->connected)
+            host_.deliver(s->user.record.auth_token, kGamePlayEvent,
+                          SnapshotWriter::tableEvent(t, eventType, message, s->user.record.auth_token, aliases_));
+}
+
+void Table::sendTo(const QString& token, const QString& eventType, const QString& message)
+{
+    host_.deliver(token, kGamePlayEvent, eventPacket(eventType, token, message));
+}
+
+}  // namespace house

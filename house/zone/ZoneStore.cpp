@@ -1,0 +1,256 @@
+#include "ZoneStore.h"
+
+#include "house/store/Store.h"
+#include "house/zone/ZoneLog.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace house {
+
+ZoneStore::ZoneStore(Store* store) : store_(store)
+{
+    if (store_)
+        ensureSchema();
+}
+
+bool ZoneStore::ensureSchema()
+{
+    if (schemaReady_)
+        return true;
+    auto& db = store_->database();
+    const bool ok =
+        db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_ledger ("
+                               " id INTEGER PRIMARY KEY AUTOINCREMENT, table_id TEXT NOT NULL, party TEXT NOT NULL,"
+                               " cash INTEGER NOT NULL, amount INTEGER NOT NULL, reason TEXT NOT NULL,"
+                               " created_at INTEGER NOT NULL)"))
+            .has_value()
+        && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_wheel_credits ("
+                                  " user_id INTEGER PRIMARY KEY, credited_at INTEGER NOT NULL)"))
+               .has_value();
+    schemaReady_ = ok;
+    if (!ok)
+        qCCritical(lcHouseZone) << "zone tables could not be created";
+    return ok;
+}
+
+WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString& token)
+{
+    WireUser u;
+    u.mobile_number = row.mobileNumber;
+    u.unique_name = row.uniqueName;
+    u.avatar_path = QStringLiteral("avatars/%1.png").arg(row.avatarId);
+    u.auth_token = token;
+    u.player_status = row.blocked ? QStringLiteral("Block") : QStringLiteral("Active");
+    u.exisiting_user = 1;
+    u.wallet.chips = int(std::clamp<qint64>(w.chips, 0, INT_MAX));
+    u.wallet.in_play_chips = int(std::clamp<qint64>(w.inPlayChips, 0, INT_MAX));
+    u.wallet.cash_deposit = w.depositPaise / 100.0;
+    u.wallet.in_play_cash = w.inPlayPaise / 100.0;
+    u.wallet.total_bonus = w.bonusPaise / 100.0;
+    u.wallet.coins = int(std::clamp<qint64>(w.coins, 0, INT_MAX));
+    u.wallet.cash_withdrawal = w.winningsPaise / 100.0;
+    u.wallet.cash = w.cashPaise() / 100.0;
+    u.gender = row.gender;
+    u.email = row.email;
+    u.first_name = row.firstName;
+    u.last_name = row.lastName;
+    u.is_username_updated_on_first_signup = row.usernameChosen ? QStringLiteral("1") : QStringLiteral("0");
+    u.mobile_verified = row.mobileVerified ? QStringLiteral("1") : QStringLiteral("0");
+    u.guest_player = row.guest ? QStringLiteral("1") : QStringLiteral("0");
+    u.refer_code = row.referCode;
+    u.date_of_birth = row.dateOfBirth;
+    return u;
+}
+
+std::optional<ZoneUser> ZoneStore::userForToken(const QString& authToken) const
+{
+    if (!store_ || authToken.isEmpty())
+        return std::nullopt;
+    const auto row = store_->sessions().userForToken(authToken);
+    if (!row)
+        return std::nullopt;
+    const auto wallet = store_->wallets().of(row->id);
+    if (!wallet)
+        return std::nullopt;
+    ZoneUser user;
+    user.userId = row->id;
+    user.record = record(*row, *wallet, authToken);
+    user.cashPaise = wallet->cashPaise();
+    user.chips = wallet->chips;
+    user.coins = wallet->coins;
+    return user;
+}
+
+bool ZoneStore::addLedgerRow(const QString& tableId, const QString& party, bool cash, qint64 amount,
+                             const QString& reason)
+{
+    return store_->database()
+        .exec(QStringLiteral("INSERT INTO zone_ledger (table_id, party, cash, amount, reason, created_at)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"),
+              {tableId, party, cash ? 1 : 0, amount, reason, store_->now()})
+        .has_value();
+}
+
+// A human's share: cash wins go to the withdrawable balance, cash losses come from the
+// deposit first. What a wallet can no longer cover is booked as the house's loss.
+bool ZoneStore::applyToUser(const QString& tableId, const GameRules& rules, const ZoneUser& user, qint64 amount,
+                            const QString& reason)
+{
+    WalletChange change;
+    change.kind = amount >= 0 ? QStringLiteral("game_win") : QStringLiteral("game_entry");
+    change.note = QStringLiteral("%1 %2 %3").arg(tableId, rules.game.id, reason);
+    const auto wallet = store_->wallets().of(user.userId);
+    if (!wallet)
+        return false;
+    qint64 uncovered = 0;
+    if (rules.isCash()) {
+        if (amount >= 0) {
+            change.winningsPaise = amount;
+        } else {
+            const qint64 due = -amount;
+            const qint64 fromDeposit = qMin(due, wallet->depositPaise);
+            const qint64 fromWinnings = qMin(due - fromDeposit, wallet->winningsPaise);
+            change.depositPaise = -fromDeposit;
+            change.winningsPaise = -fromWinnings;
+            uncovered = due - fromDeposit - fromWinnings;
+        }
+    } else {
+        if (amount < 0 && -amount > wallet->chips) {
+            uncovered = -amount - wallet->chips;
+            change.chips = -wallet->chips;
+        } else {
+            change.chips = amount;
+        }
+    }
+    QString why;
+    if (!store_->wallets().apply(user.userId, change, &why)) {
+        qCWarning(lcHouseZone) << "wallet change refused for user" << user.userId << why;
+        return false;
+    }
+    if (uncovered > 0) {
+        qCWarning(lcHouseZone) << "user" << user.userId << "could not cover" << uncovered << "at table" << tableId;
+        return addLedgerRow(tableId, QStringLiteral("house"), rules.isCash(), -uncovered,
+                            QStringLiteral("uncovered ") + reason);
+    }
+    return true;
+}
+
+bool ZoneStore::book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+                     const QList<LedgerEntry>& entries)
+{
+    if (!store_ || !ensureSchema())
+        return false;
+    return store_->database().transaction([&] {
+        for (const LedgerEntry& e : entries) {
+            if (e.amount == 0)
+                continue;
+            bool ok = false;
+            if (e.player < 0 || e.player >= players.size())
+                ok = addLedgerRow(tableId, QStringLiteral("house"), rules.isCash(), e.amount, e.reason);
+            else if (players[e.player].bot)
+                ok = addLedgerRow(tableId, QStringLiteral("bot ") + players[e.player].record.unique_name,
+                                  rules.isCash(), e.amount, e.reason);
+            else
+                ok = applyToUser(tableId, rules, players[e.player], e.amount, e.reason);
+            if (!ok)
+                return false;
+        }
+        return true;
+    });
+}
+
+void ZoneStore::recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+                           const Settlement& settlement, const QList<int>& points)
+{
+    if (!store_)
+        return;
+    for (int i = 0; i < players.size(); ++i) {
+        if (players[i].bot)
+            continue;
+        GameHistoryRow row;
+        row.userId = players[i].userId;
+        row.tableId = tableId;
+        row.gameType = rules.isPool() ? QStringLiteral("Pool ") + rules.game.pool_game_type : rules.game.game_sub_type;
+        row.gameName = QStringLiteral("%1 %2 players").arg(row.gameType).arg(rules.seats());
+        row.cashGame = rules.isCash();
+        row.entryFeePaise = rules.isPoints() ? qint64(rules.game.full_count) * rules.pointValueUnits
+                                             : rules.entryFeeUnits;
+        const qint64 net = settlement.net.value(i);
+        row.wonPaise = net;
+        row.points = points.value(i);
+        row.result = net > 0 ? QStringLiteral("won") : QStringLiteral("lost");
+        if (!store_->history().record(row))
+            qCWarning(lcHouseZone) << "game history not recorded for user" << row.userId;
+    }
+}
+
+bool ZoneStore::refillChips(qint64 userId, qint64 level, QString* message)
+{
+    const auto wallet = store_ ? store_->wallets().of(userId) : std::nullopt;
+    if (!wallet) {
+        *message = QStringLiteral("Your wallet could not be found");
+        return false;
+    }
+    if (wallet->chips >= level) {
+        *message = QStringLiteral("You can refill practice chips once you have fewer than %1").arg(level);
+        return false;
+    }
+    WalletChange change;
+    change.kind = QStringLiteral("chips_refill");
+    change.chips = level - wallet->chips;
+    if (!store_->wallets().apply(userId, change)) {
+        *message = QStringLiteral("Your chips could not be refilled, please try again");
+        return false;
+    }
+    *message = QStringLiteral("Your practice chips have been refilled to %1").arg(level);
+    return true;
+}
+
+bool ZoneStore::creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds, QString* message)
+{
+    if (!store_ || !ensureSchema()) {
+        *message = QStringLiteral("Coins could not be credited, please try again");
+        return false;
+    }
+    const qint64 now = store_->now();
+    bool credited = false;
+    store_->database().transaction([&] {
+        auto q = store_->database().exec(
+            QStringLiteral("SELECT credited_at FROM zone_wheel_credits WHERE user_id = ?"), {userId});
+        if (!q)
+            return false;
+        if (q->next() && now - q->value(0).toLongLong() < periodSeconds) {
+            *message = QStringLiteral("Your next free spin is not due yet");
+            return false;
+        }
+        WalletChange change;
+        change.kind = QStringLiteral("wheel_prize");
+        change.coins = coins;
+        if (!store_->wallets().apply(userId, change))
+            return false;
+        if (!store_->database().exec(
+                QStringLiteral("INSERT OR REPLACE INTO zone_wheel_credits (user_id, credited_at) VALUES (?, ?)"),
+                {userId, now}))
+            return false;
+        credited = true;
+        return true;
+    });
+    if (credited)
+        *message = QStringLiteral("%1 coins have been added to your wallet").arg(coins);
+    else if (message->isEmpty())
+        *message = QStringLiteral("Coins could not be credited, please try again");
+    return credited;
+}
+
+qint64 ZoneStore::ledgerTotal(const QString& tableId, bool cash) const
+{
+    if (!store_)
+        return 0;
+    auto q = store_->database().exec(
+        QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = ? AND cash = ?"),
+        {tableId, cash ? 1 : 0});
+    return q && q->next() ? q->value(0).toLongLong() : 0;
+}
+
+}  // namespace house

@@ -1,0 +1,48 @@
+#pragma once
+// The zone's use of the house database: users by auth token, wallet movements of games
+// (one transaction row per change), game history, chip refills and wheel credits. Bot
+// and house (rake) shares of a game go to the zone's own ledger table, so every game's
+// money balances in the database.
+#include "house/rules/GameTypes.h"
+#include "house/zone/GameCatalog.h"
+#include "house/zone/ZoneUser.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace house {
+
+class Store;
+
+class ZoneStore {
+public:
+    explicit ZoneStore(Store* store);
+    bool ready() const { return store_ != nullptr; }
+
+    std::optional<ZoneUser> userForToken(const QString& authToken) const;
+    static WireUser record(const struct UserRow& row, const struct WalletRow& wallet, const QString& token);
+
+    // Books entries of a game (players by engine index, "bot..." tokens are bots).
+    bool book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+              const QList<LedgerEntry>& entries);
+    void recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+                    const Settlement& settlement, const QList<int>& points);
+
+    // Practice chips back to the refill level when below it. The message says what happened.
+    bool refillChips(qint64 userId, qint64 level, QString* message);
+    // Coins of a wheel prize, at most once per period (seconds). The message says what happened.
+    bool creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds, QString* message);
+    // Sum of the zone ledger (bots and house) for a table; with the players' rows a game sums to 0.
+    qint64 ledgerTotal(const QString& tableId, bool cash) const;
+
+private:
+    bool ensureSchema();
+    bool addLedgerRow(const QString& tableId, const QString& party, bool cash, qint64 amount, const QString& reason);
+    bool applyToUser(const QString& tableId, const GameRules& rules, const ZoneUser& user, qint64 amount,
+                     const QString& reason);
+
+    Store* store_;
+    bool schemaReady_ = false;
+};
+
+}  // namespace house

@@ -1,0 +1,356 @@
+#include "ZoneFixture.h"
+
+#include <QJsonArray>
+#include <QSet>
+#include <QSqlQuery>
+
+using namespace zonetest;
+
+namespace {
+
+const QString kPracticePoints2 = QStringLiteral("pts-p-2-1");
+
+house::ZoneConfig quietConfig()
+{
+    house::ZoneConfig c;
+    c.bots = false;
+    c.seed = 11;
+    return c;
+}
+
+class ZoneCommands : public ZoneFixture {
+protected:
+    void SetUp() override { startZone(quietConfig()); }
+};
+
+// Two players seated at one two-seat practice Points table.
+class ZoneTable : public ZoneFixture {
+protected:
+    void SetUp() override
+    {
+        startZone(quietConfig());
+        alice = player(1, QStringLiteral("alice"));
+        bob = player(2, QStringLiteral("bob"));
+        request(1, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+        request(2, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+        tableId = last(1, "JOIN_TABLE")->packet["data"].toString();
+        ASSERT_FALSE(tableId.isEmpty());
+        ASSERT_EQ(last(2, "JOIN_TABLE")->packet["data"].toString(), tableId);
+        seat(1);
+        seat(2);
+    }
+
+    void seat(int sid) { event(sid, "PLAYER_TAKE_SEAT"); }
+    void event(int sid, const QString& type, QVariantMap more = {})
+    {
+        more.insert("table_id", tableId);
+        more.insert("table_event_type", type);
+        request(sid, "GAME_PLAY_EVENT", more);
+    }
+
+    // Advances in half seconds until the session received the event (at most `seconds`).
+    bool runUntil(int sid, const QString& eventType, int seconds = 120)
+    {
+        for (int i = 0; i < seconds * 2; ++i) {
+            if (events(sid).contains(eventType))
+                return true;
+            zone->advance(500);
+        }
+        return events(sid).contains(eventType);
+    }
+
+    const QJsonObject snapshotOf(const Sent& s) const { return s.packet["data"].toObject(); }
+
+    int turnPlayerSession()
+    {
+        const auto s = last(1, "GAME_PLAY_EVENT");
+        for (const QJsonValue& p : snapshotOf(*s)["liveGameModel"]["playerModels"].toArray())
+            if (p["turn"].toBool())
+                return p["userModel"]["auth_token"].toString() == alice ? 1 : 2;
+        return 0;
+    }
+
+    QString alice, bob, tableId;
+};
+
+TEST_F(ZoneCommands, LoginNeedsALiveAuthToken)
+{
+    EXPECT_FALSE(zone->login(1, QStringLiteral("0123456789abcdef")).ok);
+    EXPECT_FALSE(zone->login(1, QString()).ok);
+    const QString token = player(1, QStringLiteral("carol"));
+    const auto outcome = zone->login(3, token);
+    ASSERT_TRUE(outcome.ok);
+    const QJsonObject packet = QJsonDocument::fromJson(outcome.packet).object();
+    EXPECT_EQ(packet["status"].toString(), "valid");
+    EXPECT_EQ(packet["data"]["unique_name"].toString(), "carol");
+    EXPECT_EQ(packet["data"]["is_username_updated_on_first_signup"].toString(), "1");
+    store->sessions().revoke(token);
+    EXPECT_FALSE(zone->login(4, token).ok);
+}
+
+TEST_F(ZoneCommands, GamesCoverEveryVariantSeatCountAndFeeBand)
+{
+    player(1, QStringLiteral("carol"));
+    request(1, "GAMES");
+    const QJsonArray games = last(1, "GAMES")->packet["data"].toArray();
+    QHash<QString, QSet<QString>> fees;
+    QSet<QString> ids;
+    for (const QJsonValue& g : games) {
+        const QString key = QStringLiteral("%1/%2%3/%4")
+                                .arg(g["game_type"].toString(), g["game_sub_type"].toString(),
+                                     g["pool_game_type"].toString())
+                                .arg(g["number_of_players_per_table"].toInt());
+        fees[key].insert(g["entry_fee"].toString());
+        ids.insert(g["id"].toString());
+        EXPECT_TRUE(g["point_value"].isDouble());
+        EXPECT_TRUE(g["lobby_seating"].isString());
+    }
+    EXPECT_EQ(ids.size(), games.size());
+    for (const char* type : {"Cash", "Practice"})
+        for (const char* sub : {"Points", "Pool101", "Pool201", "Deals"})
+            for (int seats : {2, 4, 6}) {
+                const QString key = QStringLiteral("%1/%2/%3").arg(type, sub).arg(seats);
+                EXPECT_EQ(fees.value(key).size(), 3) << key.toStdString();
+            }
+}
+
+TEST_F(ZoneCommands, ConfigCoinPriceAndUserInformation)
+{
+    player(1, QStringLiteral("carol"), 1234);
+    request(1, "CONFIG");
+    EXPECT_EQ(last(1, "CONFIG")->packet["data"].toString(), "YES");
+    request(1, "COINS_VALUE");
+    EXPECT_EQ(last(1, "COINS_VALUE")->packet["data"]["COIN_PRICE"].toString(), "10");
+    request(1, "USER_INFORMATION");
+    const auto info = last(1, "USER_INFORMATION");
+    EXPECT_EQ(info->packet["status"].toString(), "valid");
+    EXPECT_EQ(info->packet["data"]["wallet"]["chips"].toInt(), 1234);
+}
+
+TEST_F(ZoneCommands, WheelCoinsAreCreditedOncePerPeriodAndOnlyForWheelPrizes)
+{
+    player(1, QStringLiteral("carol"));
+    request(1, "UPDATE_COINS", {{"coins", 999999}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "invalid");
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "valid");
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    const auto again = last(1, "UPDATE_COINS");
+    EXPECT_EQ(again->packet["status"].toString(), "invalid");
+    EXPECT_FALSE(again->packet["message"].toString().isEmpty());
+    EXPECT_EQ(store->wallets().of(ids[1])->coins, 50);
+    EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("wheel_prize")}).size(), 1);
+}
+
+TEST_F(ZoneCommands, PracticeChipsRefillOnlyWhenLow)
+{
+    player(1, QStringLiteral("carol"), 200);
+    request(1, "UPDATE_CHIPS");
+    EXPECT_EQ(last(1, "UPDATE_CHIPS")->packet["status"].toString(), "valid");
+    EXPECT_EQ(store->wallets().of(ids[1])->chips, 10000);
+    request(1, "UPDATE_CHIPS");
+    EXPECT_EQ(last(1, "UPDATE_CHIPS")->packet["status"].toString(), "invalid");
+}
+
+TEST_F(ZoneCommands, JoinRefusalsHaveReadableMessages)
+{
+    player(1, QStringLiteral("carol"), 10000, 0);
+    struct Case {
+        const char* what;
+        QVariantMap params;
+    } cases[] = {
+        {"no game and no table", {}},
+        {"unknown game", {{"game_id", "nope"}}},
+        {"unknown table", {{"table_id", "T0"}}},
+        {"cash table without cash", {{"game_id", "pts-c-2-3"}}},
+    };
+    for (const Case& c : cases) {
+        request(1, "JOIN_TABLE", c.params);
+        const auto reply = last(1, "JOIN_TABLE");
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->packet["status"].toString(), "invalid") << c.what;
+        EXPECT_FALSE(reply->packet["message"].toString().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(ZoneCommands, PrivateTableIsJoinedByItsCodeOnly)
+{
+    const QString host = player(1, QStringLiteral("carol"));
+    player(2, QStringLiteral("dave"));
+    request(1, "CREATE_PRIVATE_TABLE", {{"game_id", kPracticePoints2}, {"is_private_table", true}});
+    const auto created = last(1, "CREATE_PRIVATE_TABLE");
+    ASSERT_EQ(created->packet["status"].toString(), "valid");
+    const QString code = created->packet["data"]["privateTableId"].toString();
+    EXPECT_EQ(created->packet["data"]["userAuthToken"].toString(), host);
+    request(2, "JOIN_TABLE", {{"table_id", code}});
+    EXPECT_EQ(last(2, "JOIN_TABLE")->packet["status"].toString(), "invalid");
+    request(2, "JOIN_PRIVATE_TABLE", {{"table_id", "000000"}});
+    EXPECT_EQ(last(2, "JOIN_PRIVATE_TABLE")->packet["status"].toString(), "invalid");
+    request(2, "JOIN_PRIVATE_TABLE", {{"table_id", code}});
+    EXPECT_EQ(last(2, "JOIN_PRIVATE_TABLE")->packet["data"].toString(), code);
+    // A public join of the same game never lands at the private table.
+    player(3, QStringLiteral("erin"));
+    request(3, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+    EXPECT_NE(last(3, "JOIN_TABLE")->packet["data"].toString(), code);
+}
+
+TEST_F(ZoneCommands, TableEventOfATableNotSatAtIsInvalid)
+{
+    player(1, QStringLiteral("carol"));
+    request(1, "GAME_PLAY_EVENT", {{"table_id", "T123"}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    EXPECT_EQ(last(1, "GAME_PLAY_EVENT")->packet["status"].toString(), "invalid");
+}
+
+TEST_F(ZoneTable, SeatingThenCountdownThenTossAndDeal)
+{
+    ASSERT_TRUE(runUntil(1, "CARD_DEALING", 30));
+    const QStringList got = events(1);
+    const QStringList expected = {"PLAYER_TAKE_SEAT", "WAITING_FOR_OTHER_PLAYER", "PLAYER_TAKE_SEAT",
+                                  "WAITING_FOR_GAME_START", "TOSS", "RE_ARRANGE", "CARD_DEALING"};
+    EXPECT_EQ(got.mid(0, expected.size()), expected) << got.join(' ').toStdString();
+    const QJsonObject dealt = snapshotOf(*lastEvent(1, "CARD_DEALING"));
+    EXPECT_EQ(dealt["id"].toString(), tableId);
+    EXPECT_EQ(dealt["tableEnum"].toString(), "GAME_RUNNING");
+    const QJsonArray players = dealt["liveGameModel"]["playerModels"].toArray();
+    ASSERT_EQ(players.size(), 2);
+    for (const QJsonValue& p : players) {
+        const bool own = p["userModel"]["auth_token"].toString() == alice;
+        EXPECT_EQ(p["inHandCardList"].toArray().size(), own ? 13 : 0);
+        EXPECT_TRUE(p["cutForSeatCard"].isObject());
+    }
+    EXPECT_TRUE(dealt["liveGameModel"]["gamePlayCardModel"]["cutJoker"].isObject());
+    EXPECT_EQ(dealt["liveGameModel"]["gamePlayCardModel"]["openDeckCardList"].toArray().size(), 1);
+}
+
+TEST_F(ZoneTable, TurnsPicksDiscardsAndADropEndTheGame)
+{
+    ASSERT_TRUE(runUntil(1, "PLAYER_TURN_FINISH", 30));
+    const int first = turnPlayerSession();
+    ASSERT_NE(first, 0);
+    const int second = 3 - first;
+    // A pick out of turn is refused on the table's message line.
+    event(second, "CARD_PICKED", {{"is_close_deck", true}});
+    EXPECT_EQ(last(second, "GAME_PLAY_EVENT")->packet["eventType"].toString(), "INFO_MESSAGE");
+    event(first, "CARD_PICKED", {{"is_close_deck", true}});
+    const auto picked = lastEvent(second, "CARD_PICKED");
+    ASSERT_TRUE(picked);
+    // The other player never sees the card drawn from the closed deck.
+    EXPECT_TRUE(snapshotOf(*picked)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].isNull());
+    const QJsonObject mine = snapshotOf(*lastEvent(first, "CARD_PICKED"));
+    const QJsonObject card = mine["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].toObject();
+    ASSERT_FALSE(card.isEmpty());
+    event(first, "PLAYER_TURN_FINISH",
+          {{"discarded_card", QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact))},
+           {"is_declare", false}});
+    const auto finished = lastEvent(second, "PLAYER_TURN_FINISH");
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(turnPlayerSession(), second);
+    const QJsonArray open = snapshotOf(*finished)["liveGameModel"]["gamePlayCardModel"]["openDeckCardList"].toArray();
+    EXPECT_EQ(open.last()["id"].toInt(), card["id"].toInt());
+    event(second, "PLAYER_DROP");
+    ASSERT_TRUE(runUntil(1, "GAME_END", 60));
+    const QStringList got = events(first);
+    EXPECT_LT(got.indexOf("PLAYER_DROP"), got.indexOf("GAME_PLAY_RESULT"));
+    EXPECT_LT(got.indexOf("GAME_PLAY_RESULT"), got.indexOf("GAME_END"));
+    // The dropping player paid 20 points at one chip a point to the winner.
+    const qint64 firstChips = store->wallets().of(ids[first])->chips;
+    const qint64 secondChips = store->wallets().of(ids[second])->chips;
+    EXPECT_EQ(firstChips + secondChips, 20000);
+    EXPECT_EQ(secondChips, 10000 - 20);
+    request(first, "LAST_ROUND_RESULT", {{"table_id", tableId}});
+    EXPECT_EQ(last(first, "LAST_ROUND_RESULT")->packet["data"]["gameEnum"].toString(), "GAME_RESULT");
+    request(first, "SCORE_BOARD", {{"table_id", tableId}});
+    EXPECT_EQ(last(first, "SCORE_BOARD")->packet["data"]["scoreRows"].toArray().size(), 1);
+}
+
+TEST_F(ZoneTable, NoPacketCarriesTheOtherPlayersToken)
+{
+    ASSERT_TRUE(runUntil(1, "PLAYER_TURN_FINISH", 30));
+    const int first = turnPlayerSession();
+    event(first, "CARD_PICKED", {{"is_close_deck", false}});
+    event(first, "PLAYER_DROP");
+    runUntil(1, "GAME_END", 60);
+    for (const Sent& s : sent.value(1))
+        EXPECT_FALSE(s.raw.contains(bob.toUtf8())) << s.command.toStdString();
+    for (const Sent& s : sent.value(2))
+        EXPECT_FALSE(s.raw.contains(alice.toUtf8())) << s.command.toStdString();
+}
+
+TEST_F(ZoneTable, DisconnectedPlayerStaysOnAutoPlayAndIsWelcomedBack)
+{
+    ASSERT_TRUE(runUntil(1, "PLAYER_TURN_FINISH", 30));
+    zone->sessionEnded(2);
+    const auto lost = lastEvent(1, "PLAYER_DISCONNECTED");
+    ASSERT_TRUE(lost);
+    bool markedDisconnected = false;
+    for (const QJsonValue& p : snapshotOf(*lost)["liveGameModel"]["playerModels"].toArray())
+        if (p["userModel"]["auth_token"].toString() != alice)
+            markedDisconnected = p["disconnected"].toBool();
+    EXPECT_TRUE(markedDisconnected);
+    ASSERT_TRUE(zone->login(5, bob).ok);
+    request(5, "ON_GOING_GAME_LIST");
+    const QJsonArray ongoing = last(5, "ON_GOING_GAME_LIST")->packet["data"].toArray();
+    ASSERT_EQ(ongoing.size(), 1);
+    EXPECT_EQ(ongoing[0]["id"].toString(), tableId);
+    request(5, "JOIN_TABLE", {{"table_id", tableId}});
+    EXPECT_EQ(last(5, "JOIN_TABLE")->packet["data"].toString(), tableId);
+    request(5, "GAME_PLAY_EVENT", {{"table_id", tableId}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    const auto back = lastEvent(5, "EXISTING_PLAYER_JOIN_TABLE");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(snapshotOf(*back)["rejoinedUserAuthToken"].toString(), bob);
+    const auto seen = lastEvent(1, "EXISTING_PLAYER_JOIN_TABLE");
+    ASSERT_TRUE(seen);
+    EXPECT_NE(snapshotOf(*seen)["rejoinedUserAuthToken"].toString(), bob);
+    EXPECT_FALSE(snapshotOf(*seen)["rejoinedUserAuthToken"].toString().isEmpty());
+}
+
+TEST_F(ZoneTable, RefreshAnswersTheRequesterWithTheFullSnapshot)
+{
+    ASSERT_TRUE(runUntil(1, "CARD_DEALING", 30));
+    const int before = int(events(2).size());
+    event(1, "REFRESH_TABLE");
+    const auto refreshed = lastEvent(1, "REFRESH_TABLE");
+    ASSERT_TRUE(refreshed);
+    EXPECT_TRUE(snapshotOf(*refreshed)["liveGameModel"].isObject());
+    EXPECT_EQ(events(2).size(), before);
+}
+
+class ZoneBots : public ZoneFixture {};
+
+TEST_F(ZoneBots, BotsFillTheTableAndEveryGameBalancesInTheDatabase)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 5;
+    c.botJoinWaitMs = 1000;
+    c.botDelayMs = 200;
+    c.botJitterMs = 200;
+    startZone(c);
+    player(1, QStringLiteral("carol"), 10000, 100000);
+    request(1, "JOIN_TABLE", {{"game_id", "pool101-c-2-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    ASSERT_FALSE(table.isEmpty());
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    // The human never moves: timeouts drop the seat, the bot plays on; the pool ends.
+    bool removed = false;
+    for (int i = 0; i < 40000 && !removed; ++i) {
+        zone->advance(500);
+        for (const Sent& s : sent.value(1))
+            if (s.packet["eventType"] == QStringLiteral("PLAYER_REMOVED"))
+                removed = true;
+    }
+    ASSERT_TRUE(removed);
+    QSqlQuery q(store->database().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(deposit_delta + winnings_delta), 0) FROM transactions"
+                                      " WHERE user_id = %1 AND kind LIKE 'game%'")
+                           .arg(ids[1])));
+    ASSERT_TRUE(q.next());
+    const qint64 human = q.value(0).toLongLong();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = '%1'").arg(table)));
+    ASSERT_TRUE(q.next());
+    EXPECT_NE(human, 0);
+    EXPECT_EQ(human + q.value(0).toLongLong(), 0);
+    EXPECT_EQ(store->history().forUser(ids[1]).size(), 1);
+}
+
+}  // namespace
