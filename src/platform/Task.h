@@ -183,8 +183,9 @@ inline SecondsAwaiter seconds(double s) { return {s}; }
 inline UntilAwaiter until(std::function<bool()> pred) { return {std::move(pred)}; }
 
 // A one-shot result a task can await: the producer calls set(value) (later calls
-// are ignored), the awaiting task resumes on the next frame with the value (at
-// once when it was already set). Copies share one result, so a copy can go into a
+// are ignored), the awaiting task resumes with the value at the next task pass of
+// the frame loop, never inside the producer's call (a set() from the pump or a
+// duty resumes it in that same step; at once when it was already set). Copies share one result, so a copy can go into a
 // reply callback. When every copy is gone without set(), or cancel() is called,
 // a waiting task ends (it is stopped, as by TaskHandle::stop). `co_await c` keeps
 // the coroutine's own copy, so it waits until set, cancelled or stopped;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace rummy;
 
@@ -130,4 +132,24 @@ TEST_F(CompletionTest, ProducerOutlivingAStoppedTaskIsHarmless)
     request.onReply(QStringLiteral("late")); // the reply arrives after the task is gone
     stepFrame();
     EXPECT_FALSE(got);
+}
+
+TEST_F(CompletionTest, SetFromADutyResumesInThatStepAfterTheDuties)
+{
+    Completion<int> reply;
+    std::vector<std::string> order;
+    auto task = [&]() -> Task {
+        const int v = co_await reply;
+        order.push_back("task " + std::to_string(v));
+    };
+    loop.start(task());
+    loop.addDuty([&](double) {
+        if (!reply.isSet()) {
+            reply.set(5);
+            order.push_back("set");
+        }
+        order.push_back("duty");
+    });
+    stepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"set", "duty", "task 5"}));
 }
