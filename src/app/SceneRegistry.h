@@ -2,34 +2,14 @@
 // Named scenes the app can open (`rummy --scene NAME [--fixture FILE]`). A scene
 // function prepares its C++ objects and says which QML file shows them; add one
 // with a single line in Scenes.cpp.
+#include "platform/SceneSetup.h"
+
 #include <QString>
 #include <QStringList>
-#include <QUrl>
-#include <QVariantMap>
 #include <functional>
 #include <map>
 
-class QObject;
-class QQmlEngine;
-
 namespace rummy {
-
-class FrameLoop;
-
-struct SceneContext
-{
-    QQmlEngine& engine;
-    FrameLoop& loop;
-    QString fixture;  // --fixture FILE, empty when not given
-    QObject* owner;   // parent for objects that live as long as the scene
-};
-
-struct SceneSetup
-{
-    QUrl source;                  // root QML file of the scene
-    QVariantMap initialProperties;
-    QString error;                // non-empty: the scene cannot open (a bad fixture, say)
-};
 
 using SceneFunction = std::function<SceneSetup(SceneContext&)>;
 

@@ -18,6 +18,8 @@ SceneSetup placeholderScene(SceneContext& context)
 
 } // namespace
 
+// A folder's scene function (SceneSetup f(SceneContext&), see platform/SceneSetup.h)
+// is added here with one line; link its library in src/app/CMakeLists.txt.
 void registerScenes(SceneRegistry& registry)
 {
     registry.add(QStringLiteral("placeholder"), placeholderScene);
