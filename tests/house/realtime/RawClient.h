@@ -108,6 +108,30 @@ public:
         return found;
     }
 
+    // Every reply of the command that has arrived by now (after a short pump).
+    QList<Reply> drain(const QString& command)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        socket.waitForReadyRead(2);
+        pump();
+        QList<Reply> out;
+        for (qsizetype i = 0; i < inbox.size();) {
+            const SfsMessage& m = inbox[i];
+            if (m.controller == 1 && m.params.getText("c") == command) {
+                Reply r;
+                r.command = command;
+                const SfsObject* p = m.params.getObject("p");
+                r.raw = p ? p->getText("packet").toUtf8() : QByteArray();
+                r.packet = QJsonDocument::fromJson(r.raw).object();
+                out.append(r);
+                inbox.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+        return out;
+    }
+
     QString handshake()
     {
         SfsObject p;
