@@ -1,0 +1,256 @@
+#include "house/web/AuthApi.h"
+
+#include "house/web/PasswordHasher.h"
+#include "house/web/Validation.h"
+#include "house/web/WebContext.h"
+#include "house/web/WebLog.h"
+
+#include <QJsonObject>
+
+namespace house::AuthApi {
+
+namespace {
+
+QString otpMessage(const QString& code)
+{
+    return QStringLiteral("%1 is your Rummy verification code. It is valid for 5 minutes. Do not share it.").arg(code);
+}
+
+HttpReply signedIn(WebContext& ctx, const UserRow& user, const QString& message)
+{
+    const QString token = ctx.store.sessions().issue(user.id, ctx.settings.tokenLifetimeSeconds);
+    if (token.isEmpty()) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    QJsonObject data = ctx.userJson(user);
+    data.insert(QStringLiteral("auth_token"), token);
+    return HttpReply::valid(message, data);
+}
+
+HttpReply otpRefusal(Otps::Check check)
+{
+    switch (check) {
+    case Otps::Check::Wrong: return HttpReply::invalid(QStringLiteral("The OTP you entered is incorrect."));
+    case Otps::Check::Expired: return HttpReply::invalid(QStringLiteral("The OTP has expired. Please request a new one."));
+    case Otps::Check::TooManyTries:
+        return HttpReply::invalid(QStringLiteral("Too many wrong attempts. Please request a new OTP."));
+    default: return HttpReply::invalid(QStringLiteral("Please request an OTP first."));
+    }
+}
+
+// A free generated name for accounts made without one (mobile, e-mail, guest).
+QString freeName(WebContext& ctx, const QString& stem)
+{
+    for (int i = 0; i < 50; ++i) {
+        const QString name = stem + HouseSettings::randomDigits(6);
+        if (!ctx.store.users().nameTaken(name)) return name;
+    }
+    return stem + HouseSettings::randomText(10);
+}
+
+QString sourceOf(const WebRequest& r) { return QString::fromUtf8(r.header("Requesting-Source")).trimmed(); }
+
+HttpReply sendOtp(WebContext& ctx, const QString& mobile, const QString& purpose)
+{
+    const QString code = ctx.store.otps().issue(mobile, purpose);
+    if (code.isEmpty() || !ctx.sms.send(mobile, otpMessage(code)))
+        return HttpReply::invalid(QStringLiteral("We could not send the OTP. Please try again."));
+    const QString message = QStringLiteral("OTP sent to +91 %1").arg(mobile);
+    return HttpReply::valid(message, QJsonObject{{QStringLiteral("title"), QStringLiteral("OTP")},
+                                                 {QStringLiteral("message"), message}});
+}
+
+HttpReply loginWithMobile(WebContext& ctx, const WebRequest& r)
+{
+    const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
+    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
+    return sendOtp(ctx, mobile, QStringLiteral("login"));
+}
+
+HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
+{
+    const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
+    const QString code = r.value(QStringLiteral("otp_code")).trimmed();
+    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
+    if (code.isEmpty()) return WebContext::missing(QStringLiteral("the OTP"));
+    const auto check = ctx.store.otps().verify(mobile, QStringLiteral("login"), code);
+    if (check != Otps::Check::Ok) return otpRefusal(check);
+    auto user = ctx.store.users().byMobile(mobile);
+    if (!user) {
+        NewUser n;
+        n.uniqueName = freeName(ctx, QStringLiteral("Player"));
+        n.mobileNumber = mobile;
+        n.mobileVerified = true;
+        n.source = sourceOf(r);
+        user = ctx.store.users().create(n, ctx.settings.startingChips);
+        if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    } else if (!user->mobileVerified) {
+        ctx.store.users().setMobileVerified(user->id, true);
+        user->mobileVerified = true;
+    }
+    return signedIn(ctx, *user, QStringLiteral("Mobile number verified. Welcome!"));
+}
+
+HttpReply login(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("username")).trimmed();
+    const QString password = r.value(QStringLiteral("password"));
+    if (name.isEmpty()) return WebContext::missing(QStringLiteral("your user name"));
+    if (password.isEmpty()) return WebContext::missing(QStringLiteral("your password"));
+    auto user = ctx.store.users().byName(name);
+    if (!user && Validation::isMobile(name)) user = ctx.store.users().byMobile(name);
+    const QString wrong = QStringLiteral("The user name or password is incorrect.");
+    if (!user || user->guest) return HttpReply::invalid(wrong);
+    if (!PasswordHasher::verify(password, user->passwordHash)) {
+        // A temporary password from "forgot password" is a one-time code on the mobile.
+        if (user->mobileNumber.isEmpty() ||
+            ctx.store.otps().verify(user->mobileNumber, QStringLiteral("reset"), password) != Otps::Check::Ok)
+            return HttpReply::invalid(wrong);
+        ctx.store.users().setPasswordHash(user->id, PasswordHasher::hash(password));
+    }
+    return signedIn(ctx, *user, QStringLiteral("Signed in successfully."));
+}
+
+HttpReply emailLogin(WebContext& ctx, const WebRequest& r)
+{
+    const QString email = r.value(QStringLiteral("email")).trimmed().toLower();
+    if (!Validation::isEmail(email)) return HttpReply::invalid(QStringLiteral("Please enter a valid e-mail address."));
+    const auto vouched = ctx.idTokens.verify(r.value(QStringLiteral("id_token")).trimmed(), ctx.store.now());
+    if (!vouched || *vouched != email) {
+        qCInfo(lcHouseWeb) << "e-mail sign-in refused: id_token missing or not valid for the e-mail";
+        return HttpReply::invalid(QStringLiteral("We could not verify your account. Please sign in again."));
+    }
+    auto user = ctx.store.users().byEmail(email);
+    if (!user) {
+        NewUser n;
+        n.uniqueName = freeName(ctx, QStringLiteral("Player"));
+        n.email = email;
+        n.emailVerified = true;
+        n.source = sourceOf(r);
+        user = ctx.store.users().create(n, ctx.settings.startingChips);
+        if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    }
+    return signedIn(ctx, *user, QStringLiteral("Signed in successfully."));
+}
+
+HttpReply registerUser(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("username")).trimmed();
+    const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
+    const QString password = r.value(QStringLiteral("password"));
+    const QString referCode = r.value(QStringLiteral("refer_code")).trimmed();
+    if (!Validation::isUserName(name))
+        return HttpReply::invalid(QStringLiteral("User name must be 3 to 20 letters, digits, '_' or '.'."));
+    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
+    if (!Validation::isPassword(password)) return HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters."));
+    if (!referCode.isEmpty() && !ctx.store.users().byReferCode(referCode))
+        return HttpReply::invalid(QStringLiteral("The referral code is not valid."));
+    NewUser n;
+    n.uniqueName = name;
+    n.mobileNumber = mobile;
+    n.passwordHash = PasswordHasher::hash(password);
+    n.referredBy = referCode;
+    n.usernameChosen = true;
+    n.source = sourceOf(r);
+    QString why;
+    const auto user = ctx.store.users().create(n, ctx.settings.startingChips, &why);
+    if (!user) {
+        if (why == QLatin1String("name")) return HttpReply::invalid(QStringLiteral("This user name is already taken."));
+        if (why == QLatin1String("mobile"))
+            return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
+        return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    }
+    return signedIn(ctx, *user, QStringLiteral("Registration successful. Please verify your mobile number."));
+}
+
+HttpReply sendVerificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& user)
+{
+    const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
+    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
+    const auto other = ctx.store.users().byMobile(mobile);
+    if (other && other->id != user.id)
+        return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
+    return sendOtp(ctx, mobile, QStringLiteral("verify:%1").arg(user.id));
+}
+
+HttpReply verificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& user)
+{
+    const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
+    const QString code = r.value(QStringLiteral("otp_code")).trimmed();
+    if (code.isEmpty()) return WebContext::missing(QStringLiteral("the OTP"));
+    const auto check = ctx.store.otps().verify(mobile, QStringLiteral("verify:%1").arg(user.id), code);
+    if (check != Otps::Check::Ok) return otpRefusal(check);
+    if (!ctx.store.users().setMobile(user.id, mobile, true))
+        return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
+    QJsonObject data = ctx.userJson(user.id);
+    data.insert(QStringLiteral("auth_token"), r.value(QStringLiteral("auth_token")).trimmed());
+    return HttpReply::valid(QStringLiteral("Mobile number verified."), data);
+}
+
+HttpReply guestLogin(WebContext& ctx, const WebRequest& r)
+{
+    NewUser n;
+    n.uniqueName = freeName(ctx, QStringLiteral("Guest"));
+    n.guest = true;
+    n.usernameChosen = true;
+    n.source = sourceOf(r);
+    const auto user = ctx.store.users().create(n, ctx.settings.guestChips);
+    if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    return signedIn(ctx, *user, QStringLiteral("Welcome! You are playing as a guest."));
+}
+
+HttpReply forgotPassword(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("username")).trimmed();
+    if (name.isEmpty()) return WebContext::missing(QStringLiteral("your user name"));
+    auto user = ctx.store.users().byName(name);
+    if (!user && Validation::isMobile(name)) user = ctx.store.users().byMobile(name);
+    // The same answer either way, so the form cannot be used to find accounts.
+    const QString message =
+        QStringLiteral("If this account exists, a temporary password has been sent to its registered mobile number.");
+    if (user && !user->guest && !user->mobileNumber.isEmpty()) {
+        const QString code = ctx.store.otps().issue(user->mobileNumber, QStringLiteral("reset"));
+        if (!code.isEmpty())
+            ctx.sms.send(user->mobileNumber,
+                         QStringLiteral("%1 is your temporary Rummy password. It works once, for 5 minutes.").arg(code));
+    }
+    return HttpReply::valid(message);
+}
+
+HttpReply changePassword(WebContext& ctx, const WebRequest& r, const UserRow& user)
+{
+    const QString current = r.value(QStringLiteral("current_password"));
+    const QString next = r.value(QStringLiteral("new_password"));
+    const QString confirm = r.value(QStringLiteral("confirm_new_password"));
+    if (user.guest) return HttpReply::invalid(QStringLiteral("Guest accounts have no password. Please register."));
+    if (!PasswordHasher::verify(current, user.passwordHash))
+        return HttpReply::invalid(QStringLiteral("The current password is incorrect."));
+    if (!Validation::isPassword(next)) return HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters."));
+    if (next != confirm) return HttpReply::invalid(QStringLiteral("The new passwords do not match."));
+    if (!ctx.store.users().setPasswordHash(user.id, PasswordHasher::hash(next)))
+        return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    return HttpReply::valid(QStringLiteral("Your password has been changed."));
+}
+
+}  // namespace
+
+void install(Router& router, WebContext& ctx)
+{
+    auto post = [&](const char* path, HttpReply (*fn)(WebContext&, const WebRequest&)) {
+        ctx.api(router, "POST", QString::fromLatin1(path), [&ctx, fn](const WebRequest& r) { return fn(ctx, r); });
+    };
+    auto account = [&](const char* path, HttpReply (*fn)(WebContext&, const WebRequest&, const UserRow&)) {
+        ctx.account(router, QString::fromLatin1(path),
+                    [&ctx, fn](const WebRequest& r, const UserRow& u) { return fn(ctx, r, u); });
+    };
+    post("api/login/with_mobile", loginWithMobile);
+    post("api/login/verify_mobile_number", verifyMobileNumber);
+    post("api/login", login);
+    post("api/email_login", emailLogin);
+    post("api/register", registerUser);
+    post("api/create_guest_login", guestLogin);
+    post("api/forgot_password", forgotPassword);
+    account("api/login/send_verification_otp", sendVerificationOtp);
+    account("api/login/verification_otp", verificationOtp);
+    account("api/change_password", changePassword);
+}
+
+}  // namespace house::AuthApi

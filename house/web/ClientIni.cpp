@@ -1,0 +1,34 @@
+#include "house/web/ClientIni.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace house::ClientIni {
+
+bool write(const QString& path, const ClientIniValues& v)
+{
+    QFile::remove(path);
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        const QString origin = QStringLiteral("https://%1:%2/").arg(v.host).arg(v.httpsPort);
+        ini.setValue(QStringLiteral("server/host"), v.host);
+        ini.setValue(QStringLiteral("server/port"), v.tcpPort);
+        ini.setValue(QStringLiteral("server/https_port"), v.httpsPort);
+        ini.setValue(QStringLiteral("server/zone_password"), v.zonePassword);
+        ini.setValue(QStringLiteral("web/api"), origin);
+        ini.setValue(QStringLiteral("web/site"), origin);
+        ini.setValue(QStringLiteral("web/ca_file"), v.caFile);
+        ini.setValue(QStringLiteral("client/source_android"), QStringLiteral("android"));
+        ini.setValue(QStringLiteral("client/source_ios"), QStringLiteral("ios"));
+        ini.setValue(QStringLiteral("client/source_web"), QStringLiteral("web"));
+        ini.setValue(QStringLiteral("client/version"), v.version);
+        ini.setValue(QStringLiteral("client/google_client_id"), QString());
+        ini.setValue(QStringLiteral("client/captcha"), v.captcha);
+        ini.sync();
+        if (ini.status() != QSettings::NoError) return false;
+    }
+    // It carries the zone password.
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+}  // namespace house::ClientIni

@@ -1,0 +1,21 @@
+#pragma once
+// Writes DIR/client.ini: the client's deployment settings pointing at this house.
+#include <QString>
+
+namespace house {
+
+struct ClientIniValues {
+    QString host = QStringLiteral("127.0.0.1");
+    quint16 tcpPort = 9933;
+    quint16 httpsPort = 8443;
+    QString zonePassword;
+    QString captcha;
+    QString caFile;
+    QString version = QStringLiteral("1.0.0");
+};
+
+namespace ClientIni {
+bool write(const QString& path, const ClientIniValues& values);
+}
+
+}  // namespace house

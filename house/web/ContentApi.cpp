@@ -1,0 +1,149 @@
+#include "house/web/ContentApi.h"
+
+#include "house/web/Validation.h"
+#include "house/web/WebContext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <openssl/crypto.h>
+
+namespace house::ContentApi {
+
+namespace {
+
+HttpReply subResponse(const QString& title, const QString& message)
+{
+    return HttpReply::valid(message, QJsonObject{{QStringLiteral("title"), title}, {QStringLiteral("message"), message}});
+}
+
+HttpReply ads(WebContext& ctx, const WebRequest& r)
+{
+    const QString where = r.value(QStringLiteral("display_in")).trimmed();
+    if (where.isEmpty()) return WebContext::missing(QStringLiteral("where the ads are shown"));
+    QJsonArray list;
+    int id = 0;
+    if (where == QLatin1String("Mobile App"))
+        for (const QString& path : ctx.assets.adPaths())
+            list.append(QJsonObject{{QStringLiteral("id"), QString::number(++id)},
+                                    {QStringLiteral("image"), ctx.siteUrl(path)},
+                                    {QStringLiteral("image_path"), path},
+                                    {QStringLiteral("gender"), QString()}});
+    return HttpReply::valid(QStringLiteral("Ads"), list);
+}
+
+HttpReply notifications(WebContext& ctx, const WebRequest&, const UserRow& user)
+{
+    QJsonArray list;
+    for (const NotificationRow& n : ctx.store.notifications().forUser(user.id))
+        list.append(QJsonObject{{QStringLiteral("id"), QString::number(n.id)},
+                                {QStringLiteral("registered_players_id"), QString::number(n.userId ? n.userId : user.id)},
+                                {QStringLiteral("subject"), n.title},
+                                {QStringLiteral("message"), n.message},
+                                {QStringLiteral("notification_status"), n.read ? QStringLiteral("read") : QStringLiteral("unread")}});
+    return HttpReply::valid(list.isEmpty() ? QStringLiteral("No notifications yet.") : QStringLiteral("Notifications"), list);
+}
+
+HttpReply markRead(WebContext& ctx, const WebRequest& r, const UserRow& user)
+{
+    bool ok = false;
+    const qint64 id = r.value(QStringLiteral("id")).trimmed().toLongLong(&ok);
+    if (!ok || !ctx.store.notifications().markRead(user.id, id))
+        return HttpReply::invalid(QStringLiteral("This notification does not exist."));
+    return subResponse(QStringLiteral("Notification"), QStringLiteral("Marked as read."));
+}
+
+struct Page {
+    const char* path;
+    const char* title;
+    const char* text;
+};
+
+const Page kPages[] = {
+    {"api/cms_pages/terms_and_conditions", "Terms and conditions",
+     "You must be 18 or older to play. Cash games are offered only where the law allows games of skill for money. "
+     "One account per person; accounts found sharing devices or colluding at tables are closed and their winnings "
+     "withheld. Withdrawals need verified KYC and bank details; TDS is deducted as the law requires."},
+    {"api/cms_pages/privacy_policy", "Privacy policies",
+     "We keep your mobile number, e-mail address and KYC documents only to run your account and meet legal duties. "
+     "Documents are stored securely and never shared except where the law requires. Passwords are stored only as "
+     "salted hashes."},
+    {"api/cms_pages/about_us", "About us",
+     "Rummy is a 13-card Indian rummy game with practice and cash tables, pool and deals formats, tournaments and "
+     "private tables for friends."},
+};
+
+HttpReply cmsPage(const Page& page)
+{
+    const QString title = QString::fromLatin1(page.title), text = QString::fromLatin1(page.text);
+    return HttpReply::valid(title, QJsonObject{{QStringLiteral("title"), title},
+                                               {QStringLiteral("message"), title},
+                                               {QStringLiteral("html_content"),
+                                                QJsonObject{{QStringLiteral("title"), title},
+                                                            {QStringLiteral("description"), QStringLiteral("<p>%1</p>").arg(text)},
+                                                            {QStringLiteral("plain_description"), text}}}});
+}
+
+QString fieldsJson(const WebRequest& r, const QStringList& names)
+{
+    QJsonObject o;
+    for (const QString& n : names) o.insert(n, r.value(n).left(4000));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+HttpReply reportProblem(WebContext& ctx, const WebRequest& r, const UserRow& user)
+{
+    if (r.value(QStringLiteral("message")).trimmed().isEmpty()) return WebContext::missing(QStringLiteral("a comment"));
+    ctx.store.addSupportMessage(user.id, QStringLiteral("report"),
+                                fieldsJson(r, {QStringLiteral("type_of_issue"), QStringLiteral("message"),
+                                               QStringLiteral("version_code"), QStringLiteral("device_type")}));
+    return subResponse(QStringLiteral("Report"), QStringLiteral("Thank you for reporting the problem. We will look into it."));
+}
+
+HttpReply reportReasons(WebContext&, const WebRequest&)
+{
+    QJsonArray reasons{QStringLiteral("Game stuck"), QStringLiteral("Wrong result"), QStringLiteral("Connection problem"),
+                       QStringLiteral("Player misconduct"), QStringLiteral("Other")};
+    return HttpReply::valid(QStringLiteral("Reasons"), reasons);
+}
+
+HttpReply enquiry(WebContext& ctx, const WebRequest& r)
+{
+    const QByteArray expected = ctx.settings.captcha.toUtf8();
+    const QByteArray given = r.value(QStringLiteral("captcha")).toUtf8();
+    if (expected.isEmpty() || given.size() != expected.size() ||
+        CRYPTO_memcmp(given.constData(), expected.constData(), expected.size()) != 0)
+        return HttpReply::invalid(QStringLiteral("The form could not be verified. Please update the app and try again."));
+    if (r.value(QStringLiteral("name")).trimmed().isEmpty()) return WebContext::missing(QStringLiteral("your name"));
+    if (!r.value(QStringLiteral("email")).contains(QLatin1Char('@')))
+        return HttpReply::invalid(QStringLiteral("Please enter a valid e-mail address."));
+    if (r.value(QStringLiteral("mobile")).trimmed().size() < 10)
+        return HttpReply::invalid(QStringLiteral("Please enter a valid phone number."));
+    ctx.store.addSupportMessage(0, QStringLiteral("inquiry"),
+                                fieldsJson(r, {QStringLiteral("name"), QStringLiteral("email"), QStringLiteral("mobile"),
+                                               QStringLiteral("whats_app_number"), QStringLiteral("budget"),
+                                               QStringLiteral("how_soon_required"), QStringLiteral("type_of_solutions"),
+                                               QStringLiteral("message")}));
+    return HttpReply::valid(QStringLiteral("Thank you! We will contact you soon."));
+}
+
+}  // namespace
+
+void install(Router& router, WebContext& ctx)
+{
+    ctx.api(router, "POST", QStringLiteral("api/ads"), [&ctx](const WebRequest& r) { return ads(ctx, r); });
+    ctx.account(router, QStringLiteral("api/notifications"),
+                [&ctx](const WebRequest& r, const UserRow& u) { return notifications(ctx, r, u); });
+    ctx.account(router, QStringLiteral("api/notifications/mark_as_read"),
+                [&ctx](const WebRequest& r, const UserRow& u) { return markRead(ctx, r, u); });
+    for (const Page& page : kPages)
+        ctx.api(router, "GET", QString::fromLatin1(page.path), [&page](const WebRequest&) { return cmsPage(page); });
+    ctx.account(router, QStringLiteral("api/report_a_problem "),
+                [&ctx](const WebRequest& r, const UserRow& u) { return reportProblem(ctx, r, u); });
+    ctx.api(router, "GET", QStringLiteral("api/report_a_problem/reasons"),
+            [&ctx](const WebRequest& r) { return reportReasons(ctx, r); });
+    ctx.api(router, "POST", QStringLiteral("api/submit_get_quote_request "),
+            [&ctx](const WebRequest& r) { return enquiry(ctx, r); });
+}
+
+}  // namespace house::ContentApi

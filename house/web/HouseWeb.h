@@ -1,0 +1,50 @@
+#pragma once
+// The house's web side: the HTTPS listener with every API route, the payment page, the
+// site pages and the realtime key endpoint; optionally plain HTTP on loopback and the
+// test-control routes.
+//
+//   house::HouseWeb web(store, settings, {.dataDir = dir, .httpsPort = 0});
+//   if (!web.start(certs, &error)) ...
+//   web.httpsPort();                    // the bound port
+//   web.context().keys = &realtime.keys();
+#include "house/web/Certificates.h"
+#include "house/web/Router.h"
+#include "house/web/WebContext.h"
+
+#include <QHostAddress>
+#include <memory>
+
+namespace house {
+
+class WebServer;
+
+struct HouseWebConfig {
+    QString dataDir;
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 httpsPort = 8443;   // 0: the OS chooses
+    int httpPort = -1;          // plain HTTP on loopback; -1: off
+    bool testControl = false;
+};
+
+class HouseWeb {
+public:
+    HouseWeb(Store& store, HouseSettings& settings, HouseWebConfig config);
+    ~HouseWeb();
+
+    bool start(const CertificateFiles& certificates, QString* error);
+    quint16 httpsPort() const { return httpsPort_; }
+    quint16 httpPort() const { return httpPort_; }
+    WebContext& context() { return context_; }
+    const Router& router() const { return router_; }
+
+private:
+    HouseWebConfig config_;
+    WebContext context_;
+    Router router_;
+    std::unique_ptr<WebServer> https_;
+    std::unique_ptr<WebServer> http_;
+    quint16 httpsPort_ = 0;
+    quint16 httpPort_ = 0;
+};
+
+}  // namespace house

@@ -1,0 +1,97 @@
+#include "house/web/SiteAssets.h"
+
+#include "house/web/PngWriter.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace house {
+
+namespace {
+
+QByteArray avatarPicture(quint32 background, quint32 face)
+{
+    constexpr int size = 96;
+    return PngWriter::encode(size, size, [=](int x, int y) {
+        const double dx = x - size / 2.0, dy = y - size * 0.4;
+        const bool head = dx * dx + dy * dy < 18.0 * 18.0;
+        const double by = y - size * 1.0;
+        const bool body = dx * dx + by * by < 38.0 * 38.0;
+        return head || body ? face : background;
+    });
+}
+
+QByteArray adPicture(quint32 from, quint32 to)
+{
+    constexpr int width = 640, height = 160;
+    return PngWriter::encode(width, height, [=](int x, int y) {
+        const double t = double(x) / (width - 1);
+        auto mix = [&](int shift) {
+            return quint32(std::lround(((from >> shift) & 0xff) * (1 - t) + ((to >> shift) & 0xff) * t)) << shift;
+        };
+        const bool stripe = (y / 20) % 2 == 0 && x % 80 < 40;
+        const quint32 c = mix(16) | mix(8) | mix(0);
+        return stripe ? (c ^ 0x202020) : c;
+    });
+}
+
+}  // namespace
+
+SiteAssets::SiteAssets()
+{
+    const quint32 colours[][2] = {{0x1e88e5, 0xffe0b2}, {0xd81b60, 0xffccbc}, {0x43a047, 0xd7ccc8},
+                                  {0x8e24aa, 0xffe0b2}, {0xfb8c00, 0xbcaaa4}, {0x00897b, 0xffccbc}};
+    for (int i = 0; i < 6; ++i) {
+        const SiteAvatar a{i + 1, i % 2 == 0 ? QStringLiteral("Male") : QStringLiteral("Female"),
+                           QStringLiteral("avatars/avatar%1.png").arg(i + 1)};
+        avatars_.append(a);
+        pictures_.insert(a.path, avatarPicture(colours[i][0], colours[i][1]));
+    }
+    const quint32 ads[][2] = {{0x0d47a1, 0x42a5f5}, {0xb71c1c, 0xffa726}, {0x1b5e20, 0x9ccc65}};
+    for (int i = 0; i < 3; ++i) pictures_.insert(QStringLiteral("ads/ad%1.png").arg(i + 1), adPicture(ads[i][0], ads[i][1]));
+}
+
+QStringList SiteAssets::adPaths() const
+{
+    return {QStringLiteral("ads/ad1.png"), QStringLiteral("ads/ad2.png"), QStringLiteral("ads/ad3.png")};
+}
+
+const SiteAvatar* SiteAssets::avatarByPath(const QString& path) const
+{
+    for (const SiteAvatar& a : avatars_)
+        if (a.path == path) return &a;
+    return nullptr;
+}
+
+const SiteAvatar* SiteAssets::avatarById(int id) const
+{
+    for (const SiteAvatar& a : avatars_)
+        if (a.id == id) return &a;
+    return avatars_.isEmpty() ? nullptr : &avatars_.first();
+}
+
+QByteArray SiteAssets::picture(const QString& path) const { return pictures_.value(path); }
+
+QString SiteAssets::howToPlayPage() const
+{
+    return QStringLiteral(
+        "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+        "content=\"width=device-width, initial-scale=1\"><title>How to Play</title></head><body>"
+        "<h1>How to play 13-card rummy</h1>"
+        "<p>Each player gets 13 cards. Arrange all of them into valid sets and sequences, then declare.</p>"
+        "<ul><li>You need at least two sequences, and one of them must be pure (no joker).</li>"
+        "<li>A sequence is three or more cards of one suit in order; a set is three or four cards of one rank "
+        "in different suits.</li>"
+        "<li>On your turn pick a card from the closed or the open deck, then discard one.</li>"
+        "<li>Jokers (printed and the cut joker) can stand for any card in sets and impure sequences.</li>"
+        "<li>Points: unmatched cards count their face value (picture cards and aces 10), at most 80.</li></ul>"
+        "<p>Pool games end a player at 101 or 201 points; Deals games are played over a fixed number of deals.</p>"
+        "</body></html>");
+}
+
+QByteArray SiteAssets::placeholderApk() const
+{
+    return QByteArrayLiteral("PK\x05\x06") + QByteArray(18, '\0');  // an empty zip archive
+}
+
+}  // namespace house

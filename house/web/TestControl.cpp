@@ -1,0 +1,152 @@
+#include "house/web/TestControl.h"
+
+#include "house/web/Money.h"
+#include "house/web/WebContext.h"
+#include "house/web/WebLog.h"
+
+#include <QJsonObject>
+
+namespace house::TestControl {
+
+namespace {
+
+using Action = HttpReply (*)(WebContext&, const WebRequest&);
+
+std::optional<UserRow> player(WebContext& ctx, const WebRequest& r)
+{
+    return ctx.store.users().byName(r.value(QStringLiteral("unique_name")).trimmed());
+}
+
+HttpReply noPlayer() { return HttpReply::invalid(QStringLiteral("No such player.")); }
+
+HttpReply verifyKyc(WebContext& ctx, const WebRequest& r)
+{
+    const auto u = player(ctx, r);
+    if (!u) return noPlayer();
+    const QString status = r.value(QStringLiteral("status")).isEmpty() ? QStringLiteral("verified") : r.value(QStringLiteral("status"));
+    if (!ctx.store.kyc().setStatus(u->id, status)) return HttpReply::invalid(QStringLiteral("The player has no KYC."));
+    return HttpReply::valid(QStringLiteral("KYC %1").arg(status));
+}
+
+HttpReply block(WebContext& ctx, const WebRequest& r)
+{
+    const auto u = player(ctx, r);
+    if (!u) return noPlayer();
+    const bool blocked = r.value(QStringLiteral("blocked")) != QLatin1String("0");
+    ctx.store.users().setBlocked(u->id, blocked);
+    return HttpReply::valid(blocked ? QStringLiteral("blocked") : QStringLiteral("unblocked"));
+}
+
+bool persist(WebContext& ctx)
+{
+    ctx.store.setSetting(QStringLiteral("cash_play"), WebContext::flag(ctx.settings.cashPlay));
+    ctx.store.setSetting(QStringLiteral("coin_price"), QString::number(ctx.settings.coinPriceRupees));
+    return ctx.settings.save(ctx.settingsPath);
+}
+
+HttpReply cashPlay(WebContext& ctx, const WebRequest& r)
+{
+    ctx.settings.cashPlay = r.value(QStringLiteral("on")) != QLatin1String("0");
+    persist(ctx);
+    return HttpReply::valid(ctx.settings.cashPlay ? QStringLiteral("cash play on") : QStringLiteral("cash play off"));
+}
+
+HttpReply latestVersion(WebContext& ctx, const WebRequest& r)
+{
+    const QString version = r.value(QStringLiteral("version")).trimmed();
+    if (version.isEmpty()) return WebContext::missing(QStringLiteral("a version"));
+    ctx.settings.latestVersion = version;
+    persist(ctx);
+    return HttpReply::valid(QStringLiteral("latest version %1").arg(version));
+}
+
+HttpReply notify(WebContext& ctx, const WebRequest& r)
+{
+    qint64 userId = 0;
+    if (!r.value(QStringLiteral("unique_name")).trimmed().isEmpty()) {
+        const auto u = player(ctx, r);
+        if (!u) return noPlayer();
+        userId = u->id;
+    }
+    const qint64 id = ctx.store.notifications().push(userId, r.value(QStringLiteral("title")), r.value(QStringLiteral("message")));
+    return HttpReply::valid(QStringLiteral("notification %1").arg(id), QJsonObject{{QStringLiteral("id"), QString::number(id)}});
+}
+
+HttpReply tournament(WebContext& ctx, const WebRequest& r)
+{
+    const QString id = r.value(QStringLiteral("id")).trimmed();
+    if (id.isEmpty()) return WebContext::missing(QStringLiteral("an id"));
+    TournamentRow t = ctx.store.tournaments().byId(id).value_or(TournamentRow{});
+    t.id = id;
+    if (r.has(QStringLiteral("title"))) t.title = r.value(QStringLiteral("title"));
+    if (t.title.isEmpty()) t.title = id;
+    if (r.has(QStringLiteral("cash"))) t.cash = r.value(QStringLiteral("cash")) == QLatin1String("1");
+    if (r.has(QStringLiteral("entry_fee"))) {
+        const auto fee = Money::parseRupees(r.value(QStringLiteral("entry_fee")));
+        if (!fee) return HttpReply::invalid(QStringLiteral("bad entry_fee"));
+        t.entryFeePaise = t.cash ? *fee : *fee / 100;
+    }
+    if (r.has(QStringLiteral("max_players"))) t.maxPlayers = r.value(QStringLiteral("max_players")).toInt();
+    t.status = r.value(QStringLiteral("status")).isEmpty() ? (t.status.isEmpty() ? QStringLiteral("registering") : t.status)
+                                                            : r.value(QStringLiteral("status"));
+    static const QStringList states{QStringLiteral("registering"), QStringLiteral("running"), QStringLiteral("finished"),
+                                    QStringLiteral("cancelled")};
+    if (!states.contains(t.status)) return HttpReply::invalid(QStringLiteral("status must be one of %1").arg(states.join(QLatin1Char(','))));
+    if (!ctx.store.tournaments().save(t)) return HttpReply::invalid(QStringLiteral("could not save"));
+    return HttpReply::valid(QStringLiteral("tournament %1 %2").arg(id, t.status));
+}
+
+HttpReply coinPrice(WebContext& ctx, const WebRequest& r)
+{
+    bool ok = false;
+    const qint64 price = r.value(QStringLiteral("price")).toLongLong(&ok);
+    if (!ok || price <= 0) return HttpReply::invalid(QStringLiteral("bad price"));
+    ctx.settings.coinPriceRupees = price;
+    persist(ctx);
+    return HttpReply::valid(QStringLiteral("coin price %1").arg(price));
+}
+
+HttpReply idToken(WebContext& ctx, const WebRequest& r)
+{
+    const QString email = r.value(QStringLiteral("email")).trimmed().toLower();
+    if (email.isEmpty()) return WebContext::missing(QStringLiteral("an e-mail"));
+    return HttpReply::valid(QStringLiteral("id token"),
+                            QJsonObject{{QStringLiteral("id_token"), ctx.idTokens.mint(email, ctx.store.now() + 3600)}});
+}
+
+HttpReply credit(WebContext& ctx, const WebRequest& r)
+{
+    const auto u = player(ctx, r);
+    if (!u) return noPlayer();
+    WalletChange c;
+    c.kind = QStringLiteral("test_credit");
+    auto rupees = [&](const char* name) { return Money::parseRupees(r.value(QLatin1String(name)).isEmpty() ? QStringLiteral("0") : r.value(QLatin1String(name))); };
+    const auto deposit = rupees("deposit"), winnings = rupees("winnings"), bonus = rupees("bonus");
+    if (!deposit || !winnings || !bonus) return HttpReply::invalid(QStringLiteral("bad amount"));
+    c.depositPaise = *deposit;
+    c.winningsPaise = *winnings;
+    c.bonusPaise = *bonus;
+    c.chips = r.value(QStringLiteral("chips")).toLongLong();
+    c.coins = r.value(QStringLiteral("coins")).toLongLong();
+    if (!ctx.store.wallets().apply(u->id, c)) return HttpReply::invalid(QStringLiteral("could not credit"));
+    return HttpReply::valid(QStringLiteral("credited"), ctx.userJson(*u));
+}
+
+}  // namespace
+
+void install(Router& router, WebContext& ctx)
+{
+    const QList<QPair<const char*, Action>> actions{
+        {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
+        {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
+        {"credit", credit}};
+    for (const auto& [name, action] : actions) {
+        router.add("POST", QStringLiteral("test-control/") + QLatin1String(name), [&ctx, action](const WebRequest& r) {
+            if (!r.remote.isLoopback()) return HttpReply::invalid(QStringLiteral("Not available."), 403);
+            return action(ctx, r);
+        });
+    }
+    qCWarning(lcHouseWeb) << "test control is on (loopback callers only)";
+}
+
+}  // namespace house::TestControl

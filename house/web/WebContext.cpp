@@ -1,0 +1,91 @@
+#include "house/web/WebContext.h"
+
+#include "house/web/Money.h"
+#include "house/web/WebLog.h"
+
+#include <QDir>
+
+namespace house {
+
+WebContext::WebContext(Store& s, HouseSettings& hs, QString dir)
+    : store(s),
+      settings(hs),
+      dataDir(std::move(dir)),
+      settingsPath(QDir(dataDir).filePath(QStringLiteral("house.ini"))),
+      sms(QDir(dataDir).filePath(QStringLiteral("sms-outbox.txt"))),
+      idTokens(QByteArray::fromHex(hs.idTokenKey.toLatin1()))
+{
+}
+
+QString WebContext::uploadsDir() const { return QDir(dataDir).filePath(QStringLiteral("uploads")); }
+
+HttpReply WebContext::missing(const QString& what)
+{
+    return HttpReply::invalid(QStringLiteral("Please enter %1.").arg(what));
+}
+
+void WebContext::api(Router& router, const QByteArray& method, const QString& path, Handler handler)
+{
+    router.add(method, path, [this, handler = std::move(handler)](const WebRequest& request) {
+        const QString source = QString::fromUtf8(request.header("Requesting-Source")).trimmed();
+        if (source.isEmpty() || !settings.sources.contains(source)) {
+            qCInfo(lcHouseWeb).noquote() << "refused" << request.path << "- unknown client source";
+            return HttpReply::invalid(QStringLiteral("This app version is not supported. Please update the app."));
+        }
+        return handler(request);
+    });
+}
+
+void WebContext::account(Router& router, const QString& path, AuthedHandler handler)
+{
+    api(router, "POST", path, [this, handler = std::move(handler)](const WebRequest& request) {
+        const auto user = store.sessions().userForToken(request.value(QStringLiteral("auth_token")).trimmed());
+        if (!user) return HttpReply::invalid(QStringLiteral("Your session has expired. Please sign in again."));
+        return handler(request, *user);
+    });
+}
+
+QJsonObject WebContext::userJson(qint64 userId, const QString& depositUrl) const
+{
+    const auto user = store.users().byId(userId);
+    return user ? userJson(*user, depositUrl) : QJsonObject();
+}
+
+QJsonObject WebContext::userJson(const UserRow& u, const QString& depositUrl) const
+{
+    const WalletRow w = store.wallets().of(u.id).value_or(WalletRow{});
+    const SiteAvatar* avatar = assets.avatarById(u.avatarId);
+    const QString avatarPath = avatar ? avatar->path : QString();
+    QJsonObject wallet{
+        {QStringLiteral("chips"), qint64(w.chips)},
+        {QStringLiteral("in_play_chips"), qint64(w.inPlayChips)},
+        {QStringLiteral("cash_deposit"), Money::rupees(w.depositPaise)},
+        {QStringLiteral("in_play_cash"), Money::rupees(w.inPlayPaise)},
+        {QStringLiteral("total_bonus"), Money::rupees(w.bonusPaise)},
+        {QStringLiteral("coins"), qint64(w.coins)},
+        {QStringLiteral("cash_withdrawal"), Money::rupees(w.winningsPaise)},
+        {QStringLiteral("cash"), Money::rupees(w.cashPaise())},
+    };
+    return QJsonObject{
+        {QStringLiteral("mobile_number"), u.mobileNumber},
+        {QStringLiteral("unique_name"), u.uniqueName},
+        {QStringLiteral("avatar_path"), avatarPath},
+        {QStringLiteral("auth_token"), QString()},
+        {QStringLiteral("player_status"), u.blocked ? QStringLiteral("Block") : QStringLiteral("Active")},
+        {QStringLiteral("exisiting_user"), 1},
+        {QStringLiteral("wallet"), wallet},
+        {QStringLiteral("gender"), u.gender},
+        {QStringLiteral("email"), u.email},
+        {QStringLiteral("first_name"), u.firstName},
+        {QStringLiteral("last_name"), u.lastName},
+        {QStringLiteral("is_username_updated_on_first_signup"), flag(u.usernameChosen)},
+        {QStringLiteral("mobile_verified"), flag(u.mobileVerified)},
+        {QStringLiteral("avatar_full_path"), avatarPath.isEmpty() ? QString() : siteUrl(avatarPath)},
+        {QStringLiteral("guest_player"), flag(u.guest)},
+        {QStringLiteral("refer_code"), u.referCode},
+        {QStringLiteral("deposite_url"), depositUrl},
+        {QStringLiteral("date_of_birth"), u.dateOfBirth},
+    };
+}
+
+}  // namespace house

@@ -1,0 +1,51 @@
+#pragma once
+// What every endpoint family shares: the store, the house settings, the site's address
+// and assets, the SMS outbox and the ID-token signer, plus the checks every API call
+// makes (client-source tag, auth token).
+#include "house/store/Store.h"
+#include "house/web/HouseSettings.h"
+#include "house/web/HttpReply.h"
+#include "house/web/IdTokenSigner.h"
+#include "house/web/Router.h"
+#include "house/web/SiteAssets.h"
+#include "house/web/SmsOutbox.h"
+
+#include <QJsonObject>
+#include <functional>
+
+namespace house {
+
+class KeyRegistry;
+
+class WebContext {
+public:
+    WebContext(Store& store, HouseSettings& settings, QString dataDir);
+
+    Store& store;
+    HouseSettings& settings;
+    QString dataDir;
+    QString settingsPath;         // DIR/house.ini, rewritten by test control
+    QString siteBase;             // "https://127.0.0.1:8443/"
+    SiteAssets assets;
+    SmsOutbox sms;
+    IdTokenSigner idTokens;
+    KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
+    std::function<int(const QString& token, const QString& message)> kick;  // realtime kick, when running
+
+    using Handler = std::function<HttpReply(const WebRequest&)>;
+    using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;
+    // An API route: refused with "invalid" unless "Requesting-Source" carries a known tag.
+    void api(Router& router, const QByteArray& method, const QString& path, Handler handler);
+    // An API route that also needs a live auth_token.
+    void account(Router& router, const QString& path, AuthedHandler handler);
+
+    QString siteUrl(const QString& path) const { return siteBase + path; }
+    QString uploadsDir() const;
+    QJsonObject userJson(const UserRow& user, const QString& depositUrl = {}) const;
+    QJsonObject userJson(qint64 userId, const QString& depositUrl = {}) const;
+    static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+    static HttpReply missing(const QString& what);
+};
+
+}  // namespace house

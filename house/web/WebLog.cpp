@@ -1,0 +1,3 @@
+#include "house/web/WebLog.h"
+
+Q_LOGGING_CATEGORY(lcHouseWeb, "house.web")
