@@ -85,15 +85,11 @@ MeldKind MeldValidator::classify(const CardList& group, int wildRank)
     const int jokers = int(group.size() - naturals.size());
     if (naturals.isEmpty())
         return MeldKind::ImpureSequence;  // jokers stand for any run
-    // Wild cards played at face value can still make a plain set (three 5s with 5s wild).
-    CardList nonPrinted;
-    for (const Card& c : group)
-        if (!c.isPrintedJoker())
-            nonPrinted.append(c);
-    if (fitsSet(naturals, int(group.size())) || (nonPrinted.size() == group.size() && fitsSet(nonPrinted, int(group.size()))))
-        return MeldKind::Set;
+    // A group that could be either counts as the sequence, which helps the hand more.
     if (jokers > 0 && fitsSequence(naturals, jokers, int(group.size())))
         return MeldKind::ImpureSequence;
+    if (fitsSet(naturals, int(group.size())))
+        return MeldKind::Set;
     return MeldKind::Invalid;
 }
 
