@@ -5,15 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace rummy::json::detail {
 namespace {
-
-const simdjson::dom::element& el(Value v)
-{
-    return *static_cast<const simdjson::dom::element*>(v.element);
-}
 
 simdjson::dom::parser& threadParser()
 {
@@ -33,28 +29,55 @@ const char* paddedCopy(const char* data, std::size_t size)
     return buffer.data();
 }
 
-// Table events repeat a few dozen short texts ("HEART", "NONE", "0") hundreds of
-// times; sharing one QString per text saves an allocation each. Longer texts
-// (tokens among them) are never kept.
-class ShortTextCache
+// Table events repeat a few dozen short texts ("HEART", "NONE", "0") hundreds
+// of times. Each is kept once as UTF-16 in a table that is never freed, and
+// handed out as a QString over that raw data: no allocation and no reference
+// counting per field. Longer texts (tokens among them) are never kept.
+class ShortTexts
 {
 public:
-    const QString& get(std::string_view s)
+    static constexpr std::size_t kMaxBytes = 24;
+
+    QString get(std::string_view s)
     {
-        // Length and the two end bytes spread the few texts of an event well enough.
         const std::size_t n = s.size();
         const std::size_t h = n * 131 + std::uint8_t(s[0]) * 31 + std::uint8_t(s[n - 1]) + std::uint8_t(s[n / 2]) * 7;
-        Entry& e = m_entries[h % kSize];
-        if (e.size != n || !sameBytes(e.bytes, s)) {
-            e.text = QString::fromUtf8(s.data(), qsizetype(s.size()));
-            e.size = s.size();
-            std::memcpy(e.bytes, s.data(), s.size());
+        Entry& e = m_entries[h % kSlots];
+        if (e.size == n && sameBytes(e.bytes, s))
+            return e.shared; // copying a raw-data QString touches no counter
+        QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (e.size == 0 && text.size() <= qsizetype(kMaxBytes)) { // slots are written once
+            std::memcpy(e.bytes, s.data(), n);
+            std::memcpy(e.text, text.constData(), sizeof(QChar) * std::size_t(text.size()));
+            e.shared = QString::fromRawData(reinterpret_cast<const QChar*>(e.text), text.size());
+            e.size = std::uint8_t(n);
         }
-        return e.text;
+        return text;
     }
-    static constexpr std::size_t kMaxSize = 24;
+
+    // One table per thread, taken from and returned to a process-wide pool, so
+    // strings handed out stay valid after their thread has ended.
+    static ShortTexts& forThisThread()
+    {
+        struct Lease
+        {
+            ShortTexts* table = acquire();
+            ~Lease() { release(table); }
+        };
+        thread_local Lease lease;
+        return *lease.table;
+    }
 
 private:
+    struct Entry
+    {
+        std::uint8_t size = 0; // 0: free
+        char bytes[kMaxBytes];
+        char16_t text[kMaxBytes];
+        QString shared; // over `text`
+    };
+    static constexpr std::size_t kSlots = 1024;
+
     static bool sameBytes(const char* a, std::string_view b)
     {
         for (std::size_t i = 0; i < b.size(); ++i) {
@@ -63,52 +86,76 @@ private:
         }
         return true;
     }
-    struct Entry
+
+    static std::mutex& poolMutex()
     {
-        std::size_t size = SIZE_MAX;
-        char bytes[kMaxSize];
-        QString text;
-    };
-    static constexpr std::size_t kSize = 256;
-    Entry m_entries[kSize];
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<ShortTexts*>& pool()
+    {
+        static auto* p = new std::vector<ShortTexts*>; // never freed, like the tables
+        return *p;
+    }
+    static ShortTexts* acquire()
+    {
+        std::lock_guard lock(poolMutex());
+        if (pool().empty())
+            return new ShortTexts;
+        ShortTexts* t = pool().back();
+        pool().pop_back();
+        return t;
+    }
+    static void release(ShortTexts* t)
+    {
+        std::lock_guard lock(poolMutex());
+        pool().push_back(t);
+    }
+
+    Entry m_entries[kSlots];
 };
 
-ShortTextCache& shortTexts()
-{
-    thread_local ShortTextCache cache;
-    return cache;
-}
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
-} // namespace
-
-bool readString(Value v, QString& out)
+inline bool readString(const element& e, QString& out)
 {
     std::string_view s;
-    if (el(v).get_string().get(s) != simdjson::SUCCESS)
+    if (e.get_string().get(s) != simdjson::SUCCESS)
         return false;
-    if (s.empty()) {
+    if (s.empty())
         out = QString();
-    } else if (s.size() <= ShortTextCache::kMaxSize) {
-        out = shortTexts().get(s);
-    } else {
+    else if (s.size() <= ShortTexts::kMaxBytes)
+        out = ShortTexts::forThisThread().get(s);
+    else
         out = QString::fromUtf8(s.data(), qsizetype(s.size()));
-    }
     return true;
 }
 
-bool readBool(Value v, bool& out)
+inline bool readNumber(const element& e, double& out)
 {
-    return el(v).get_bool().get(out) == simdjson::SUCCESS;
+    switch (e.type()) {
+    case element_type::DOUBLE:
+        out = e.get_double().value_unsafe();
+        return true;
+    case element_type::INT64:
+        out = double(e.get_int64().value_unsafe());
+        return true;
+    case element_type::UINT64:
+        out = double(e.get_uint64().value_unsafe());
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool readInt64(Value v, qint64& out)
+inline bool readInteger(const element& e, qint64& out)
 {
-    const auto& e = el(v);
-    if (e.type() == simdjson::dom::element_type::INT64) {
+    if (e.type() == element_type::INT64) {
         out = e.get_int64().value_unsafe();
         return true;
     }
-    if (e.type() == simdjson::dom::element_type::UINT64) {
+    if (e.type() == element_type::UINT64) {
         const uint64_t u = e.get_uint64().value_unsafe();
         if (u > uint64_t(INT64_MAX))
             return false;
@@ -118,76 +165,130 @@ bool readInt64(Value v, qint64& out)
     return false;
 }
 
-bool readDouble(Value v, double& out)
+// Keys are short: compare them 8 bytes at a time. Key texts live in the
+// parser's string buffer, which is padded, so reading 8 bytes is in bounds.
+inline bool sameKey(const FieldInfo& field, std::string_view key)
 {
-    const auto& e = el(v);
-    switch (e.type()) {
-    case simdjson::dom::element_type::DOUBLE:
-        out = e.get_double().value_unsafe();
+    const std::size_t n = key.size();
+    if (n != field.name.size())
+        return false;
+    std::uint64_t head;
+    std::memcpy(&head, key.data(), 8);
+    if (n < 8)
+        head &= (std::uint64_t(1) << (8 * n)) - 1;
+    if (head != field.prefix)
+        return false;
+    for (std::size_t i = 8; i < n; ++i) {
+        if (key[i] != field.name[i])
+            return false;
+    }
+    return true;
+}
+
+bool readComposite(const element& e, void* target, const TypeInfo* type);
+
+// Fills `target` (of the type `type` describes) from `e`; false and `target`
+// untouched when `e` has another JSON type.
+inline bool readValue(const element& e, void* target, const TypeInfo* type)
+{
+    switch (type->kind) {
+    case Kind::String:
+        return readString(e, *static_cast<QString*>(target));
+    case Kind::Bool:
+        return e.get_bool().get(*static_cast<bool*>(target)) == simdjson::SUCCESS;
+    case Kind::Int: {
+        qint64 wide = 0;
+        if (!readInteger(e, wide) || wide < INT32_MIN || wide > INT32_MAX)
+            return false;
+        *static_cast<int*>(target) = int(wide);
         return true;
-    case simdjson::dom::element_type::INT64:
-        out = double(e.get_int64().value_unsafe());
+    }
+    case Kind::Int64:
+        return readInteger(e, *static_cast<qint64*>(target));
+    case Kind::Double:
+        return readNumber(e, *static_cast<double*>(target));
+    case Kind::Float: {
+        double d = 0;
+        if (!readNumber(e, d))
+            return false;
+        *static_cast<float*>(target) = float(d);
         return true;
-    case simdjson::dom::element_type::UINT64:
-        out = double(e.get_uint64().value_unsafe());
+    }
+    default:
+        return readComposite(e, target, type);
+    }
+}
+
+bool readRecord(const element& e, char* base, const TypeInfo* type)
+{
+    simdjson::dom::object object;
+    if (e.get_object().get(object) != simdjson::SUCCESS)
+        return false;
+    const FieldInfo* fields = type->fields;
+    const std::size_t n = type->fieldCount;
+    std::size_t next = 0; // keys usually come in declaration order: try that one first
+    for (simdjson::dom::key_value_pair kv : object) {
+        std::size_t i = next;
+        if (i >= n || !sameKey(fields[i], kv.key)) {
+            i = 0;
+            while (i < n && !sameKey(fields[i], kv.key))
+                ++i;
+            if (i == n)
+                continue; // a key without a field
+        }
+        readValue(kv.value, base + fields[i].offset, fields[i].type);
+        next = i + 1;
+    }
+    return true;
+}
+
+bool readComposite(const element& e, void* target, const TypeInfo* type)
+{
+    switch (type->kind) {
+    case Kind::Record:
+        return readRecord(e, static_cast<char*>(target), type);
+    case Kind::Optional:
+        if (e.is_null()) {
+            type->reset(target);
+            return false;
+        }
+        if (!readValue(e, type->emplace(target), type->element)) {
+            type->reset(target);
+            return false;
+        }
         return true;
+    case Kind::List: {
+        simdjson::dom::array array;
+        if (e.get_array().get(array) != simdjson::SUCCESS)
+            return false;
+        type->reset(target); // a repeated key: the last one wins
+        type->reserve(target, qsizetype(array.size()));
+        for (element item : array)
+            readValue(item, type->emplace(target), type->element); // a mistyped element stays default
+        return true;
+    }
+    case Kind::Raw: {
+        const std::string text = simdjson::minify(e);
+        static_cast<Raw*>(target)->text = QByteArray(text.data(), qsizetype(text.size()));
+        return true;
+    }
     default:
         return false;
     }
 }
 
-bool readRaw(Value v, QByteArray& out)
-{
-    const std::string text = simdjson::minify(el(v));
-    out = QByteArray(text.data(), qsizetype(text.size()));
-    return true;
-}
+} // namespace
 
-bool isNull(Value v)
+bool parseInto(const char* data, std::size_t size, void* target, const TypeInfo* type, QString* error)
 {
-    return el(v).is_null();
-}
-
-qsizetype arrayLength(Value v)
-{
-    simdjson::dom::array a;
-    if (el(v).get_array().get(a) != simdjson::SUCCESS)
-        return -1;
-    return qsizetype(a.size());
-}
-
-bool forEachElement(Value v, void* ctx, ElementFn fn)
-{
-    simdjson::dom::array a;
-    if (el(v).get_array().get(a) != simdjson::SUCCESS)
-        return false;
-    for (simdjson::dom::element e : a)
-        fn(ctx, Value{&e});
-    return true;
-}
-
-bool forEachMember(Value v, void* ctx, MemberFn fn)
-{
-    simdjson::dom::object o;
-    if (el(v).get_object().get(o) != simdjson::SUCCESS)
-        return false;
-    for (simdjson::dom::key_value_pair kv : o)
-        fn(ctx, kv.key, Value{&kv.value});
-    return true;
-}
-
-bool parseDocument(const char* data, std::size_t size, void* ctx, bool (*root)(void* ctx, Value v),
-                   QString* error)
-{
-    simdjson::dom::element doc;
+    element doc;
     const auto code = threadParser().parse(paddedCopy(data, size), size, false).get(doc);
     if (code != simdjson::SUCCESS) {
         if (error)
             *error = QString::fromUtf8(simdjson::error_message(code));
         return false;
     }
-    // The parser is reused by nested parses only after this document is done.
-    if (!root(ctx, Value{&doc})) {
+    if (!readValue(doc, target, type)) {
         if (error)
             *error = QStringLiteral("top-level JSON value has another type");
         return false;

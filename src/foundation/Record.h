@@ -26,6 +26,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -67,31 +68,137 @@ struct NoPayload
 template <class T>
 concept Record = requires { T::rummyFields(); };
 
-// A parsed JSON value, valid only while the parse that produced it runs.
-struct Value
+namespace detail {
+
+// How the reader fills one C++ type: built once per type from the field
+// lists, then walked over the parsed JSON in JsonReader.cpp.
+enum class Kind : std::uint8_t { String, Bool, Int, Int64, Double, Float, Raw, Record, Optional, List };
+
+struct TypeInfo;
+
+struct FieldInfo
 {
-    const void* element;
+    std::string_view name;
+    std::size_t offset; // of the member within the record
+    const TypeInfo* type;
+    std::uint64_t prefix; // the name's first 8 bytes, zero-padded, for a quick compare
 };
 
-namespace detail {
-// Implemented over the JSON parser in JsonReader.cpp; each returns false when
-// the value is not of the asked JSON type and then leaves `out` unchanged.
-bool readString(Value v, QString& out);
-bool readBool(Value v, bool& out);
-bool readInt64(Value v, qint64& out);
-bool readDouble(Value v, double& out);
-bool readRaw(Value v, QByteArray& out);
-bool isNull(Value v);
-// -1 when not an array.
-qsizetype arrayLength(Value v);
-using ElementFn = void (*)(void* ctx, Value element);
-using MemberFn = void (*)(void* ctx, std::string_view key, Value value);
-bool forEachElement(Value v, void* ctx, ElementFn fn);
-bool forEachMember(Value v, void* ctx, MemberFn fn);
-// Parses a whole document; false with a reason when the text is not JSON or
-// `root` refused the top-level value's type.
-bool parseDocument(const char* data, std::size_t size, void* ctx, bool (*root)(void* ctx, Value v),
-                   QString* error);
+constexpr std::uint64_t namePrefix(std::string_view name)
+{
+    std::uint64_t p = 0;
+    for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+        p |= std::uint64_t(std::uint8_t(name[i])) << (8 * i);
+    return p;
+}
+
+struct TypeInfo
+{
+    Kind kind;
+    const FieldInfo* fields = nullptr; // Record
+    std::size_t fieldCount = 0;
+    const TypeInfo* element = nullptr;            // Optional, List
+    void* (*emplace)(void* target) = nullptr;     // Optional: engage; List: append; returns the new element
+    void (*reset)(void* target) = nullptr;        // Optional: disengage; List: clear
+    void (*reserve)(void* target, qsizetype n) = nullptr; // List
+};
+
+template <class T>
+const TypeInfo* typeInfo();
+
+template <class T>
+struct IsList : std::false_type
+{
+};
+template <class E>
+struct IsList<QList<E>> : std::true_type
+{
+    using Element = E;
+};
+template <class T>
+struct IsOptional : std::false_type
+{
+};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type
+{
+    using Element = E;
+};
+
+template <class T>
+using FieldsOf = decltype(T::rummyFields());
+
+template <class T>
+constexpr std::size_t fieldCount = std::tuple_size_v<FieldsOf<T>>;
+
+template <class T, class F>
+FieldInfo fieldInfo(const T& probe, const F& f)
+{
+    const auto offset = std::size_t(reinterpret_cast<const char*>(&(probe.*(f.ptr)))
+                                    - reinterpret_cast<const char*>(&probe));
+    const std::string_view name(f.name);
+    return FieldInfo{name, offset, typeInfo<typename F::Member>(), namePrefix(name)};
+}
+
+template <class T>
+auto makeFields()
+{
+    const T probe{};
+    return std::apply(
+        [&](const auto&... f) { return std::array<FieldInfo, sizeof...(f)>{fieldInfo(probe, f)...}; },
+        T::rummyFields());
+}
+
+// A record may not contain itself, directly or through lists.
+template <class T>
+const TypeInfo* typeInfo()
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        static const TypeInfo info{Kind::String};
+        return &info;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        static const TypeInfo info{Kind::Bool};
+        return &info;
+    } else if constexpr (std::is_same_v<T, int>) {
+        static const TypeInfo info{Kind::Int};
+        return &info;
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        static const TypeInfo info{Kind::Int64};
+        return &info;
+    } else if constexpr (std::is_same_v<T, double>) {
+        static const TypeInfo info{Kind::Double};
+        return &info;
+    } else if constexpr (std::is_same_v<T, float>) {
+        static const TypeInfo info{Kind::Float};
+        return &info;
+    } else if constexpr (std::is_same_v<T, Raw>) {
+        static const TypeInfo info{Kind::Raw};
+        return &info;
+    } else if constexpr (IsList<T>::value) {
+        using E = typename IsList<T>::Element;
+        static const TypeInfo info{Kind::List, nullptr, 0, typeInfo<E>(),
+                                   [](void* t) -> void* { return &static_cast<T*>(t)->emplace_back(); },
+                                   [](void* t) { static_cast<T*>(t)->clear(); },
+                                   [](void* t, qsizetype n) { static_cast<T*>(t)->reserve(n); }};
+        return &info;
+    } else if constexpr (IsOptional<T>::value) {
+        using E = typename IsOptional<T>::Element;
+        static const TypeInfo info{Kind::Optional, nullptr, 0, typeInfo<E>(),
+                                   [](void* t) -> void* { return &static_cast<T*>(t)->emplace(); },
+                                   [](void* t) { static_cast<T*>(t)->reset(); }, nullptr};
+        return &info;
+    } else if constexpr (Record<T>) {
+        static const auto fields = makeFields<T>();
+        static const TypeInfo info{Kind::Record, fields.data(), fields.size()};
+        return &info;
+    } else {
+        static_assert(sizeof(T) == 0, "type not supported by the record reader");
+    }
+}
+
+// Implemented over the JSON parser in JsonReader.cpp. False with a reason when
+// the text is not JSON or its top-level value has another type than `type`.
+bool parseInto(const char* data, std::size_t size, void* target, const TypeInfo* type, QString* error);
 
 void writeString(QByteArray& out, QStringView s);
 void writeDouble(QByteArray& out, double d);
@@ -99,192 +206,7 @@ void writeInt(QByteArray& out, qint64 i);
 } // namespace detail
 
 template <class T>
-struct Reader;
-
-template <class T>
 struct Writer;
-
-// Reads `v` into `out`; false (and `out` untouched) when `v` has another JSON type.
-template <class T>
-bool read(Value v, T& out)
-{
-    return Reader<T>::read(v, out);
-}
-
-template <>
-struct Reader<QString>
-{
-    static bool read(Value v, QString& out) { return detail::readString(v, out); }
-};
-
-template <>
-struct Reader<bool>
-{
-    static bool read(Value v, bool& out) { return detail::readBool(v, out); }
-};
-
-template <>
-struct Reader<int>
-{
-    static bool read(Value v, int& out)
-    {
-        qint64 wide = 0;
-        if (!detail::readInt64(v, wide) || wide < INT32_MIN || wide > INT32_MAX)
-            return false;
-        out = int(wide);
-        return true;
-    }
-};
-
-template <>
-struct Reader<qint64>
-{
-    static bool read(Value v, qint64& out) { return detail::readInt64(v, out); }
-};
-
-template <>
-struct Reader<double>
-{
-    static bool read(Value v, double& out) { return detail::readDouble(v, out); }
-};
-
-template <>
-struct Reader<float>
-{
-    static bool read(Value v, float& out)
-    {
-        double d = 0;
-        if (!detail::readDouble(v, d))
-            return false;
-        out = float(d);
-        return true;
-    }
-};
-
-template <>
-struct Reader<Raw>
-{
-    static bool read(Value v, Raw& out) { return detail::readRaw(v, out.text); }
-};
-
-template <class E>
-struct Reader<QList<E>>
-{
-    static bool read(Value v, QList<E>& out)
-    {
-        const qsizetype n = detail::arrayLength(v);
-        if (n < 0)
-            return false;
-        QList<E> list;
-        list.reserve(n);
-        detail::forEachElement(v, &list, [](void* ctx, Value element) {
-            auto& l = *static_cast<QList<E>*>(ctx);
-            l.emplace_back();
-            Reader<E>::read(element, l.back());
-        });
-        out = std::move(list);
-        return true;
-    }
-};
-
-template <class E>
-struct Reader<std::optional<E>>
-{
-    static bool read(Value v, std::optional<E>& out)
-    {
-        E value{};
-        if (detail::isNull(v) || !Reader<E>::read(v, value)) {
-            out.reset();
-            return false;
-        }
-        out = std::move(value);
-        return true;
-    }
-};
-
-namespace detail {
-template <class T>
-using FieldsOf = decltype(T::rummyFields());
-
-template <class T>
-constexpr std::size_t fieldCount = std::tuple_size_v<FieldsOf<T>>;
-
-template <class T, std::size_t I>
-void readField(T& obj, Value v)
-{
-    constexpr auto f = std::get<I>(T::rummyFields());
-    using M = typename decltype(f)::Member;
-    Reader<M>::read(v, obj.*(f.ptr));
-}
-
-template <class T, std::size_t... I>
-constexpr auto fieldNames(std::index_sequence<I...>)
-{
-    return std::array<std::string_view, sizeof...(I)>{std::string_view(std::get<I>(T::rummyFields()).name)...};
-}
-
-template <class T, std::size_t... I>
-constexpr auto fieldReaders(std::index_sequence<I...>)
-{
-    return std::array<void (*)(T&, Value), sizeof...(I)>{&readField<T, I>...};
-}
-
-template <class T>
-struct RecordTable
-{
-    static constexpr auto names = fieldNames<T>(std::make_index_sequence<fieldCount<T>>{});
-    static constexpr auto readers = fieldReaders<T>(std::make_index_sequence<fieldCount<T>>{});
-};
-
-template <class T>
-struct RecordContext
-{
-    T* obj;
-    std::size_t next; // keys usually come in declaration order: try this one first
-};
-
-// Keys are short; an inline compare beats a call to memcmp per key.
-inline bool sameKey(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
-template <class T>
-void readMember(void* ctx, std::string_view key, Value value)
-{
-    auto& c = *static_cast<RecordContext<T>*>(ctx);
-    constexpr std::size_t n = fieldCount<T>;
-    if constexpr (n > 0) {
-        const auto& names = RecordTable<T>::names;
-        for (std::size_t k = 0; k < n; ++k) {
-            std::size_t i = c.next + k;
-            if (i >= n)
-                i -= n;
-            if (sameKey(names[i], key)) {
-                RecordTable<T>::readers[i](*c.obj, value);
-                c.next = i + 1 < n ? i + 1 : 0;
-                return;
-            }
-        }
-    }
-}
-} // namespace detail
-
-template <Record T>
-struct Reader<T>
-{
-    static bool read(Value v, T& out)
-    {
-        detail::RecordContext<T> ctx{&out, 0};
-        return detail::forEachMember(v, &ctx, &detail::readMember<T>);
-    }
-};
 
 // ---- writing ----
 
@@ -385,8 +307,7 @@ template <class T>
 std::optional<T> parse(std::string_view json, QString* error = nullptr)
 {
     std::optional<T> result(std::in_place);
-    auto root = [](void* ctx, Value v) { return Reader<T>::read(v, **static_cast<std::optional<T>*>(ctx)); };
-    if (!detail::parseDocument(json.data(), json.size(), &result, root, error))
+    if (!detail::parseInto(json.data(), json.size(), &*result, detail::typeInfo<T>(), error))
         return std::nullopt;
     return result;
 }
