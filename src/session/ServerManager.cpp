@@ -1,0 +1,293 @@
+#include "session/ServerManager.h"
+
+#include "foundation/Constants.h"
+#include "foundation/DeploymentSettings.h"
+#include "foundation/StoredSettingsManager.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "platform/Task.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace rummy {
+
+using sfs2x::SfsEvent;
+using sfs2x::SfsEventType;
+
+namespace {
+ServerManager* g_instance = nullptr;
+
+constexpr double kKeepAliveAfter = 10.0;    // s after the manager starts
+constexpr double kAttemptPatience = 10.0;   // an attempt younger than this is left to finish
+const QString kNoNetwork = QStringLiteral("Please check your internet connection");
+}  // namespace
+
+ServerManager::ServerManager(FrameLoop& loop, QObject* parent) : QObject(parent), loop_(loop)
+{
+    if (g_instance) {
+        qCWarning(lcSession) << "a second session manager gives way to the first";
+        return;
+    }
+    g_instance = this;
+    active_ = true;
+    startedAt_ = loop_.timeSinceStart();
+    nextPingAt_ = startedAt_ + kKeepAliveAfter;
+    loop_.setPump([this] {
+        if (sfs_)
+            sfs_->processEvents();
+    });
+    duty_ = loop_.addDuty([this](double) { frame(); });
+}
+
+ServerManager::~ServerManager()
+{
+    if (!active_)
+        return;
+    loop_.removeDuty(duty_);
+    loop_.setPump({});
+    if (sfs_) {
+        sfs_->removeAllListeners();
+        sfs_->disconnect();
+    }
+    g_instance = nullptr;
+}
+
+ServerManager* ServerManager::instance() { return g_instance; }
+
+bool ServerManager::showing(const QString& screen) const { return UiServices::instance()->isScreenShowing(screen); }
+
+void ServerManager::frame()
+{
+    const double now = loop_.timeSinceStart();
+    if (FrameLoop::wholeSecondDue(now, nextInternetCheck_))
+        CheckInternetReachability();
+    if (now >= nextPingAt_) {
+        ClientPingingRequest();
+        nextPingAt_ = qMax(nextPingAt_ + 1.0, now);
+    }
+}
+
+// ---- connect ----------------------------------------------------------------
+
+void ServerManager::Initialise()
+{
+    if (!active_)
+        return;
+    if (sfs_) {
+        sfs_->disconnect();
+        sfs_->removeAllListeners();
+        sfs_.reset();
+    }
+    sfs_ = std::make_unique<sfs2x::SfsClient>();
+    const std::pair<SfsEventType, void (ServerManager::*)(const SfsEvent&)> bindings[] = {
+        {SfsEventType::Connection, &ServerManager::OnConnection},
+        {SfsEventType::ConnectionRetry, &ServerManager::OnConnectionRetry},
+        {SfsEventType::ConnectionResume, &ServerManager::OnConnectionResume},
+        {SfsEventType::ConnectionLost, &ServerManager::OnConnectionLost},
+        {SfsEventType::SocketError, &ServerManager::OnSocketError},
+        {SfsEventType::Login, &ServerManager::OnSFSLogin},
+        {SfsEventType::Logout, &ServerManager::OnSFSLogout},
+        {SfsEventType::LoginError, &ServerManager::OnSFSLoginError},
+        {SfsEventType::ExtensionResponse, &ServerManager::OnExtensionResponseHandler},
+        {SfsEventType::CryptoInit, &ServerManager::OnCryptoInit},
+    };
+    for (const auto& [type, handler] : bindings)
+        sfs_->addEventListener(type, [this, handler = handler](const SfsEvent& e) { (this->*handler)(e); });
+
+    const DeploymentSettings& settings = DeploymentSettings::current();
+    sfs2x::SfsConfig config;
+    config.host = Constants::SERVER_DETAILS::Host();
+    config.port = quint16(Constants::SERVER_DETAILS::TcpPort());
+    config.zone = Constants::SERVER_DETAILS::Zone;
+    config.httpsPort = quint16(settings.httpsPort);
+    config.caFile = settings.caFile;
+    config.debug = true;
+    attemptStartedAt_ = loop_.timeSinceStart();
+    qCInfo(lcSession) << "connecting to" << config.host << config.port;
+    sfs_->connect(config);
+}
+
+bool ServerManager::attemptUnderWay() const
+{
+    return sfs_ && sfs_->isConnecting() && loop_.timeSinceStart() - attemptStartedAt_ <= kAttemptPatience;
+}
+
+void ServerManager::OnConnection(const SfsEvent& e)
+{
+    if (e.params.getBool("success")) {
+        immediateRetryUsed_ = false;
+        qCInfo(lcSession) << "connected";
+        if (useEncryption_)
+            sfs_->initCrypto();
+        else
+            LoginRequest();
+        return;
+    }
+    qCInfo(lcSession) << "connection failed:" << e.params.getText("errorMessage");
+    // A refused port fails in microseconds: retry at once only the first time,
+    // then leave it to the watchdog's once-a-second check.
+    if (!immediateRetryUsed_) {
+        immediateRetryUsed_ = true;
+        Initialise();
+    }
+}
+
+void ServerManager::OnCryptoInit(const SfsEvent& e)
+{
+    if (e.params.getBool("success")) {
+        LoginRequest();
+        UiServices::instance()->hideLoader();
+        return;
+    }
+    qCWarning(lcSession) << "encryption set-up failed:" << e.params.getText("errorMessage");
+    if (auto callback = std::exchange(OnSFSLoginCallback, nullptr))
+        callback(false);
+    signInScreen("encryption failed");
+}
+
+// ---- log-in -------------------------------------------------------------------
+
+void ServerManager::LoginRequest(std::function<void(bool)> callback)
+{
+    if (!isConnected()) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    if (callback)
+        OnSFSLoginCallback = std::move(callback);
+    const auto token = StoredSettingsManager::GetAuthToken();
+    if (!token) {
+        qCInfo(lcSession) << "no stored auth_token: connected without a zone log-in";
+        return;
+    }
+    qCInfo(lcSession) << "zone log-in with the stored auth_token";
+    sfs_->login(*token, Constants::SERVER_DETAILS::ZonePassword(), Constants::SERVER_DETAILS::Zone);
+}
+
+void ServerManager::OnSFSLogin(const SfsEvent& e)
+{
+    const sfs2x::SfsObject* data = e.params.getObject("data");
+    std::optional<Response<UserModel>> reply;
+    if (data)
+        reply = json::parse<Response<UserModel>>(data->getUtf8(Constants::KEYS::packet));
+    auto callback = std::exchange(OnSFSLoginCallback, nullptr);
+    if (!reply || !reply->isValid()) {
+        qCInfo(lcSession) << "zone log-in refused:" << (reply ? reply->message : QStringLiteral("no reply data"));
+        if (callback)
+            callback(false);
+        signInScreen("log-in not valid");
+        return;
+    }
+    qCInfo(lcSession) << "logged in to the zone";
+    if (callback)
+        callback(true);
+    UiServices::instance()->showScreen(Screens::lobbyView);
+    // The game-list reply brings a player who sits at a table back to it.
+    hooks.requestTournamentList ? hooks.requestTournamentList() : TournamentListRequest({});
+    if (hooks.webProfileCall)
+        hooks.webProfileCall();
+    hooks.requestGameList ? hooks.requestGameList() : GameListRequest({});
+    hooks.requestCoinValue ? hooks.requestCoinValue() : GoldCoinValueRequestRequest({});
+}
+
+void ServerManager::OnSFSLoginError(const SfsEvent& e)
+{
+    qCWarning(lcSession) << "zone log-in error" << e.params.getInteger("errorCode") << e.params.getText("errorMessage");
+    if (auto callback = std::exchange(OnSFSLoginCallback, nullptr))
+        callback(false);
+    signInScreen("log-in error");
+}
+
+void ServerManager::signInScreen(const char* why)
+{
+    qCInfo(lcSession) << "showing the sign-in screen:" << why;
+    UiServices::instance()->showScreen(Screens::loginView);
+}
+
+void ServerManager::OnSFSLogout(const SfsEvent&)
+{
+    qCInfo(lcSession) << "logout confirmed";
+    if (hooks.logoutView)
+        hooks.logoutView();
+    SettingsStore& store = SettingsStore::instance();
+    if (store.hasKey(QStringLiteral("LastFortuneWheelSpin")))
+        store.deleteKey(QStringLiteral("LastFortuneWheelSpin"));
+}
+
+// ---- loss, retry, resume --------------------------------------------------------
+
+void ServerManager::OnConnectionLost(const SfsEvent& e)
+{
+    const QString reason = e.params.getText("reason");
+    qCInfo(lcSession) << "connection lost, reason" << reason;
+    if (reason.toLower() != QLatin1String("kick")) {
+        Initialise();
+        return;
+    }
+    if (hooks.closeWebView)
+        hooks.closeWebView();
+    SettingsStore& store = SettingsStore::instance();
+    for (const QString& key : {Constants::KEYS::auth_token, Constants::KEYS::bank_name, Constants::KEYS::account_number})
+        store.deleteKey(key);
+    store.save();
+    UiServices* ui = UiServices::instance();
+    if (ui->isScreenShowing(Screens::loginView) && hooks.googleSignOut)
+        hooks.googleSignOut();
+    if (ui->isScreenShowing(Screens::lobbyView))
+        ui->hideScreen(Screens::lobbyView);
+    if (ui->isScreenShowing(Screens::gameRoom))
+        ui->hideScreen(Screens::gameRoom);
+    ui->showScreen(Screens::loginView);
+}
+
+void ServerManager::OnConnectionRetry(const SfsEvent&)
+{
+    qCInfo(lcSession) << "connection retry: connecting anew";
+    Initialise();
+}
+
+void ServerManager::OnConnectionResume(const SfsEvent&) { qCDebug(lcSession) << "connection resumed"; }
+
+void ServerManager::OnSocketError(const SfsEvent& e)
+{
+    qCDebug(lcSession) << "socket error:" << e.params.getText("errorMessage");
+}
+
+// ---- watchdog and keep-alive --------------------------------------------------------
+
+void ServerManager::CheckInternetReachability()
+{
+    UiServices* ui = UiServices::instance();
+    const bool network = hooks.networkReachable ? hooks.networkReachable() : true;
+    if (!network) {
+        if (!ui->isLoaderShowing()) {
+            ui->showLoader(kNoNetwork);
+            if (hooks.clearGameStarted)
+                hooks.clearGameStarted();
+        }
+        return;
+    }
+    // An attempt still under way is left alone unless it has hung for over 10 s.
+    if (!isConnected() && !attemptUnderWay() && !ui->isScreenShowing(Screens::splashView))
+        Initialise();
+    if (isConnected() && ui->isLoaderShowing())
+        DelayOnReconnect();
+}
+
+void ServerManager::DelayOnReconnect()
+{
+    loop_.start([]() -> Task {
+        co_await seconds(1);
+        UiServices::instance()->hideLoader();
+    }());
+}
+
+void ServerManager::ClientPingingRequest()
+{
+    const bool network = hooks.networkReachable ? hooks.networkReachable() : true;
+    if (!(showing(Screens::gameRoom) || showing(Screens::lobbyView)) || !isConnected() || !network)
+        return;
+    sfs_->sendExtensionRequest(Constants::REQUEST::CLIENT_PINGING, {});
+}
+
+}  // namespace rummy
