@@ -211,6 +211,10 @@ void write(JsonOut& out, const WireTournament& t)
         .field("status", t.status)
         .field("tournament_status", t.tournament_status)
         .field("tournament_commission_percentage", t.tournament_commission_percentage)
+        .field("min_players_to_start_tournament", t.min_players_to_start_tournament)
+        .field("created_date", t.created_date)
+        .field("updated_date", t.updated_date)
+        .field("joined_players_count", t.joined_players_count)
         .endObject();
 }
 

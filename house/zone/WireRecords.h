@@ -152,6 +152,9 @@ struct WireTournament {
     QString registration_start_date, registration_start_time, registration_close_date,
         registration_close_time, tournament_start_date, tournament_start_time, active, status,
         tournament_status, tournament_commission_percentage;
+    int min_players_to_start_tournament = 0;
+    QString created_date, updated_date;
+    int joined_players_count = 0;
 };
 
 struct WireScoreboard {

@@ -21,7 +21,8 @@ const QString kGames = QStringLiteral("GAMES"), kConfig = QStringLiteral("CONFIG
               kPinging = QStringLiteral("CLIENT_PINGING"), kOnGoing = QStringLiteral("ON_GOING_GAME_LIST"),
               kLastRound = QStringLiteral("LAST_ROUND_RESULT"), kScoreBoard = QStringLiteral("SCORE_BOARD"),
               kTournaments = QStringLiteral("TOURNAMENT_LIST"), kTournamentData = QStringLiteral("TOURNAMENT_DATA"),
-              kRegistered = QStringLiteral("REGISTERED_PLAYERS"), kLivePlayers = QStringLiteral("LIVE_PLAYERS"),
+              kRegistered = QStringLiteral("REGISTERED_PLAYERS"),
+              kJoinedCount = QStringLiteral("TOURNAMENT_JOINED_PLAYERS_COUNT"), kLivePlayers = QStringLiteral("LIVE_PLAYERS"),
               kJoin = QStringLiteral("JOIN_TABLE"), kCreatePrivate = QStringLiteral("CREATE_PRIVATE_TABLE"),
               kJoinPrivate = QStringLiteral("JOIN_PRIVATE_TABLE"), kGamePlay = QStringLiteral("GAME_PLAY_EVENT"),
               kSplit = QStringLiteral("SPLIT"), kRejoin = QStringLiteral("REJOIN_GAME");
@@ -131,28 +132,28 @@ public:
             outbox(ZoneMessage{it.key(), kLivePlayers, packet});
     }
 
-    QList<WireTournament> tournaments() const
+    // Registrations happen on the web side; changed counts or states reach every lobby.
+    void watchTournaments(qint64 ms)
     {
-        QList<WireTournament> list;
-        const char* titles[] = {"Daily Freeroll", "Weekend Pool Cup"};
-        for (int i = 0; i < 2; ++i) {
-            WireTournament t;
-            t.id = QString::number(i + 1);
-            t.tournament_category_id = QStringLiteral("1");
-            t.tournament_title = QString::fromLatin1(titles[i]);
-            t.frequency = i == 0 ? QStringLiteral("Daily") : QStringLiteral("Weekly");
-            t.tournament_format = QStringLiteral("Knockout");
-            t.entry_type = i == 0 ? QStringLiteral("Free") : QStringLiteral("Cash");
-            t.entry_value = i == 0 ? 0 : 50;
-            t.max_players = i == 0 ? 60 : 120;
-            t.players_per_table = 6;
-            t.active = QStringLiteral("1");
-            t.status = QStringLiteral("1");
-            t.tournament_status = QStringLiteral("REGISTRATION_START");
-            t.tournament_commission_percentage = QStringLiteral("10");
-            list.append(t);
+        sinceTournamentCheck += ms;
+        if (sinceTournamentCheck < 2000 || sessions.isEmpty())
+            return;
+        sinceTournamentCheck = 0;
+        const QList<WireTournament> list = zstore.tournaments();
+        QByteArray digest;
+        for (const WireTournament& t : list)
+            digest += t.id.toUtf8() + ':' + t.tournament_status.toUtf8() + ':' + QByteArray::number(t.joined_players_count) + ';';
+        if (digest == tournamentDigest)
+            return;
+        const bool first = tournamentDigest.isNull();
+        tournamentDigest = digest;
+        if (first)
+            return;
+        const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
+        for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+            outbox(ZoneMessage{it.key(), kJoinedCount, packet});
+            outbox(ZoneMessage{it.key(), kTournamentData, packet});
         }
-        return list;
     }
 
     // ---- commands ----
@@ -230,6 +231,7 @@ public:
             return;
         }
         leaveWaitingTables(token, t.id());
+        zstore.recordHostedTable(who->userId, t.id(), *rules);
         reply(sid, kCreatePrivate, Envelope::valid([&](JsonOut& out) {
                   out.beginObject()
                       .field("privateTableId", t.id())
@@ -341,11 +343,17 @@ public:
             else
                 refuse(sid, command, QStringLiteral("No round has finished at this table yet"));
         } else if (command == kTournaments) {
-            const auto list = tournaments();
+            const auto list = zstore.tournaments();
             const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
             reply(sid, kTournaments, packet);
             reply(sid, kTournamentData, packet);
-            reply(sid, kRegistered, Envelope::valid([&](JsonOut& out) { out.beginArray().endArray(); }));
+            const QStringList names = zstore.registeredPlayers();
+            reply(sid, kRegistered, Envelope::valid([&](JsonOut& out) {
+                      out.beginArray();
+                      for (const QString& n : names)
+                          out.value(n);
+                      out.endArray();
+                  }));
         } else if (command == kJoin) {
             join(sid, token, params);
         } else if (command == kCreatePrivate) {
@@ -379,6 +387,7 @@ public:
 
     void advance(qint64 ms)
     {
+        watchTournaments(ms);
         carry += double(ms) * config.timeScale;
         const qint64 step = qint64(carry);
         if (step <= 0)
@@ -401,6 +410,8 @@ public:
     std::map<QString, std::unique_ptr<Table>> tables;
     QHash<int, QString> sessions;    // session id -> auth token
     QHash<QString, int> sessionOf;   // auth token -> its live session
+    qint64 sinceTournamentCheck = 0;
+    QByteArray tournamentDigest;
     int botCount = 0;
     int tablesMade = 0;
     double carry = 0;

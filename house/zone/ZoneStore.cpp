@@ -3,6 +3,7 @@
 #include "house/store/Store.h"
 #include "house/zone/ZoneLog.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <climits>
 
@@ -241,6 +242,65 @@ bool ZoneStore::creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds,
     else if (message->isEmpty())
         *message = QStringLiteral("Coins could not be credited, please try again");
     return credited;
+}
+
+QList<WireTournament> ZoneStore::tournaments() const
+{
+    QList<WireTournament> list;
+    if (!store_)
+        return list;
+    for (const TournamentRow& row : store_->tournaments().all()) {
+        WireTournament t;
+        t.id = row.id;
+        t.tournament_category_id = QStringLiteral("1");
+        t.tournament_title = row.title;
+        t.frequency = QStringLiteral("Once");
+        t.tournament_format = QStringLiteral("Knockout");
+        t.entry_type = row.cash ? QStringLiteral("Cash") : QStringLiteral("Chips");
+        t.entry_value = row.cash ? row.entryFeePaise / 100.0 : double(row.entryFeePaise);
+        t.max_players = row.maxPlayers;
+        t.players_per_table = 6;
+        const QDateTime starts = QDateTime::fromSecsSinceEpoch(row.startsAt);
+        t.tournament_start_date = starts.toString(QStringLiteral("yyyy-MM-dd"));
+        t.tournament_start_time = starts.toString(QStringLiteral("HH:mm:ss"));
+        t.active = QStringLiteral("1");
+        t.status = QStringLiteral("1");
+        t.tournament_status = row.status == QLatin1String("registering") ? QStringLiteral("REGISTRATION_START")
+            : row.status == QLatin1String("running")                     ? QStringLiteral("RUNNING")
+            : row.status == QLatin1String("finished")                    ? QStringLiteral("COMPLETED")
+            : row.status == QLatin1String("cancelled")                   ? QStringLiteral("CALL_OFF")
+                                                                         : QStringLiteral("CREATED");
+        t.tournament_commission_percentage = QStringLiteral("0");
+        t.min_players_to_start_tournament = qMin(2, row.maxPlayers);
+        t.joined_players_count = int(store_->tournaments().players(row.id).size());
+        list.append(t);
+    }
+    return list;
+}
+
+QStringList ZoneStore::registeredPlayers() const
+{
+    QStringList names;
+    if (!store_)
+        return names;
+    for (const TournamentRow& row : store_->tournaments().all())
+        for (qint64 id : store_->tournaments().players(row.id))
+            if (auto user = store_->users().byId(id); user && !names.contains(user->uniqueName))
+                names.append(user->uniqueName);
+    return names;
+}
+
+void ZoneStore::recordHostedTable(qint64 hostUserId, const QString& tableId, const GameRules& rules)
+{
+    if (!store_)
+        return;
+    HostedGameRow row;
+    row.hostUserId = hostUserId;
+    row.tableId = tableId;
+    row.betAmount = rules.game.entry_fee;
+    row.gameSubType = rules.game.game_sub_type;
+    if (!store_->tournaments().addHostedGame(row))
+        qCWarning(lcHouseZone) << "hosted table not recorded for user" << hostUserId;
 }
 
 qint64 ZoneStore::ledgerTotal(const QString& tableId, bool cash) const

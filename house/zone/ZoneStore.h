@@ -32,6 +32,12 @@ public:
     bool refillChips(qint64 userId, qint64 level, QString* message);
     // Coins of a wheel prize, at most once per period (seconds). The message says what happened.
     bool creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds, QString* message);
+    // The tournaments the house runs, with their registered counts, as the lobby lists them.
+    QList<WireTournament> tournaments() const;
+    // The names of the players registered for any open tournament.
+    QStringList registeredPlayers() const;
+    // Remembers a private table for its host's hosted-games list.
+    void recordHostedTable(qint64 hostUserId, const QString& tableId, const GameRules& rules);
     // Sum of the zone ledger (bots and house) for a table; with the players' rows a game sums to 0.
     qint64 ledgerTotal(const QString& tableId, bool cash) const;
 

@@ -194,6 +194,34 @@ TEST_F(ZoneCommands, PrivateTableIsJoinedByItsCodeOnly)
     EXPECT_NE(last(3, "JOIN_TABLE")->packet["data"].toString(), code);
 }
 
+TEST_F(ZoneCommands, TournamentsComeFromTheStoreAndCountChangesArePushed)
+{
+    player(1, QStringLiteral("carol"), 10000, 100000);
+    house::TournamentRow row;
+    row.id = QStringLiteral("t-1");
+    row.title = QStringLiteral("Sunday Cup");
+    row.entryFeePaise = 5000;
+    row.cash = true;
+    row.status = QStringLiteral("registering");
+    row.maxPlayers = 50;
+    ASSERT_TRUE(store->tournaments().save(row));
+    request(1, "TOURNAMENT_LIST");
+    const QJsonArray list = last(1, "TOURNAMENT_LIST")->packet["data"].toArray();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0]["tournament_status"].toString(), "REGISTRATION_START");
+    EXPECT_EQ(list[0]["entry_value"].toDouble(), 50.0);
+    EXPECT_EQ(list[0]["joined_players_count"].toInt(), 0);
+    ASSERT_TRUE(last(1, "TOURNAMENT_DATA"));
+    zone->advance(2500);  // the zone takes note of the counts
+    EXPECT_EQ(store->tournaments().registerPlayer(QStringLiteral("t-1"), ids[1]), "registered");
+    zone->advance(2500);
+    const auto pushed = last(1, "TOURNAMENT_JOINED_PLAYERS_COUNT");
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->packet["data"][0]["joined_players_count"].toInt(), 1);
+    request(1, "TOURNAMENT_LIST");
+    EXPECT_EQ(last(1, "REGISTERED_PLAYERS")->packet["data"][0].toString(), "carol");
+}
+
 TEST_F(ZoneCommands, TableEventOfATableNotSatAtIsInvalid)
 {
     player(1, QStringLiteral("carol"));
