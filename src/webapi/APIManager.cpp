@@ -42,6 +42,11 @@ void APIManager::CheckVersion()
     run(CheckForLatestVersion());
 }
 
+void APIManager::RunGetProfileDetails()
+{
+    run(GetProfileDetails());
+}
+
 void APIManager::SendDeviceType(HttpRequest& request)
 {
     ApiRequest::SendDeviceType(request);

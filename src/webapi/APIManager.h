@@ -56,6 +56,8 @@ public:
     void Start();
     // Lobby start: the version check.
     void CheckVersion();
+    // Starts the profile fetch without a callback (after a game-server log-in).
+    void RunGetProfileDetails();
 
     // ---- sign-in ----
     Task Register(QString username, QString password, QString mobileNumber, std::optional<QString> referralCode,
