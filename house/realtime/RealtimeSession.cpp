@@ -62,6 +62,15 @@ QVariantMap toVariantMap(const SfsObject& obj)
     return map;
 }
 
+}  // namespace
+
+// The reply text as the short string type, or the long text type above 32,767 bytes.
+SfsValue packetValue(const QByteArray& utf8)
+{
+    return utf8.size() > rummy::sfs2x::kMaxUtfStringBytes ? SfsValue::makeText(utf8) : SfsValue::makeUtfString(utf8);
+}
+
+namespace {
 FrameReader::Limits limitsFor(const RealtimeConfig& config)
 {
     FrameReader::Limits limits;
@@ -238,7 +247,7 @@ void RealtimeSession::login(const SfsObject& params)
     userName_ = outcome.uniqueName;
     userId_ = outcome.userId;
     SfsObject data;
-    data.putString("packet", QString::fromUtf8(outcome.packet));
+    data.put("packet", packetValue(outcome.packet));
     SfsObject reply;
     reply.putUtfString("zn", kZoneName);
     reply.putUtfString("un", userName);
@@ -279,7 +288,7 @@ void RealtimeSession::extension(const SfsObject& params)
 void RealtimeSession::sendExtension(const QString& command, const QByteArray& packet)
 {
     SfsObject data;
-    data.putString("packet", QString::fromUtf8(packet));
+    data.put("packet", packetValue(packet));
     send(1, Action::CallExtension, SfsMessage::extensionResponse(command, data).params);
 }
 

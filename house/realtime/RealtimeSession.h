@@ -17,6 +17,9 @@ namespace house {
 class Zone;
 struct RealtimeConfig;
 
+// The "packet" value of a reply: short string, or long text above 32,767 bytes.
+rummy::sfs2x::SfsValue packetValue(const QByteArray& utf8);
+
 class RealtimeSession : public QObject {
     Q_OBJECT
 public:
