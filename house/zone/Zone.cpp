@@ -294,13 +294,16 @@ public:
                       out.endArray();
                   }));
         } else if (command == kConfig) {
-            reply(sid, kConfig, Envelope::validText(config.cashPlay ? QStringLiteral("YES") : QStringLiteral("NO")));
+            const bool cash = zstore.setting(QStringLiteral("cash_play"), config.cashPlay ? QStringLiteral("1")
+                                                                                           : QStringLiteral("0"))
+                == QLatin1String("1");
+            reply(sid, kConfig, Envelope::validText(cash ? QStringLiteral("YES") : QStringLiteral("NO")));
         } else if (command == kCoinsValue) {
             reply(sid, kCoinsValue, Envelope::valid([&](JsonOut& out) {
                       out.beginObject()
                           .field("privateTableId", "")
                           .field("userAuthToken", "")
-                          .field("COIN_PRICE", config.coinPrice)
+                          .field("COIN_PRICE", zstore.setting(QStringLiteral("coin_price"), config.coinPrice))
                           .endObject();
                   }));
         } else if (command == kUserInfo) {

@@ -278,6 +278,11 @@ QList<WireTournament> ZoneStore::tournaments() const
     return list;
 }
 
+QString ZoneStore::setting(const QString& key, const QString& fallback) const
+{
+    return store_ ? store_->setting(key, fallback) : fallback;
+}
+
 QStringList ZoneStore::registeredPlayers() const
 {
     QStringList names;

@@ -34,6 +34,8 @@ public:
     bool creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds, QString* message);
     // The tournaments the house runs, with their registered counts, as the lobby lists them.
     QList<WireTournament> tournaments() const;
+    // A house setting kept in the database (the web side writes them), or the fallback.
+    QString setting(const QString& key, const QString& fallback) const;
     // The names of the players registered for any open tournament.
     QStringList registeredPlayers() const;
     // Remembers a private table for its host's hosted-games list.

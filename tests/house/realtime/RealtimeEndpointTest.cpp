@@ -2,6 +2,7 @@
 #include "RawClient.h"
 
 #include "house/realtime/KeyRegistry.h"
+#include "house/realtime/RealtimeSession.h"
 
 #include <QJsonArray>
 #include <QWebSocket>
@@ -251,3 +252,11 @@ TEST_F(RealtimeEndpoint, WebSocketOnAnotherPathIsRefused)
 }
 
 }  // namespace
+
+TEST(RealtimePacket, LongRepliesUseTheLongTextType)
+{
+    EXPECT_EQ(house::packetValue(QByteArray(100, 'x')).type(), rummy::sfs2x::SfsType::UtfString);
+    EXPECT_EQ(house::packetValue(QByteArray(32767, 'x')).type(), rummy::sfs2x::SfsType::UtfString);
+    EXPECT_EQ(house::packetValue(QByteArray(32768, 'x')).type(), rummy::sfs2x::SfsType::Text);
+    EXPECT_EQ(house::packetValue(QByteArray(40000, 'x')).utf8().size(), 40000);
+}

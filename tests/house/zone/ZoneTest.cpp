@@ -121,6 +121,12 @@ TEST_F(ZoneCommands, ConfigCoinPriceAndUserInformation)
     EXPECT_EQ(last(1, "CONFIG")->packet["data"].toString(), "YES");
     request(1, "COINS_VALUE");
     EXPECT_EQ(last(1, "COINS_VALUE")->packet["data"]["COIN_PRICE"].toString(), "10");
+    store->setSetting(QStringLiteral("cash_play"), QStringLiteral("0"));
+    store->setSetting(QStringLiteral("coin_price"), QStringLiteral("25"));
+    request(1, "CONFIG");
+    EXPECT_EQ(last(1, "CONFIG")->packet["data"].toString(), "NO");
+    request(1, "COINS_VALUE");
+    EXPECT_EQ(last(1, "COINS_VALUE")->packet["data"]["COIN_PRICE"].toString(), "25");
     request(1, "USER_INFORMATION");
     const auto info = last(1, "USER_INFORMATION");
     EXPECT_EQ(info->packet["status"].toString(), "valid");
