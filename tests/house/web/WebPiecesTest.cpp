@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSslCertificate>
+#include <QSslError>
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
