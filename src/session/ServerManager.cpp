@@ -102,6 +102,7 @@ void ServerManager::Initialise()
     config.caFile = settings.caFile;
     config.debug = true;
     attemptStartedAt_ = loop_.timeSinceStart();
+    ++connectAttempts_;
     qCInfo(lcSession) << "connecting to" << config.host << config.port;
     sfs_->connect(config);
 }
@@ -172,7 +173,7 @@ void ServerManager::OnSFSLogin(const SfsEvent& e)
         reply = json::parse<Response<UserModel>>(data->getUtf8(Constants::KEYS::packet));
     auto callback = std::exchange(OnSFSLoginCallback, nullptr);
     if (!reply || !reply->isValid()) {
-        qCInfo(lcSession) << "zone log-in refused:" << (reply ? reply->message : QStringLiteral("no reply data"));
+        qCInfo(lcSession) << "zone log-in refused, status" << (reply ? reply->status : QStringLiteral("(no reply data)"));
         if (callback)
             callback(false);
         signInScreen("log-in not valid");
@@ -192,7 +193,8 @@ void ServerManager::OnSFSLogin(const SfsEvent& e)
 
 void ServerManager::OnSFSLoginError(const SfsEvent& e)
 {
-    qCWarning(lcSession) << "zone log-in error" << e.params.getInteger("errorCode") << e.params.getText("errorMessage");
+    // The server's message may quote the user name, which is the auth token: log the code only.
+    qCWarning(lcSession) << "zone log-in error, code" << e.params.getInteger("errorCode");
     if (auto callback = std::exchange(OnSFSLoginCallback, nullptr))
         callback(false);
     signInScreen("log-in error");

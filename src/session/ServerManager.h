@@ -110,6 +110,8 @@ public:
     int nextInternetCheck() const { return nextInternetCheck_; }
     // Whether encryption is set up after connecting (always, unless a test says otherwise).
     void setUseEncryption(bool on) { useEncryption_ = on; }
+    // Connects made so far (each Initialise() that ran).
+    int connectAttempts() const { return connectAttempts_; }
 
 private:
     void frame();
@@ -128,6 +130,7 @@ private:
     double nextPingAt_ = 0;      // keep-alive: 10 s after start, then every second
     double attemptStartedAt_ = -1;
     bool immediateRetryUsed_ = false;
+    int connectAttempts_ = 0;
     FrameLoop::DutyId duty_ = 0;
 };
 
