@@ -195,6 +195,10 @@ public:
                 seatAt(sid, kJoin, *t, *who);
                 return;
             }
+        if (auto why = cashRefusal(*rules, *who)) {
+            refuse(sid, kJoin, *why);
+            return;
+        }
         if (who->balance(rules->isCash()) < (rules->isPoints() ? rules->game.full_count * rules->pointValueUnits
                                                                  : rules->entryFeeUnits)) {
             refuse(sid, kJoin, QStringLiteral("Insufficient balance to join this table"));
@@ -203,8 +207,26 @@ public:
         seatAt(sid, kJoin, createTable(*rules, false), *who);
     }
 
+    // Cash play needs the house to offer it and an account that is not restricted.
+    std::optional<QString> cashRefusal(const GameRules& rules, const ZoneUser& who) const
+    {
+        if (!rules.isCash())
+            return std::nullopt;
+        if (zstore.setting(QStringLiteral("cash_play"), config.cashPlay ? QStringLiteral("1") : QStringLiteral("0"))
+            != QLatin1String("1"))
+            return QStringLiteral("Cash games are not offered right now");
+        if (who.record.player_status == QLatin1String("Block"))
+            return QStringLiteral("Your Account Is Restricted Kindly Contact Us");
+        return std::nullopt;
+    }
+
     void seatAt(int sid, const QString& command, Table& t, const ZoneUser& who)
     {
+        if (!t.has(who.record.auth_token))
+            if (auto why = cashRefusal(t.rules(), who)) {
+                refuse(sid, command, *why);
+                return;
+            }
         const ActionResult r = t.join(who);
         if (!r.ok) {
             refuse(sid, command, r.message);
@@ -221,6 +243,10 @@ public:
         if (!rules || !who) {
             refuse(sid, kCreatePrivate, !who ? QStringLiteral("Your session has expired, please sign in again")
                                              : QStringLiteral("Please choose a game for your private table"));
+            return;
+        }
+        if (auto why = cashRefusal(*rules, *who)) {
+            refuse(sid, kCreatePrivate, *why);
             return;
         }
         Table& t = createTable(*rules, true);

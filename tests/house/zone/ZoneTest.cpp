@@ -179,6 +179,23 @@ TEST_F(ZoneCommands, JoinRefusalsHaveReadableMessages)
     }
 }
 
+TEST_F(ZoneCommands, CashPlayNeedsTheHouseToOfferItAndAnOpenAccount)
+{
+    player(1, QStringLiteral("carol"), 10000, 100000);
+    request(1, "JOIN_TABLE", {{"game_id", "pts-c-2-1"}});
+    EXPECT_EQ(last(1, "JOIN_TABLE")->packet["status"].toString(), "valid");
+    player(2, QStringLiteral("dave"), 10000, 100000);
+    store->users().setBlocked(ids[2], true);
+    request(2, "JOIN_TABLE", {{"game_id", "pts-c-2-1"}});
+    EXPECT_EQ(last(2, "JOIN_TABLE")->packet["message"].toString(), "Your Account Is Restricted Kindly Contact Us");
+    request(2, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+    EXPECT_EQ(last(2, "JOIN_TABLE")->packet["status"].toString(), "valid");
+    store->setSetting(QStringLiteral("cash_play"), QStringLiteral("0"));
+    player(3, QStringLiteral("erin"), 10000, 100000);
+    request(3, "CREATE_PRIVATE_TABLE", {{"game_id", "pool101-c-2-1"}});
+    EXPECT_EQ(last(3, "CREATE_PRIVATE_TABLE")->packet["status"].toString(), "invalid");
+}
+
 TEST_F(ZoneCommands, PrivateTableIsJoinedByItsCodeOnly)
 {
     const QString host = player(1, QStringLiteral("carol"));
