@@ -3,6 +3,7 @@
 #include "house/rules/MeldFinder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace house {
 
@@ -86,6 +87,27 @@ Choice bestDiscard(const CardList& cards, int wild, int cap, int keepId)
     return best;
 }
 
+// Whether `card` could join a meld with some card of the hand at all.
+bool hasNeighbour(const CardList& hand, const Card& card, int wild)
+{
+    if (card.isJoker(wild))
+        return true;
+    auto gap = [](int a, int b) {
+        const int d = std::abs(a - b);
+        const int high = std::abs((a == 1 ? 14 : a) - (b == 1 ? 14 : b));
+        return std::min(d, high);
+    };
+    for (const Card& c : hand) {
+        if (c.isPrintedJoker())
+            continue;
+        if (c.suit == card.suit && c.rank != card.rank && gap(c.rank, card.rank) <= 2)
+            return true;
+        if (c.rank == card.rank && c.suit != card.suit)
+            return true;
+    }
+    return false;
+}
+
 std::optional<BotAction> turnAction(const RummyGame& game, int player, const PlayerView& me)
 {
     const int wild = game.wildRank();
@@ -107,7 +129,7 @@ std::optional<BotAction> turnAction(const RummyGame& game, int player, const Pla
         if (top.isJoker(wild)) {
             if (game.firstTurn())
                 return BotAction{BotAction::PickOpen, 0, {}, false};
-        } else {
+        } else if (hasNeighbour(hand, top, wild)) {
             CardList with = hand;
             with.append(top);
             const Choice after = bestDiscard(with, wild, cap, top.id);

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 namespace house {
 
@@ -15,6 +16,8 @@ struct Candidate {
     quint32 cards = 0;   // hand indices of the cards named in the meld
     int jokers = 0;      // generic jokers it still needs
     MeldKind kind = MeldKind::Invalid;
+    int wildAtFace = 0;  // wild cards it plays at their own value (pure runs)
+    int points = 0;      // of the named cards
 };
 
 struct Score {
@@ -41,9 +44,15 @@ public:
                     printedMask_ |= 1u << i;
             } else
                 naturals_.append(i);
-            total_ += c.points(wild_);
+            points_[i] = c.points(wild_);
+            total_ += points_[i];
         }
         buildCandidates();
+        freeJokers_ = int(jokerPool_.size());
+        for (Candidate& c : candidates_) {
+            c.wildAtFace = qPopulationCount(c.cards & jokerMask_);
+            c.points = pointsOf(c.cards);
+        }
         byLowest_.resize(naturals_.size());
         for (int c = 0; c < candidates_.size(); ++c)
             for (int n = 0; n < naturals_.size(); ++n)
@@ -63,7 +72,9 @@ public:
 
     Arrangement run()
     {
-        QList<int> chosen;
+        std::vector<int> chosen;
+        chosen.reserve(16);
+        jokerMasks_.reserve(16);
         dfs(0, 0, chosen);
         return arrangement();
     }
@@ -149,8 +160,6 @@ private:
     }
 
     // Jokers already taken: wild cards named by pure sequences and generic ones.
-    int jokersFree(quint32 used) const { return qPopulationCount(jokerMask_ & ~used); }
-
     static quint32 lowestBits(quint32 mask, int& count)
     {
         quint32 taken = 0;
@@ -170,7 +179,7 @@ private:
         return taken | lowestBits(jokerMask_ & ~printedMask_ & ~used, count);
     }
 
-    void dfs(int next, quint32 used, QList<int>& chosen)
+    void dfs(int next, quint32 used, std::vector<int>& chosen)
     {
         if (++nodes_ > kNodeLimit || (found_ && best_.valid && best_.penalty == 0))
             return;
@@ -189,38 +198,44 @@ private:
             const Candidate& cand = candidates_[c];
             if (cand.cards & used)
                 continue;
-            if (cand.jokers > jokersFree(used | cand.cards))
+            const int spent = cand.jokers + cand.wildAtFace;
+            if (spent > freeJokers_)
                 continue;
             const quint32 jokers = takeJokers(used | cand.cards, cand.jokers);
-            chosen.append(c);
-            jokerMasks_.append(jokers);
+            chosen.push_back(c);
+            jokerMasks_.push_back(jokers);
+            freeJokers_ -= spent;
+            count(cand, +1);
             dfs(next + 1, used | cand.cards | jokers, chosen);
-            chosen.removeLast();
-            jokerMasks_.removeLast();
+            count(cand, -1);
+            freeJokers_ += spent;
+            chosen.pop_back();
+            jokerMasks_.pop_back();
         }
         deadwood_ |= 1u << card;
-        deadPoints_ += hand_[card].points(wild_);
+        deadPoints_ += points_[card];
         dfs(next + 1, used | (1u << card), chosen);
-        deadPoints_ -= hand_[card].points(wild_);
+        deadPoints_ -= points_[card];
         deadwood_ &= ~(1u << card);
     }
 
-    void evaluate(quint32 used, const QList<int>& chosen)
+    void count(const Candidate& cand, int sign)
     {
-        int pure = 0, impure = 0, sets = 0, deadPoints = 0, purePoints = 0;
-        for (int c : chosen) {
-            const Candidate& cand = candidates_[c];
-            if (cand.kind == MeldKind::PureSequence) {
-                ++pure;
-                purePoints += pointsOf(cand.cards);
-            } else if (cand.kind == MeldKind::ImpureSequence) {
-                ++impure;
-            } else {
-                ++sets;
-            }
+        if (cand.kind == MeldKind::PureSequence) {
+            pure_ += sign;
+            purePoints_ += sign * cand.points;
+        } else if (cand.kind == MeldKind::ImpureSequence) {
+            impure_ += sign;
+        } else {
+            sets_ += sign;
         }
-        deadPoints = deadPoints_;
-        const int leftoverJokers = jokersFree(used);
+    }
+
+    void evaluate(quint32 used, const std::vector<int>& chosen)
+    {
+        const int pure = pure_, impure = impure_, sets = sets_, purePoints = purePoints_;
+        const int deadPoints = deadPoints_;
+        const int leftoverJokers = freeJokers_;
         Score score;
         if (pure == 0)
             score.penalty = std::min(cap_, total_);
@@ -263,7 +278,7 @@ private:
         Arrangement out;
         QList<MeldKind> kinds;
         kinds.reserve(bestChosen_.size());
-        for (int k = 0; k < bestChosen_.size(); ++k) {
+        for (int k = 0; k < int(bestChosen_.size()); ++k) {
             const Candidate& cand = candidates_[bestChosen_[k]];
             out.melds.append(cardsOf(cand.cards | bestJokers_[k]));
             kinds.append(cand.kind);
@@ -328,14 +343,17 @@ private:
     quint32 printedMask_ = 0;
     QList<Candidate> candidates_;
     QList<QList<int>> byLowest_;  // per natural position: candidates starting there
-    QList<quint32> jokerMasks_;
+    std::vector<quint32> jokerMasks_;
+    int pure_ = 0, impure_ = 0, sets_ = 0, purePoints_ = 0;
+    std::array<int, 32> points_{};
     quint32 deadwood_ = 0;
     int deadPoints_ = 0;
+    int freeJokers_ = 0;
     int nodes_ = 0;
     bool found_ = false;
     Score best_;
-    QList<int> bestChosen_;
-    QList<quint32> bestJokers_;
+    std::vector<int> bestChosen_;
+    std::vector<quint32> bestJokers_;
     quint32 bestDeadwood_ = 0;
     quint32 bestUsed_ = 0;
 };
@@ -350,11 +368,47 @@ QList<CardList> Arrangement::groups() const
     return all;
 }
 
+namespace {
+
+// Bots ask about the same hands again and again (a turn's hand is the last turn's
+// hand after its discard), so the last few answers are kept, per thread.
+struct CacheEntry {
+    QList<quint32> key;
+    Arrangement value;
+};
+
+QList<quint32> cacheKey(const CardList& hand, int wildRank, int cap)
+{
+    QList<quint32> key;
+    key.reserve(hand.size() + 1);
+    for (const Card& c : hand)
+        key.append(quint32(c.id) << 7 | quint32(c.suit) << 4 | quint32(c.rank));
+    std::sort(key.begin(), key.end());
+    key.append(quint32(wildRank) << 16 | quint32(cap));
+    return key;
+}
+
+}  // namespace
+
 Arrangement MeldFinder::best(const CardList& hand, int wildRank, int cap)
 {
     if (hand.size() > 31)
         return Arrangement{{}, hand, MeldValidator::check({hand}, wildRank, cap)};
-    return Search(hand, wildRank, cap).run();
+    constexpr int kCacheSize = 16;
+    thread_local QList<CacheEntry> cache;
+    thread_local int nextSlot = 0;
+    const QList<quint32> key = cacheKey(hand, wildRank, cap);
+    for (const CacheEntry& e : cache)
+        if (e.key == key)
+            return e.value;
+    Arrangement found = Search(hand, wildRank, cap).run();
+    if (cache.size() < kCacheSize) {
+        cache.append({key, found});
+    } else {
+        cache[nextSlot] = {key, found};
+        nextSlot = (nextSlot + 1) % kCacheSize;
+    }
+    return found;
 }
 
 }  // namespace house
