@@ -1,6 +1,8 @@
 // What every request goes through: the client-source tag, routing, bad forms, tokens.
 #include "WebFixture.h"
 
+#include "house/realtime/KeyRegistry.h"
+
 #include <QJsonArray>
 
 using PipelineTest = WebFixture;
@@ -98,10 +100,23 @@ TEST_F(PipelineTest, SitePagesAndPicturesAreServed)
     EXPECT_EQ(fetch(QUrl(origin() + QStringLiteral("uploads/kyc/house.sqlite"))).http, 404);
 }
 
-TEST_F(PipelineTest, KeyEndpointRefusesUnknownSessions)
+TEST_F(PipelineTest, KeyEndpointHandsOutTheRealtimeSessionKey)
 {
-    const auto r = fetch(QUrl(origin() + QStringLiteral("BlueBox/CryptoManager")), "POST", "SessToken=unknown");
-    EXPECT_EQ(r.http, 403);
+    const QUrl url(origin() + QStringLiteral("BlueBox/CryptoManager"));
+    EXPECT_EQ(fetch(url, "POST", "SessToken=abc").http, 403);  // no realtime side yet
+    house::KeyRegistry keys;
+    web->context().keys = &keys;
+    keys.open(QStringLiteral("abc"));
+    EXPECT_EQ(fetch(url, "POST", "SessToken=unknown").http, 403);
+    const auto r = fetch(url, "POST", "SessToken=abc");
+    ASSERT_EQ(r.http, 200);
+    const QByteArray raw = QByteArray::fromBase64(r.body);
+    ASSERT_EQ(raw.size(), 32);
+    const auto key = keys.keyFor(QStringLiteral("abc"));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(raw, key->key + key->iv);
+    keys.close(QStringLiteral("abc"));
+    EXPECT_EQ(fetch(url, "POST", "SessToken=abc").http, 403);
 }
 
 class NoTestControlTest : public WebFixture {
