@@ -50,7 +50,7 @@ def face(suit, rank):
                  f'stroke="{colour}" stroke-width="4"/>')
         body += text(W / 2, H / 2 - 22, 84, colour, label) + pip(suit, W / 2, H / 2 + 52, 46, colour)
     else:
-        body += pip(suit, W / 2 + 12, H / 2 + 18, 112 if rank == 1 else 96, colour)
+        body += pip(suit, W / 2, H / 2 + 8, 104 if rank == 1 else 92, colour)
     return frame(body)
 
 

@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderScene.h"
 #include "app/SceneRegistry.h"
+#include "table/TableScene.h"
 
 namespace rummy {
 
@@ -23,6 +24,7 @@ SceneSetup placeholderScene(SceneContext& context)
 void registerScenes(SceneRegistry& registry)
 {
     registry.add(QStringLiteral("placeholder"), placeholderScene);
+    registry.add(QStringLiteral("table"), TableScene::scene);
 }
 
 } // namespace rummy

@@ -8,6 +8,8 @@
 #include "table/GamePlayManagerInterface.h"
 #include "table/GameRoomAnimationInterface.h"
 #include "table/ResultPanelsInterface.h"
+#include "session/ServerManager.h"
+#include "table/SessionTableRequests.h"
 #include "table/TableAudioInterface.h"
 #include "table/TableRequests.h"
 #include "table/TableText.h"
@@ -67,6 +69,27 @@ GameTableEventHandler::GameTableEventHandler(FrameLoop& loop, QObject* parent)
 GameTableEventHandler::~GameTableEventHandler()
 {
     m_loop.removeDuty(m_duty);
+}
+
+void GameTableEventHandler::AttachToSession(ServerManager& server)
+{
+    server.GameTableCallback = [this](const QByteArray& packet) { onGamePlayEventPacket(packet); };
+    server.splitCallback = [this](const QByteArray& packet) { onSplitPacket(packet); };
+    server.rejoinCallback = [this](const QByteArray& packet) { onRejoinPacket(packet); };
+    server.hooks.clearGameStarted = [this] { m_buttonStats->isGameSarted = false; };
+    server.hooks.onPlayGame = [this] {
+        m_buttonStats->isGameSarted = false;
+        m_buttonStats->SwitchOffAutoDrop();
+    };
+    server.hooks.isResultPanelShowing = [this] { return isResultShowing(); };
+    server.hooks.resetCardSlots = [this] {
+        if (m_hand)
+            m_hand->ResetSlots();
+    };
+    if (!m_requests) {
+        m_sessionRequests = std::make_unique<SessionTableRequests>(server);
+        m_requests = m_sessionRequests.get();
+    }
 }
 
 void GameTableEventHandler::setAudio(TableAudioInterface* audio)

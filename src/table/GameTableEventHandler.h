@@ -15,11 +15,13 @@
 
 #include <QByteArray>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace rummy {
 
 class GamePlayManagerInterface;
+class ServerManager;
 class GameRoomAnimationInterface;
 class ResultPanelsInterface;
 class TableAudioInterface;
@@ -47,6 +49,10 @@ public:
     void setAudio(TableAudioInterface* audio);
     void setResultPanels(ResultPanelsInterface* results) { m_results = results; }
     void setRequests(TableRequests* requests) { m_requests = requests; }
+    // Set-up with the session: table events, split and rejoin offers come here for
+    // the life of the app, the session's table hooks act on the buttons, and the
+    // table's requests go out through it (unless other requests were set).
+    void AttachToSession(ServerManager& server);
     // Keeps the device screen awake (true) or gives the setting back (false).
     std::function<void(bool)> keepScreenOn;
 
@@ -135,6 +141,7 @@ private:
     TableAudioInterface* m_audio = nullptr;
     ResultPanelsInterface* m_results = nullptr;
     TableRequests* m_requests = nullptr;
+    std::unique_ptr<TableRequests> m_sessionRequests;
 };
 
 } // namespace rummy

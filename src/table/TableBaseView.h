@@ -1,7 +1,8 @@
 #pragma once
-// Base of every table component: the way to the table's one dispatcher and,
-// through it, the current snapshot.
-#include <QObject>
+// Base of every table component: the joining operations of every screen, and
+// the way to the table's one dispatcher and, through it, the current snapshot.
+#include "session/BaseView.h"
+
 #include <QString>
 
 namespace rummy {
@@ -10,12 +11,12 @@ class GameTableEventHandler;
 struct GameTableResponse;
 struct LiveGameModel;
 
-class TableBaseView : public QObject
+class TableBaseView : public BaseView
 {
     Q_OBJECT
 
 public:
-    explicit TableBaseView(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TableBaseView(QObject* parent = nullptr) : BaseView(parent) {}
 
     // Set with the screen.
     GameTableEventHandler* gameTableEventHandler = nullptr;

@@ -19,7 +19,9 @@ public:
     explicit TableLayout(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void reportSeat(int slot, QPointF scenePos);
-    Q_INVOKABLE void reportPlace(rummy::TableLayout::Place place, QPointF scenePos);
+    void reportPlace(Place place, QPointF scenePos);
+    // From QML, where the place comes as its number.
+    Q_INVOKABLE void reportPlaceAt(int place, QPointF scenePos) { reportPlace(Place(place), scenePos); }
 
     // The slot's last reported position; (0, 0) before any report.
     QPointF seat(int slot) const;

@@ -1,6 +1,8 @@
 // The receiving algorithm and the event handlers, fed with snapshot fixtures.
 #include "TableFixture.h"
 
+#include "session/ServerManager.h"
+
 #include <QLoggingCategory>
 
 using namespace rummy;
@@ -233,11 +235,11 @@ TEST_F(DispatcherTest, AnotherPlayerDeclaringIsAnnounced)
 
 TEST_F(DispatcherTest, DeclarePhaseStartsTheOwnCountdownOrShowsTheResult)
 {
-    feed(QStringLiteral("declaration.json"));
+    feedAs(QStringLiteral("declaration.json"), QStringLiteral("REQUEST_MELD_CARD"));
     EXPECT_TRUE(log.has(QStringLiteral("hand.UpdateTimer")));
     EXPECT_FALSE(results.showing);
 
-    QJsonObject e = loadFixture(QStringLiteral("declaration.json"));
+    QJsonObject e = withEvent(loadFixture(QStringLiteral("declaration.json")), QStringLiteral("REQUEST_MELD_CARD"));
     setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/meldCardReceived"), true);
     feed(e);
     EXPECT_TRUE(log.has(QStringLiteral("result.ShowResult 1 0")));
@@ -252,6 +254,22 @@ TEST_F(DispatcherTest, MeldsReceivedWhileOwnPlayerDroppedHidesTheHand)
     EXPECT_TRUE(log.has(QStringLiteral("hand.SetHandAreaVisible 0")));
     EXPECT_EQ(line(), QStringLiteral("Please meld your cards"));
     EXPECT_TRUE(log.has(QStringLiteral("audio.OnShow")));
+}
+
+TEST_F(DispatcherTest, MeldsReceivedAsksTheOwnPlayerToMeld)
+{
+    feed(QStringLiteral("declaration.json"));
+    EXPECT_EQ(line(), QStringLiteral("Please meld your cards"));
+    EXPECT_TRUE(log.has(QStringLiteral("hand.SetHandAreaVisible 1")));
+    EXPECT_FALSE(log.has(QStringLiteral("hand.SetAllDeck 0")));
+    EXPECT_TRUE(seat(0)->isInitialRingVisible()); // the declare time runs on the initial ring
+    EXPECT_DOUBLE_EQ(seat(0)->time, 30);
+
+    QJsonObject e = loadFixture(QStringLiteral("declaration.json"));
+    setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/meldCardReceived"), true);
+    feed(e);
+    EXPECT_TRUE(log.has(QStringLiteral("result.ShowResult 1 0")));
+    EXPECT_TRUE(log.has(QStringLiteral("hand.SetAllDeck 0")));
 }
 
 TEST_F(DispatcherTest, MeldsReceivedWithoutLiveGameDoesNothing)
@@ -401,4 +419,28 @@ TEST_F(DispatcherTest, TokensNeverReachTheLog)
     for (const QString& text : captured)
         for (const QString& part : {QStringLiteral("a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5")})
             EXPECT_FALSE(text.contains(part)) << text.toStdString();
+}
+
+TEST_F(DispatcherTest, SessionDeliversTableEventsOffersAndHooks)
+{
+    ServerManager server(frames.loop);
+    GameTableEventHandler attached(frames.loop);
+    attached.AttachToSession(server);
+    ASSERT_TRUE(server.GameTableCallback);
+    QJsonObject e = loadFixture(QStringLiteral("dealing.json"));
+    server.GameTableCallback(QJsonDocument(e).toJson(QJsonDocument::Compact));
+    ASSERT_NE(attached.snapshot(), nullptr);
+    EXPECT_EQ(attached.CurrentEvent, QStringLiteral("CARD_DEALING"));
+
+    attached.buttonStats()->isGameSarted = true;
+    attached.buttonStats()->isAutoDrop = true;
+    server.hooks.clearGameStarted();
+    EXPECT_FALSE(attached.buttonStats()->isGameSarted);
+    attached.buttonStats()->isGameSarted = true;
+    server.hooks.onPlayGame();
+    EXPECT_FALSE(attached.buttonStats()->isGameSarted);
+    EXPECT_FALSE(attached.buttonStats()->isAutoDrop);
+    EXPECT_FALSE(server.hooks.isResultPanelShowing());
+    ASSERT_TRUE(server.splitCallback);
+    ASSERT_TRUE(server.rejoinCallback);
 }

@@ -1,0 +1,171 @@
+// From the bytes of a six-player "GAME_PLAY_EVENT" extension response to the
+// dispatcher having handled it (decode, JSON parse, records, dispatch, seat
+// refresh), beside the bare decode and JSON parse of the same bytes.
+// Prints both medians and the ratio (goal: at most 1.5).
+#include "foundation/CacheMemory.h"
+#include "foundation/StoredSettingsManager.h"
+#include "foundation/UiServices.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/sfs2x/SfsMessage.h"
+#include "table/GameTableEventHandler.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <cstdio>
+#include <map>
+
+using namespace rummy;
+using namespace rummy::sfs2x;
+
+namespace {
+
+// The screens as the table sees them: the room showing, nothing else.
+class QuietUi : public UiServices
+{
+public:
+    void showScreen(const QString&) override {}
+    void hideScreen(const QString&) override {}
+    bool isScreenShowing(const QString& name) const override { return name == Screens::gameRoom; }
+    void playExit(const QString&) override {}
+    void showAlert(const QString&) override {}
+    void showAlert(const QString&, Action, const QString&, Action, const QString&) override {}
+    void closeAlert() override {}
+    bool isAlertShowing() const override { return false; }
+    void showLoader(const QString&) override {}
+    void hideLoader() override {}
+    bool isLoaderShowing() const override { return false; }
+};
+
+// The frame body of the server's push: {c: 1, a: 13, p: {c: "GAME_PLAY_EVENT", p: {packet: <json>}}}.
+QByteArray responseBytes()
+{
+    QFile f(QStringLiteral(RUMMY_SHARED_DIR "/fixtures/table-event-6p.json"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(f.fileName()));
+        std::exit(1);
+    }
+    SfsObject params;
+    params.putText("packet", QString::fromUtf8(f.readAll()));
+    auto bytes = SfsMessage::extensionResponse(QStringLiteral("GAME_PLAY_EVENT"), params).encode();
+    if (!bytes) {
+        std::fprintf(stderr, "cannot encode the response\n");
+        std::exit(1);
+    }
+    return *bytes;
+}
+
+// Decode the frame body and take the packet text out, as the session does.
+QByteArray decodePacket(const QByteArray& bytes)
+{
+    auto message = SfsMessage::decode(bytes);
+    if (!message)
+        return {};
+    const SfsObject* params = message->params.getObject("p");
+    return params ? params->getUtf8("packet") : QByteArray();
+}
+
+void BM_DecodeAndJsonParse(benchmark::State& state)
+{
+    const QByteArray bytes = responseBytes();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        const QByteArray packet = decodePacket(bytes);
+        const simdjson::padded_string padded(packet.constData(), size_t(packet.size()));
+        simdjson::dom::element doc;
+        if (packet.isEmpty() || parser.parse(padded).get(doc) != simdjson::SUCCESS)
+            state.SkipWithError("decode or parse failed");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_DecodeAndJsonParse);
+
+void BM_DecodeAndDispatch(benchmark::State& state)
+{
+    const QByteArray bytes = responseBytes();
+    MemorySettingsStore store;
+    SettingsStore::setInstance(&store);
+    QuietUi ui;
+    UiServices::setInstance(&ui);
+    StoredSettingsManager::SetAuthToken(QStringLiteral("01a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5"));
+    CacheMemory::RunningTableId = QStringLiteral("T1029384756");
+    ManualClock clock;
+    FrameLoop loop(clock);
+    GameTableEventHandler table(loop);
+    // Seat everyone once; the measured event is the turn end that follows.
+    QByteArray seating = decodePacket(bytes);
+    seating.replace("\"eventType\":\"PLAYER_TURN_FINISH\"", "\"eventType\":\"PLAYER_TAKE_SEAT\"");
+    table.onGamePlayEventPacket(seating);
+    for (auto _ : state) {
+        table.onGamePlayEventPacket(decodePacket(bytes));
+        if (!table.snapshot() || table.snapshot()->players().size() != 6)
+            state.SkipWithError("event not handled");
+    }
+    if (!table.playerHolder()->players[5]->isVisible())
+        state.SkipWithError("seats not placed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    UiServices::setInstance(nullptr);
+    SettingsStore::setInstance(nullptr);
+}
+BENCHMARK(BM_DecodeAndDispatch);
+
+void BM_DecodeAndRecords(benchmark::State& state)
+{
+    const QByteArray bytes = responseBytes();
+    for (auto _ : state) {
+        auto r = json::parse<GameTableReply>(decodePacket(bytes));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_DecodeAndRecords);
+
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, us] : medians)
+            std::printf("median %-24s %10.2f us\n", name.c_str(), us);
+        const auto bare = medians.find("BM_DecodeAndJsonParse");
+        const auto full = medians.find("BM_DecodeAndDispatch");
+        if (bare != medians.end() && full != medians.end())
+            std::printf("ratio dispatched/bare: %.2f (goal <= 1.5)\n", full->second / bare->second);
+    }
+
+private:
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The table's per-event debug line is off, as in a normal run's log rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("rummy.*.debug=false"));
+    std::vector<char*> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=9";
+    std::string aggOnly = "--benchmark_report_aggregates_only=true";
+    std::string unit = "--benchmark_time_unit=us";
+    args.insert(args.begin() + 1, {reps.data(), aggOnly.data(), unit.data()});
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

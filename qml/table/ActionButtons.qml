@@ -1,0 +1,46 @@
+// The hand's action buttons, the auto-drop switch and the share button; each
+// shows exactly when its C++ rule says so. Presses go to the hand.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: root
+    property QtObject buttons: null
+    signal dropPressed()
+    signal sortPressed()
+    signal groupPressed()
+    signal discardPressed()
+    signal finishPressed()
+    implicitWidth: 520
+    implicitHeight: 100
+
+    Row {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 10
+        TableButton { text: "Drop"; tint: "#b71c1c"; visible: root.buttons ? root.buttons.dropVisible : false; onPressed: root.dropPressed() }
+        TableButton { text: "Sort"; tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
+        TableButton { text: "Group"; tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
+        TableButton { text: "Discard"; tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }
+        TableButton { text: "Finish"; tint: "#2e7d32"; visible: root.buttons ? root.buttons.finishVisible : false; onPressed: root.finishPressed() }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 10
+        visible: root.buttons ? root.buttons.autoDropVisible : false
+        Text { text: "Auto Drop"; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+        Switch {
+            checked: root.buttons ? root.buttons.autoDropOn : false
+            onToggled: if (root.buttons) root.buttons.setAutoDropSwitch(checked)
+        }
+    }
+    TableButton {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        text: "Share Code"
+        tint: "#00838f"
+        visible: root.buttons ? root.buttons.shareVisible : false
+        onPressed: if (root.buttons) root.buttons.pressShare()
+    }
+}

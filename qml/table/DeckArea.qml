@@ -1,0 +1,68 @@
+// The middle of the table: closed deck over the cut joker, open deck and finish slot.
+import QtQuick
+
+Item {
+    id: root
+    property string openDeckFace: "EMPTY_CARD"
+    property string cutJokerFace: ""
+    property string finishFace: ""
+    property bool decksVisible: true
+    signal openDeckTapped()
+    signal closedDeckTapped()
+    implicitWidth: 420
+    implicitHeight: 150
+
+    readonly property point closedDeckCentre: Qt.point(closedDeck.x + closedDeck.width / 2, closedDeck.y + closedDeck.height / 2)
+    readonly property point openDeckCentre: Qt.point(openDeck.x + openDeck.width / 2, openDeck.y + openDeck.height / 2)
+    readonly property point finishSlotCentre: Qt.point(finishSlot.x + finishSlot.width / 2, finishSlot.y + finishSlot.height / 2)
+
+    Item {
+        id: closedDeck
+        x: 40
+        y: 14
+        width: 88
+        height: 123
+        visible: root.decksVisible
+        Card {
+            face: root.cutJokerFace
+            width: parent.width
+            height: parent.height
+            x: 46
+            rotation: 90
+        }
+        Repeater {
+            model: 4
+            Card { required property int index; face: "BACK"; width: 88; height: 123; x: -index * 2; y: -index * 2 }
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.closedDeckTapped() }
+    }
+    Card {
+        id: openDeck
+        x: 200
+        y: 14
+        width: 88
+        height: 123
+        visible: root.decksVisible
+        face: root.openDeckFace
+        MouseArea { anchors.fill: parent; onClicked: root.openDeckTapped() }
+    }
+    Item {
+        id: finishSlot
+        x: 316
+        y: 14
+        width: 88
+        height: 123
+        visible: root.decksVisible
+        Card { anchors.fill: parent; face: "EMPTY_CARD" }
+        Text {
+            anchors.centerIn: parent
+            visible: root.finishFace.length === 0
+            text: "Finish"
+            color: "white"
+            font.pixelSize: 16
+            font.bold: true
+            opacity: 0.8
+        }
+        Card { anchors.fill: parent; face: root.finishFace; visible: root.finishFace.length > 0 }
+    }
+}

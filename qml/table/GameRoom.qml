@@ -1,0 +1,147 @@
+// The game room: a landscape felt table with six seats (slot 0 at the bottom),
+// the header strip, decks, cut joker, finish slot, message line, action buttons,
+// the auto-drop switch and the table menu. It draws the C++ table objects and
+// forwards taps; seat, deck and finish-slot positions go to the layout registry.
+import QtQuick
+
+Item {
+    id: room
+    property QtObject table: null      // the table's event dispatcher
+    property QtObject layout: null     // the TableLayout registry
+    property var handGroups: []        // face names per slot, for scenes without a live hand
+    property string openDeckFace: "EMPTY_CARD"
+    property string cutJokerFace: ""
+    property string finishFace: ""
+    property bool decksVisible: true
+    width: 1280
+    height: 720
+
+    readonly property QtObject holder: table ? table.playerHolder : null
+    readonly property QtObject header: table ? table.tableHeader : null
+    // Seat centres by slot: own seat bottom left, then round the table clockwise.
+    readonly property var seatCentres: [Qt.point(120, 585), Qt.point(92, 372), Qt.point(250, 180),
+                                        Qt.point(640, 150), Qt.point(1030, 180), Qt.point(1188, 372)]
+    readonly property point tableCentre: Qt.point(640, 330)
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#3e2723" }
+            GradientStop { position: 1; color: "#1b0f0b" }
+        }
+    }
+    // The table: a wooden rim around the felt.
+    Rectangle {
+        id: rim
+        x: 150; y: 96; width: 980; height: 470
+        radius: height / 2
+        color: "#6d4c41"
+        border.color: "#a1887f"
+        border.width: 4
+        Rectangle {
+            id: felt
+            anchors.fill: parent
+            anchors.margins: 18
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#2e7d32" }
+                GradientStop { position: 0.55; color: "#1b5e20" }
+                GradientStop { position: 1; color: "#124116" }
+            }
+            border.color: "#0d3010"
+            border.width: 3
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height * 0.72
+                text: "RUMMY"
+                color: Qt.rgba(1, 1, 1, 0.08)
+                font.pixelSize: 64
+                font.bold: true
+                font.letterSpacing: 18
+            }
+        }
+    }
+
+    DeckArea {
+        id: decks
+        x: room.tableCentre.x - width / 2
+        y: room.tableCentre.y - height / 2 - 20
+        openDeckFace: room.openDeckFace
+        cutJokerFace: room.cutJokerFace
+        finishFace: room.finishFace
+        decksVisible: room.decksVisible
+        function report() {
+            if (!room.layout)
+                return
+            room.layout.reportPlaceAt(0, decks.mapToItem(room, decks.openDeckCentre))
+            room.layout.reportPlaceAt(1, decks.mapToItem(room, decks.closedDeckCentre))
+            room.layout.reportPlaceAt(2, decks.mapToItem(room, decks.finishSlotCentre))
+        }
+        onXChanged: report()
+        onYChanged: report()
+        Component.onCompleted: report()
+    }
+
+    MessageLine {
+        x: room.tableCentre.x - width / 2
+        y: 448
+        width: 560
+        info: room.table ? room.table.messageInfo : null
+    }
+
+    Repeater {
+        model: 6
+        Seat {
+            required property int index
+            slot: index
+            seat: room.holder ? room.holder.players[index] : null
+            x: room.seatCentres[index].x - width / 2
+            y: room.seatCentres[index].y - 50
+            function report() {
+                if (room.layout)
+                    room.layout.reportSeat(index, Qt.point(x + width / 2, y + 50))
+            }
+            onXChanged: report()
+            onYChanged: report()
+            Component.onCompleted: report()
+        }
+    }
+
+    // Toss cards sit between each seat and the table centre and fly in from the deck.
+    Repeater {
+        model: 6
+        TossCard {
+            required property int index
+            readonly property point place: Qt.point(room.seatCentres[index].x * 0.62 + room.tableCentre.x * 0.38,
+                                                     room.seatCentres[index].y * 0.62 + room.tableCentre.y * 0.38)
+            toss: room.table ? room.table.cutForSeat.cutForSeatObjs[index] : null
+            x: place.x - width / 2
+            y: place.y - height / 2
+            startPoint: Qt.point(room.tableCentre.x - place.x, room.tableCentre.y - place.y)
+        }
+    }
+
+    HandPreview {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 60
+        y: room.height - 132
+        groups: room.handGroups
+    }
+
+    ActionButtons {
+        x: room.width - width - 16
+        y: 470
+        buttons: room.table ? room.table.buttonStats : null
+    }
+
+    TableHeaderBar {
+        width: room.width
+        header: room.header
+    }
+
+    TableMenu {
+        x: room.width - width - 16
+        y: 62
+        menu: room.header ? room.header.gameSettingMenu : null
+    }
+}

@@ -1,0 +1,146 @@
+// One seat: avatar with its turn ring, name, amount, state mark and discard history.
+import QtQuick
+
+Item {
+    id: root
+    property QtObject seat: null
+    property int slot: 0
+    readonly property bool shown: seat ? seat.visible : false
+    implicitWidth: 150
+    implicitHeight: 150
+    visible: shown
+
+    // The two rings differ in look: initial time green, extra time amber.
+    TurnRing {
+        id: ring
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0
+        width: 100
+        height: 100
+        visible: root.seat ? (root.seat.initialRingVisible || root.seat.extraRingVisible) : false
+        fill: root.seat ? root.seat.ringFill : 1
+        color: root.seat && root.seat.extraRingVisible ? "#ffb300" : "#66bb6a"
+    }
+
+    Rectangle {
+        id: avatar
+        anchors.centerIn: ring
+        width: 80
+        height: 80
+        radius: 40
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#5c6bc0" }
+            GradientStop { position: 1; color: "#283593" }
+        }
+        border.color: "#e8eaf6"
+        border.width: 3
+        Text {
+            anchors.centerIn: parent
+            text: root.seat && root.seat.playerName.length > 0 ? root.seat.playerName.charAt(0).toUpperCase() : ""
+            color: "white"
+            font.pixelSize: 36
+            font.bold: true
+        }
+    }
+
+    Rectangle {
+        id: statusBox
+        visible: root.seat ? root.seat.statusBoxVisible : false
+        anchors.horizontalCenter: avatar.horizontalCenter
+        anchors.verticalCenter: avatar.verticalCenter
+        width: statusText.implicitWidth + 16
+        height: 26
+        radius: 6
+        color: Qt.rgba(0.72, 0.11, 0.11, 0.92)
+        Text {
+            id: statusText
+            anchors.centerIn: parent
+            text: root.seat ? root.seat.statusText : ""
+            color: "white"
+            font.pixelSize: 14
+            font.bold: true
+        }
+    }
+
+    Rectangle {
+        id: plate
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: ring.bottom
+        anchors.topMargin: -6
+        width: 140
+        height: 48
+        radius: 10
+        color: Qt.rgba(0, 0, 0, 0.62)
+        border.color: Qt.rgba(1, 1, 1, 0.25)
+        Column {
+            anchors.centerIn: parent
+            spacing: 1
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.seat ? root.seat.playerName : ""
+                color: "white"
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Rectangle {
+                    width: 14
+                    height: 14
+                    radius: 7
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: root.seat && root.seat.moneyIcon ? "#43a047" : "#fbc02d"
+                    Text {
+                        anchors.centerIn: parent
+                        text: root.seat && root.seat.moneyIcon ? "\u20B9" : "c"
+                        font.pixelSize: 10
+                        font.bold: true
+                        color: "#1b1b1b"
+                    }
+                }
+                Text {
+                    text: root.seat ? root.seat.playerPoint : ""
+                    color: "#ffe082"
+                    font.pixelSize: 14
+                }
+            }
+        }
+    }
+
+    // Discard history: the button and the open row of discarded cards.
+    Rectangle {
+        id: historyButton
+        anchors.left: plate.right
+        anchors.leftMargin: -14
+        anchors.bottom: plate.top
+        width: 28
+        height: 28
+        radius: 14
+        color: "#37474f"
+        border.color: "#cfd8dc"
+        Text { anchors.centerIn: parent; text: "\u2261"; color: "white"; font.pixelSize: 16 }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (root.seat) root.seat.ShowPlayerDicardsHistory()
+        }
+    }
+    Rectangle {
+        visible: root.seat ? root.seat.discardHistoryOpen : false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: ring.top
+        width: Math.max(60, historyRow.implicitWidth + 12)
+        height: 60
+        radius: 8
+        color: Qt.rgba(0, 0, 0, 0.7)
+        Row {
+            id: historyRow
+            anchors.centerIn: parent
+            spacing: -18
+            Repeater {
+                model: root.seat ? root.seat.discardFaces : []
+                Card { required property string modelData; face: modelData; width: 36; height: 50 }
+            }
+        }
+    }
+}

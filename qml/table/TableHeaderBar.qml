@@ -1,0 +1,64 @@
+// The strip above the table: id, game type, balance, prize, bet and the header buttons.
+import QtQuick
+
+Rectangle {
+    id: root
+    property QtObject header: null
+    implicitWidth: 1280
+    implicitHeight: 56
+    color: Qt.rgba(0, 0, 0, 0.55)
+
+    component Field: Column {
+        property string title: ""
+        property string value: ""
+        spacing: 0
+        Text { text: parent.title; color: "#b0bec5"; font.pixelSize: 12 }
+        Text { text: parent.value; color: "white"; font.pixelSize: 17; font.bold: true }
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 28
+        Field { title: "Table"; value: root.header ? root.header.tableId : "" }
+        Field { title: "Game"; value: root.header ? root.header.gameType : "" }
+        Row {
+            spacing: 6
+            Rectangle {
+                width: 22
+                height: 22
+                radius: 11
+                anchors.verticalCenter: parent.verticalCenter
+                color: root.header && !root.header.chipsImage ? "#43a047" : "#fbc02d"
+                Text {
+                    anchors.centerIn: parent
+                    text: root.header && !root.header.chipsImage ? "\u20B9" : "c"
+                    font.bold: true
+                    color: "#1b1b1b"
+                }
+            }
+            Field { title: "Balance"; value: root.header ? root.header.walletAmount : "" }
+        }
+        Rectangle {
+            visible: root.header ? root.header.prizeMoneyVisible : false
+            width: prize.implicitWidth + 20
+            height: 44
+            radius: 8
+            color: Qt.rgba(1, 0.76, 0.03, 0.2)
+            border.color: "#ffc107"
+            Field { id: prize; anchors.centerIn: parent; title: "Prize"; value: root.header ? root.header.prize : "" }
+        }
+        Field { title: "Entry"; value: root.header ? root.header.entryFeesText : "" }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        TableButton { text: "Last Deal"; tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
+        TableButton { text: "Settings"; tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
+        TableButton { text: "Leave"; tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
+    }
+}
