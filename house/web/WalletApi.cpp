@@ -71,6 +71,8 @@ HttpReply depositValidation(WebContext& ctx, const WebRequest&, const UserRow& u
     const auto latest = ctx.store.wallets().payments(user.id);
     if (!latest.isEmpty() && latest.first().status == QLatin1String("failed"))
         return HttpReply::invalid(QStringLiteral("Your payment was not completed. No money was taken."));
+    if (!latest.isEmpty() && latest.first().status == QLatin1String("success"))
+        return HttpReply::invalid(QStringLiteral("Your last payment is already in your wallet."));
     if (!latest.isEmpty() && latest.first().status == QLatin1String("pending"))
         return HttpReply::invalid(QStringLiteral("Your payment has not been completed yet."));
     return HttpReply::invalid(QStringLiteral("There is no payment to confirm."));
