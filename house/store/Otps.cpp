@@ -22,6 +22,16 @@ QString Otps::issue(const QString& mobile, const QString& purpose)
     return q ? code : QString();
 }
 
+QStringList Otps::purposesFor(const QString& mobile, const QString& prefix) const
+{
+    QStringList out;
+    auto q = db_.exec(QStringLiteral("SELECT purpose FROM otps WHERE mobile_number = ? AND substr(purpose, 1, ?) = ? "
+                                     "AND expires_at > ? ORDER BY expires_at DESC"),
+                      {mobile, prefix.size(), prefix, clock_()});
+    while (q && q->next()) out << q->value(0).toString();
+    return out;
+}
+
 Otps::Check Otps::verify(const QString& mobile, const QString& purpose, const QString& code)
 {
     auto q = db_.exec(QStringLiteral("SELECT code_hash, expires_at, tries_left FROM otps "

@@ -4,6 +4,7 @@
 #include "house/store/StoreClock.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace house {
 
@@ -22,6 +23,9 @@ public:
     QString issue(const QString& mobile, const QString& purpose);
     // Ok consumes the code; Wrong spends a try (the last try removes it).
     Check verify(const QString& mobile, const QString& purpose, const QString& code);
+
+    // The purposes with a live code for this mobile that start with prefix, newest first.
+    QStringList purposesFor(const QString& mobile, const QString& prefix) const;
 
     static QString hashCode(const QString& mobile, const QString& code);
 

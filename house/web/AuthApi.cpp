@@ -71,8 +71,19 @@ HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
     const QString code = r.value(QStringLiteral("otp_code")).trimmed();
     if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
     if (code.isEmpty()) return WebContext::missing(QStringLiteral("the OTP"));
-    const auto check = ctx.store.otps().verify(mobile, QStringLiteral("login"), code);
+    // A code asked for by a signed-in player (send_verification_otp) also signs that
+    // player in here: it proves the number, and the account asked for it.
+    const QStringList verifying = ctx.store.otps().purposesFor(mobile, QStringLiteral("verify:"));
+    const QString purpose = verifying.isEmpty() || !ctx.store.otps().purposesFor(mobile, QStringLiteral("login")).isEmpty()
+                                ? QStringLiteral("login")
+                                : verifying.first();
+    const auto check = ctx.store.otps().verify(mobile, purpose, code);
     if (check != Otps::Check::Ok) return otpRefusal(check);
+    if (purpose != QLatin1String("login")) {
+        const qint64 owner = purpose.mid(7).toLongLong();
+        if (!ctx.store.users().setMobile(owner, mobile, true))
+            return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
+    }
     auto user = ctx.store.users().byMobile(mobile);
     if (!user) {
         NewUser n;

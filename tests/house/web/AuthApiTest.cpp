@@ -133,6 +133,18 @@ TEST_F(AuthApiTest, SignedInPlayerVerifiesAMobileByOtp)
                                                                  {QStringLiteral("otp_code"), lastOtp()}}).status(), kInvalid);
 }
 
+TEST_F(AuthApiTest, RegisteredPlayerVerifiesThroughTheSignInPopUp)
+{
+    // Register, SendOTP with the new token, then the pop-up's VerifyMobileNumber.
+    const QString token = registerUser(QStringLiteral("rahul"), QStringLiteral("9800000002"));
+    ASSERT_EQ(post(QStringLiteral("api/login/send_verification_otp"), {{QStringLiteral("auth_token"), token}, {QStringLiteral("mobile_number"), QStringLiteral("9800000002")}}).status(), kValid);
+    const auto r = post(QStringLiteral("api/login/verify_mobile_number"), {{QStringLiteral("mobile_number"), QStringLiteral("9800000002")}, {QStringLiteral("otp_code"), lastOtp()}});
+    ASSERT_EQ(r.status(), kValid) << r.message().toStdString();
+    EXPECT_EQ(r.data().value(QStringLiteral("unique_name")).toString(), QStringLiteral("rahul"));
+    EXPECT_EQ(r.data().value(QStringLiteral("mobile_verified")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(store->users().count(), 1);
+}
+
 TEST_F(AuthApiTest, GuestAccountsAreSeparateAndHaveNoPasswordSignIn)
 {
     const auto a = post(QStringLiteral("api/create_guest_login"), {});
