@@ -340,3 +340,21 @@ TEST_F(EncryptionTest, UntrustedCertificateUnknownTokenAndBadReplyFail)
     EXPECT_FALSE(e->params.getBool("success", true));
     EXPECT_FALSE(client->isEncrypted());
 }
+
+TEST_F(ClientTest, UnknownMessagesAreIgnoredAndLaterFramesStillHandled)
+{
+    connectAndLogIn();
+    SfsObject text;
+    text.putByte("t", 2);
+    text.putUtfString("m", QStringLiteral("You are being kicked"));
+    peer.send(peer.latest(), SfsMessage::system(999));
+    peer.send(peer.latest(), SfsMessage{5, 13, {}});
+    peer.send(peer.latest(), SfsMessage::system(Action::GenericMessage, text));
+    ASSERT_TRUE(client->sendPing());
+    const SfsEvent* note = waitEvent(SfsEventType::ModeratorMessage);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->params.getText("message"), QStringLiteral("You are being kicked"));
+    ASSERT_TRUE(waitEvent(SfsEventType::PingPong));
+    EXPECT_TRUE(client->isConnected());
+    EXPECT_EQ(count(SfsEventType::ConnectionLost), 0);
+}

@@ -1,5 +1,7 @@
 #include "platform/sfs2x/SfsCodec.h"
 
+#include "platform/sfs2x/SfsLog.h"
+
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -440,8 +442,11 @@ SfsResult<T> decodeTop(QByteArrayView bytes, const DecodeLimits& limits, SfsType
     T out;
     if (!d.topLevel(type) || !body(d, out))
         return d.failure;
-    if (!limits.allowTrailing && d.consumed() != bytes.size())
-        return SfsFailure{SfsError::TooLarge, d.consumed()};
+    if (d.consumed() != bytes.size()) {
+        if (!limits.allowTrailing)
+            return SfsFailure{SfsError::TooLarge, d.consumed()};
+        qCDebug(lcSfsWire) << bytes.size() - d.consumed() << "trailing bytes after the top-level value ignored";
+    }
     return out;
 }
 
