@@ -64,6 +64,7 @@ public:
         if (index % 11 == 10)
             bots.remove(table.seats - 1);
         away_ = index % 5 == 4;
+        leaves_ = index % 13 == 12;
         bots_ = std::make_unique<BotController>(*game_, bots, 0, 0, seed ^ 0x5eedULL);
         deckSize_ = table.seats <= 2 ? 53 : 106;
         game_->setListener([this](const GameEvent& e) { check(e); });
@@ -77,6 +78,9 @@ public:
         for (int step = 0; step < kMaxSteps && !game_->finished(); ++step) {
             if (bots_->actNow() > 0)
                 fail(QStringLiteral("a bot action was refused in state %1").arg(game_->gameEnum()));
+            if (game_->finished())
+                break;
+            leaveOnce();
             if (game_->finished())
                 break;
             const qint64 wait = game_->msToNextTimer();
@@ -102,6 +106,17 @@ public:
     bool cash() const { return table_.cash; }
 
 private:
+    // A player walks out in the middle of play (the second deal, when there is one).
+    void leaveOnce()
+    {
+        const int deal = table_.variant == Variant::Points ? 1 : 2;
+        if (!leaves_ || game_->round() < deal || game_->gameEnum() != GameState::PlayerTurn)
+            return;
+        leaves_ = false;
+        if (!game_->leave(1).ok)
+            fail(QStringLiteral("leaving was refused"));
+    }
+
     void check(const GameEvent& e)
     {
         if (game_->round() > 0 && game_->cutJoker() && cardsInPlay(*game_) != deckSize_)
@@ -119,6 +134,7 @@ private:
     std::unique_ptr<BotController> bots_;
     int deckSize_ = 0;
     bool away_ = false;
+    bool leaves_ = false;
     qint64 drift_ = 0;
     QString error_;
 };

@@ -29,8 +29,8 @@ struct GameConfig {
     int playerAutoPlayTime = 10;  // a turn of a seat on auto play
     int gameDeclareTime = 30;
     int gameResultTime = 10;
-    int splitTime = 10;           // seconds to answer a split offer
-    int rejoinTime = 10;          // seconds to answer a rejoin offer
+    int splitTime = 8;            // seconds to answer a split offer (within the result time)
+    int rejoinTime = 8;           // seconds to answer a rejoin offer (within the result time)
 
     int timeoutsBeforeDrop = 3;       // consecutive missed turns of a connected player
     int autoPlayTurnsBeforeDrop = 6;  // consecutive auto-played turns of a disconnected seat

@@ -912,9 +912,6 @@ ActionResult RummyGame::leave(int player)
     } else if (s.inDeal) {
         d.dropPlayer(player, true);  // toss or deal animation: counts as a first drop
     }
-    if (d.phase == Phase::Result && d.remaining().size() <= 1 && d.config.variant != Variant::Points) {
-        d.finishGame();
-    }
     return {};
 }
 
