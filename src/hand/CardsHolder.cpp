@@ -1,0 +1,31 @@
+#include "hand/CardsHolder.h"
+
+namespace rummy {
+
+namespace {
+QStringList standardFaces()
+{
+    QStringList names;
+    for (const char* suit : {"SPADE", "HEART", "DIAMOND", "CLUB"})
+        for (int rank = 1; rank <= 13; ++rank)
+            names << QStringLiteral("%1_%2").arg(QLatin1String(suit)).arg(rank);
+    // Printed jokers come with rank 0, 1 or 2 from the server.
+    names << QStringLiteral("JOKER_0") << QStringLiteral("JOKER_1") << QStringLiteral("JOKER_2");
+    names << QStringLiteral("EMPTY_CARD") << QStringLiteral("BACK");
+    return names;
+}
+} // namespace
+
+CardsHolder::CardsHolder() : CardsHolder(standardFaces(), QStringLiteral("qrc:/rummy/cards/")) {}
+
+CardsHolder::CardsHolder(QStringList names, QString base) : m_names(std::move(names)), m_base(std::move(base)) {}
+
+QString CardsHolder::GetSprite(const QString& name) const
+{
+    for (const QString& n : m_names)
+        if (n == name)
+            return m_base + n + QStringLiteral(".svg");
+    return {};
+}
+
+} // namespace rummy
