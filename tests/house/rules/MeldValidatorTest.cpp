@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, MeldKinds, ::testing::Values(
     MeldCase{"S12 S13 S1", 9, Pure},
     MeldCase{"S10 S11 S12 S13 S1", 9, Pure},
     MeldCase{"S13 S1 S2", 9, Bad},
+    MeldCase{"S12 S13 S1 S2", 9, Bad},
+    MeldCase{"S1 S2 S3 S4 S5 S6 S7 S8 S9 S10 S11 S12 S13", 0, Pure},
+    MeldCase{"S2 S3 S4 S5 S6 S7 S8 S9 S10 S11 S12 S13 S1", 0, Pure},
     MeldCase{"H3 H5 H4", 9, Pure},
     MeldCase{"H4 H5 H6 H7", 5, Pure},          // a wild card at its own place keeps it pure
     MeldCase{"H4 H5 D6", 9, Bad},               // mixed suits

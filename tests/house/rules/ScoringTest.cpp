@@ -39,6 +39,52 @@ TEST_F(Scoring, PublishedDropValues)
     EXPECT_EQ(GameConfig::forVariant(Variant::Points, 6).fullCount, 80);
 }
 
+struct DropCase {
+    int limit;
+    int drop;
+    int middleDrop;
+};
+
+class PoolDrops : public GameFixture, public ::testing::WithParamInterface<DropCase> {};
+
+// Drops in play: before the first pick, then after one, for each pool limit.
+TEST_P(PoolDrops, CountTheVariantsPoints)
+{
+    const DropCase c = GetParam();
+    make(GameConfig::forVariant(Variant::Pool, 4, c.limit), 3);
+    startToTurn();
+    const int first = dropTurn();
+    EXPECT_EQ(game->player(first).points, c.drop);
+    passTurn();
+    passTurn();
+    const int second = dropTurn();
+    EXPECT_EQ(game->player(second).points, c.middleDrop);
+    EXPECT_EQ(game->player(second).totalPoints, c.middleDrop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PoolDrops, ::testing::Values(DropCase{101, 20, 40}, DropCase{201, 25, 50}));
+
+TEST_F(Scoring, Pool201KeepsPlayersUntil201)
+{
+    GameConfig c = pool(2, 201);
+    make(c, 2);
+    startToTurn();
+    const int a = wrongShow();    // 80
+    nextDealToTurn();
+    passTurn();
+    ASSERT_EQ(game->turnPlayer(), a);
+    wrongShow();                  // 160
+    EXPECT_FALSE(game->player(a).eliminated);
+    nextDealToTurn();
+    if (game->turnPlayer() != a)
+        passTurn();
+    wrongShow();                  // 240
+    EXPECT_TRUE(game->player(a).eliminated);
+    resultOver();
+    EXPECT_TRUE(game->finished());
+    EXPECT_TRUE(game->player(1 - a).prizeWinner);
+}
+
 TEST_F(Scoring, PoolEliminatesAtTheLimitAndPaysThePrize)
 {
     make(pool(2), 2);
