@@ -255,13 +255,16 @@ TEST_F(SessionFixture, RefusedConnectionRetriesAtOnceOnlyOnceThenByTheWatchdog)
     settings.port = closed;
     DeploymentSettings::setCurrent(settings);
     sm->Initialise();
-    settle(300);  // a loopback refusal takes microseconds; no spinning
+    // A loopback refusal takes microseconds: one immediate retry, then no spinning.
+    ASSERT_TRUE(pump([&] { return sm->connectAttempts() == 2 && !sm->sfs()->isConnecting(); }));
+    settle(200);
     EXPECT_EQ(sm->connectAttempts(), 2);
-    advanceTo(2.0);
+    advanceTo(2.0);  // the watchdog's check
+    EXPECT_EQ(sm->connectAttempts(), 3);
+    ASSERT_TRUE(pump([&] { return !sm->sfs()->isConnecting(); }));
     settle(100);
     EXPECT_EQ(sm->connectAttempts(), 3);
     advanceTo(3.0);
-    settle(100);
     EXPECT_EQ(sm->connectAttempts(), 4);
 }
 
