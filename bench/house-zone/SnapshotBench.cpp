@@ -22,11 +22,12 @@ public:
     void deliver(const QString&, const QString&, const QByteArray& packet) override { bytes += packet.size(); }
     std::optional<ZoneUser> user(const QString& token) override { return users.value(token); }
     ZoneUser newBot() override { return {}; }
-    bool book(const QString&, const GameRules&, const QList<ZoneUser>&, const QList<LedgerEntry>&) override
+    bool book(const QString&, const QString&, const GameRules&, const QList<ZoneUser>&,
+              const QList<LedgerEntry>&) override
     {
         return true;
     }
-    void recordGame(const QString&, const GameRules&, const QList<ZoneUser>&, const Settlement&,
+    void recordGame(const QString&, const QString&, const GameRules&, const QList<ZoneUser>&, const Settlement&,
                     const QList<int>&) override
     {
     }

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QUuid>
 
 namespace house {
 
@@ -330,6 +331,7 @@ void Table::startGame()
     game_ = std::make_unique<RummyGame>(config, gamePlayers_, seed);
     bots_ = std::make_unique<BotController>(*game_, botIndices, options_.botDelayMs, options_.botJitterMs, seed ^ 0x5bd1e995);
     bookedEntries_ = 0;
+    gameKey_ = id_ + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     gameOver_ = false;
     for (auto& s : seats_)
         if (s && !s->connected && gamePlayers_.contains(s->user.record.auth_token))
@@ -402,7 +404,7 @@ void Table::bookNewEntries()
     if (s.entries.size() <= bookedEntries_)
         return;
     const QList<LedgerEntry> fresh = s.entries.mid(bookedEntries_);
-    if (!host_.book(id_, rules_, gameUsers(), fresh))
+    if (!host_.book(gameKey_, id_, rules_, gameUsers(), fresh))
         qCCritical(lcHouseZone) << "table" << id_ << "could not book" << fresh.size() << "ledger entries";
     bookedEntries_ = int(s.entries.size());
     refreshWallets();
@@ -415,7 +417,7 @@ void Table::finishGame()
     QList<int> points;
     for (int i = 0; i < gamePlayers_.size(); ++i)
         points.append(game_->player(i).totalPoints ? game_->player(i).totalPoints : game_->player(i).points);
-    host_.recordGame(id_, rules_, gameUsers(), settlement, points);
+    host_.recordGame(gameKey_, id_, rules_, gameUsers(), settlement, points);
     lastScoreboard_ = game_->scoreboard();
     const bool cash = rules_.isCash();
     if (rules_.isPoints()) {

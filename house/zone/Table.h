@@ -109,6 +109,7 @@ private:
     std::unique_ptr<BotController> bots_;
     QStringList gamePlayers_;   // tokens by engine index
     int bookedEntries_ = 0;
+    QString gameKey_;           // names the running game in the store
     bool gameOver_ = false;
     int gamesPlayed_ = 0;
     int dealsBefore_ = 0;

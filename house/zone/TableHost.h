@@ -19,12 +19,12 @@ public:
     virtual std::optional<ZoneUser> user(const QString& authToken) = 0;
     // A bot to fill a seat; its token is internal to the house.
     virtual ZoneUser newBot() = 0;
-    // Books ledger entries of a game, for the given players (by engine index),
-    // in one transaction. False when the store refused them.
-    virtual bool book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+    // Books ledger entries of one game (`gameKey`), for the given players (by engine
+    // index), in one transaction. False when the store refused them.
+    virtual bool book(const QString& gameKey, const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
                       const QList<LedgerEntry>& entries) = 0;
     // Records a finished game for the history of every human player.
-    virtual void recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
+    virtual void recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
                             const Settlement& settlement, const QList<int>& points) = 0;
 };
 

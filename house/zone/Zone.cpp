@@ -64,15 +64,15 @@ public:
         bot.record.wallet.cash = bot.cashPaise / 100.0;
         return bot;
     }
-    bool book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-              const QList<LedgerEntry>& entries) override
+    bool book(const QString& gameKey, const QString& tableId, const GameRules& rules,
+              const QList<ZoneUser>& players, const QList<LedgerEntry>& entries) override
     {
-        return zstore.book(tableId, rules, players, entries);
+        return zstore.book(gameKey, tableId, rules, players, entries);
     }
-    void recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-                    const Settlement& settlement, const QList<int>& points) override
+    void recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules,
+                    const QList<ZoneUser>& players, const Settlement& settlement, const QList<int>& points) override
     {
-        zstore.recordGame(tableId, rules, players, settlement, points);
+        zstore.recordGame(gameKey, tableId, rules, players, settlement, points);
     }
 
     // ---- helpers ----

@@ -11,8 +11,8 @@ namespace house {
 
 ZoneStore::ZoneStore(Store* store) : store_(store)
 {
-    if (store_)
-        ensureSchema();
+    if (store_ && ensureSchema())
+        refundUnfinishedGames();
 }
 
 bool ZoneStore::ensureSchema()
@@ -28,6 +28,15 @@ bool ZoneStore::ensureSchema()
             .has_value()
         && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_wheel_credits ("
                                   " user_id INTEGER PRIMARY KEY, credited_at INTEGER NOT NULL)"))
+               .has_value()
+        && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_games ("
+                                  " game_key TEXT PRIMARY KEY, table_id TEXT NOT NULL, state TEXT NOT NULL,"
+                                  " started_at INTEGER NOT NULL)"))
+               .has_value()
+        && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_game_entries ("
+                                  " id INTEGER PRIMARY KEY AUTOINCREMENT, game_key TEXT NOT NULL, user_id INTEGER,"
+                                  " party TEXT NOT NULL, cash INTEGER NOT NULL, chips INTEGER NOT NULL,"
+                                  " deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, ledger INTEGER NOT NULL)"))
                .has_value();
     schemaReady_ = ok;
     if (!ok)
@@ -95,8 +104,19 @@ bool ZoneStore::addLedgerRow(const QString& tableId, const QString& party, bool 
 
 // A human's share: cash wins go to the withdrawable balance, cash losses come from the
 // deposit first. What a wallet can no longer cover is booked as the house's loss.
-bool ZoneStore::applyToUser(const QString& tableId, const GameRules& rules, const ZoneUser& user, qint64 amount,
-                            const QString& reason)
+bool ZoneStore::keepEntry(const QString& gameKey, qint64 userId, const QString& party, bool cash,
+                          const WalletChange& change, qint64 ledgerAmount)
+{
+    return store_->database()
+        .exec(QStringLiteral("INSERT INTO zone_game_entries (game_key, user_id, party, cash, chips, deposit, winnings,"
+                             " ledger) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {gameKey, userId ? QVariant(userId) : QVariant(), party, cash ? 1 : 0, change.chips, change.depositPaise,
+               change.winningsPaise, ledgerAmount})
+        .has_value();
+}
+
+bool ZoneStore::applyToUser(const QString& gameKey, const QString& tableId, const GameRules& rules,
+                            const ZoneUser& user, qint64 amount, const QString& reason)
 {
     WalletChange change;
     change.kind = amount >= 0 ? QStringLiteral("game_win") : QStringLiteral("game_entry");
@@ -129,31 +149,40 @@ bool ZoneStore::applyToUser(const QString& tableId, const GameRules& rules, cons
         qCWarning(lcHouseZone) << "wallet change refused for user" << user.userId << why;
         return false;
     }
+    if (!keepEntry(gameKey, user.userId, QStringLiteral("user"), rules.isCash(), change, 0))
+        return false;
     if (uncovered > 0) {
         qCWarning(lcHouseZone) << "user" << user.userId << "could not cover" << uncovered << "at table" << tableId;
         return addLedgerRow(tableId, QStringLiteral("house"), rules.isCash(), -uncovered,
-                            QStringLiteral("uncovered ") + reason);
+                            QStringLiteral("uncovered ") + reason)
+            && keepEntry(gameKey, 0, QStringLiteral("house"), rules.isCash(), WalletChange{}, -uncovered);
     }
     return true;
 }
 
-bool ZoneStore::book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-                     const QList<LedgerEntry>& entries)
+bool ZoneStore::book(const QString& gameKey, const QString& tableId, const GameRules& rules,
+                     const QList<ZoneUser>& players, const QList<LedgerEntry>& entries)
 {
     if (!store_ || !ensureSchema())
         return false;
     return store_->database().transaction([&] {
+        if (!store_->database().exec(QStringLiteral("INSERT OR IGNORE INTO zone_games (game_key, table_id, state,"
+                                                    " started_at) VALUES (?, ?, 'running', ?)"),
+                                     {gameKey, tableId, store_->now()}))
+            return false;
         for (const LedgerEntry& e : entries) {
             if (e.amount == 0)
                 continue;
             bool ok = false;
-            if (e.player < 0 || e.player >= players.size())
-                ok = addLedgerRow(tableId, QStringLiteral("house"), rules.isCash(), e.amount, e.reason);
-            else if (players[e.player].bot)
-                ok = addLedgerRow(tableId, QStringLiteral("bot ") + players[e.player].record.unique_name,
-                                  rules.isCash(), e.amount, e.reason);
-            else
-                ok = applyToUser(tableId, rules, players[e.player], e.amount, e.reason);
+            if (e.player < 0 || e.player >= players.size() || players[e.player].bot) {
+                const QString party = (e.player < 0 || e.player >= players.size())
+                    ? QStringLiteral("house")
+                    : QStringLiteral("bot ") + players[e.player].record.unique_name;
+                ok = addLedgerRow(tableId, party, rules.isCash(), e.amount, e.reason)
+                    && keepEntry(gameKey, 0, party, rules.isCash(), WalletChange{}, e.amount);
+            } else {
+                ok = applyToUser(gameKey, tableId, rules, players[e.player], e.amount, e.reason);
+            }
             if (!ok)
                 return false;
         }
@@ -161,11 +190,14 @@ bool ZoneStore::book(const QString& tableId, const GameRules& rules, const QList
     });
 }
 
-void ZoneStore::recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-                           const Settlement& settlement, const QList<int>& points)
+void ZoneStore::recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules,
+                           const QList<ZoneUser>& players, const Settlement& settlement, const QList<int>& points)
 {
     if (!store_)
         return;
+    store_->database().exec(QStringLiteral("INSERT OR REPLACE INTO zone_games (game_key, table_id, state, started_at)"
+                                           " VALUES (?, ?, 'finished', ?)"),
+                            {gameKey, tableId, store_->now()});
     for (int i = 0; i < players.size(); ++i) {
         if (players[i].bot)
             continue;
@@ -184,6 +216,58 @@ void ZoneStore::recordGame(const QString& tableId, const GameRules& rules, const
         if (!store_->history().record(row))
             qCWarning(lcHouseZone) << "game history not recorded for user" << row.userId;
     }
+}
+
+int ZoneStore::refundUnfinishedGames()
+{
+    if (!store_ || !ensureSchema())
+        return 0;
+    auto games = store_->database().exec(
+        QStringLiteral("SELECT game_key, table_id FROM zone_games WHERE state = 'running'"));
+    if (!games)
+        return 0;
+    QList<QPair<QString, QString>> open;
+    while (games->next())
+        open.append({games->value(0).toString(), games->value(1).toString()});
+    int refunded = 0;
+    for (const auto& [key, tableId] : open) {
+        const bool ok = store_->database().transaction([&] {
+            auto q = store_->database().exec(
+                QStringLiteral("SELECT user_id, party, cash, chips, deposit, winnings, ledger FROM zone_game_entries"
+                               " WHERE game_key = ? ORDER BY id DESC"),
+                {key});
+            if (!q)
+                return false;
+            while (q->next()) {
+                const bool cash = q->value(2).toInt() != 0;
+                if (!q->value(0).isNull()) {
+                    WalletChange back;
+                    back.kind = QStringLiteral("game_refund");
+                    back.note = QStringLiteral("%1 stopped before the end").arg(tableId);
+                    back.chips = -q->value(3).toLongLong();
+                    back.depositPaise = -q->value(4).toLongLong();
+                    back.winningsPaise = -q->value(5).toLongLong();
+                    QString why;
+                    if (!store_->wallets().apply(q->value(0).toLongLong(), back, &why)) {
+                        qCWarning(lcHouseZone) << "refund refused for user" << q->value(0).toLongLong() << why;
+                        return false;
+                    }
+                } else if (!addLedgerRow(tableId, q->value(1).toString(), cash, -q->value(6).toLongLong(),
+                                         QStringLiteral("refund"))) {
+                    return false;
+                }
+            }
+            return bool(store_->database().exec(
+                QStringLiteral("UPDATE zone_games SET state = 'refunded' WHERE game_key = ?"), {key}));
+        });
+        if (ok)
+            ++refunded;
+        else
+            qCCritical(lcHouseZone) << "game at table" << tableId << "could not be refunded";
+    }
+    if (refunded)
+        qCInfo(lcHouseZone) << refunded << "games stopped by a restart were refunded";
+    return refunded;
 }
 
 bool ZoneStore::refillChips(qint64 userId, qint64 level, QString* message)

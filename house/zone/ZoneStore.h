@@ -7,6 +7,8 @@
 #include "house/zone/GameCatalog.h"
 #include "house/zone/ZoneUser.h"
 
+#include "house/store/StoreRecords.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -20,13 +22,18 @@ public:
     bool ready() const { return store_ != nullptr; }
 
     std::optional<ZoneUser> userForToken(const QString& authToken) const;
-    static WireUser record(const struct UserRow& row, const struct WalletRow& wallet, const QString& token);
+    static WireUser record(const UserRow& row, const WalletRow& wallet, const QString& token);
 
-    // Books entries of a game (players by engine index, "bot..." tokens are bots).
-    bool book(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-              const QList<LedgerEntry>& entries);
-    void recordGame(const QString& tableId, const GameRules& rules, const QList<ZoneUser>& players,
-                    const Settlement& settlement, const QList<int>& points);
+    // Books entries of a game (players by engine index). Each applied change is kept
+    // with the game until it finishes, so a game cut short by a restart can be undone.
+    bool book(const QString& gameKey, const QString& tableId, const GameRules& rules,
+              const QList<ZoneUser>& players, const QList<LedgerEntry>& entries);
+    // Marks the game finished and adds it to the history of every human player.
+    void recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules,
+                    const QList<ZoneUser>& players, const Settlement& settlement, const QList<int>& points);
+    // Undoes every change booked by games that never finished (the house stopped mid-game).
+    // Returns the number of games refunded.
+    int refundUnfinishedGames();
 
     // Practice chips back to the refill level when below it. The message says what happened.
     bool refillChips(qint64 userId, qint64 level, QString* message);
@@ -46,8 +53,10 @@ public:
 private:
     bool ensureSchema();
     bool addLedgerRow(const QString& tableId, const QString& party, bool cash, qint64 amount, const QString& reason);
-    bool applyToUser(const QString& tableId, const GameRules& rules, const ZoneUser& user, qint64 amount,
-                     const QString& reason);
+    bool applyToUser(const QString& gameKey, const QString& tableId, const GameRules& rules, const ZoneUser& user,
+                     qint64 amount, const QString& reason);
+    bool keepEntry(const QString& gameKey, qint64 userId, const QString& party, bool cash, const WalletChange& change,
+                   qint64 ledgerAmount);
 
     Store* store_;
     bool schemaReady_ = false;

@@ -405,3 +405,36 @@ TEST_F(ZoneBots, BotsFillTheTableAndEveryGameBalancesInTheDatabase)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 9;
+    c.botJoinWaitMs = 1000;
+    startZone(c);
+    player(1, QStringLiteral("carol"), 10000, 100000);
+    request(1, "JOIN_TABLE", {{"game_id", "pool101-c-2-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    for (int i = 0; i < 60 && !events(1).contains(QStringLiteral("CARD_DEALING")); ++i)
+        zone->advance(500);
+    ASSERT_TRUE(events(1).contains(QStringLiteral("CARD_DEALING")));
+    EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000 - 1000);  // the entry fee is paid
+    // The house stops mid-game; the next start gives the money back.
+    zone.reset();
+    zone = std::make_unique<house::Zone>(c, store.get(), [](const house::ZoneMessage&) {});
+    EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000);
+    EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("game_refund")}).size(), 1);
+    QSqlQuery q(store->database().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = '%1'").arg(table)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), 0);
+    // A second start finds nothing left to refund.
+    zone = std::make_unique<house::Zone>(c, store.get(), [](const house::ZoneMessage&) {});
+    EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000);
+}
+
+}  // namespace
