@@ -1,6 +1,7 @@
-// Reading a full six-player table event into records, beside simdjson's bare
-// DOM parse of the same bytes, and writing a hand as card-list text.
-// Prints the medians and the ratio records / DOM (goal: at most 2).
+// Reading a six-player table event into records (the whole snapshot with the
+// seats, and the players, wallets and cards alone), beside simdjson's bare DOM
+// parse of the same bytes, and writing a hand as card-list text.
+// Prints the medians and the ratios records / DOM (goal: at most 2).
 #include "foundation/CardModel.h"
 #include "foundation/GameListModel.h"
 #include "foundation/JsonHelper.h"
@@ -131,6 +132,33 @@ void BM_ParseIntoRecords(benchmark::State& state)
 }
 BENCHMARK(BM_ParseIntoRecords);
 
+// Only the players with their wallets and cards (the seats' copies skipped).
+struct BenchPlayersOnly
+{
+    BenchDecks gamePlayCardModel;
+    QList<PlayerModel> playerModels;
+    RUMMY_RECORD(BenchPlayersOnly, gamePlayCardModel, playerModels)
+};
+
+struct BenchTablePlayersOnly
+{
+    std::optional<BenchPlayersOnly> liveGameModel;
+    RUMMY_RECORD(BenchTablePlayersOnly, liveGameModel)
+};
+
+void BM_ParsePlayersWalletsCards(benchmark::State& state)
+{
+    const QByteArray bytes = fixture();
+    for (auto _ : state) {
+        auto response = json::parse<Response<BenchTablePlayersOnly>>(bytes);
+        if (!response || !response->data.liveGameModel || response->data.liveGameModel->playerModels.size() != 6)
+            state.SkipWithError("unexpected parse result");
+        benchmark::DoNotOptimize(response);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ParsePlayersWalletsCards);
+
 void BM_WriteCardList(benchmark::State& state)
 {
     const auto response = json::parse<Response<BenchTable>>(fixture());
@@ -161,9 +189,13 @@ public:
         for (const auto& [name, ns] : medians) // already in the chosen unit (us)
             std::printf("median %-22s %10.2f us\n", name.c_str(), ns);
         const auto dom = medians.find("BM_SimdjsonDomParse");
-        const auto records = medians.find("BM_ParseIntoRecords");
-        if (dom != medians.end() && records != medians.end())
-            std::printf("ratio records/DOM: %.2f (goal <= 2)\n", records->second / dom->second);
+        if (dom == medians.end())
+            return;
+        for (const char* name : {"BM_ParseIntoRecords", "BM_ParsePlayersWalletsCards"}) {
+            const auto records = medians.find(name);
+            if (records != medians.end())
+                std::printf("ratio %s / DOM: %.2f (goal <= 2)\n", name, records->second / dom->second);
+        }
     }
 
 private:
@@ -178,7 +210,8 @@ int main(int argc, char** argv)
     std::string reps = "--benchmark_repetitions=9";
     std::string aggOnly = "--benchmark_report_aggregates_only=true";
     std::string unit = "--benchmark_time_unit=us";
-    args.insert(args.begin() + 1, {reps.data(), aggOnly.data(), unit.data()}); // later flags override
+    std::string interleave = "--benchmark_enable_random_interleaving=true"; // machine load hits all alike
+    args.insert(args.begin() + 1, {reps.data(), aggOnly.data(), unit.data(), interleave.data()}); // later flags override
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
     MedianReporter reporter;

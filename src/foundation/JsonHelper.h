@@ -11,7 +11,10 @@ public:
     template <class T>
     static QString ToJson(const QList<T>& list)
     {
-        return QString::fromUtf8(json::write(list));
+        std::string out;
+        out.reserve(std::size_t(list.size()) * 128 + 2);
+        json::writeTo(out, list);
+        return QString::fromUtf8(out.data(), qsizetype(out.size()));
     }
 };
 

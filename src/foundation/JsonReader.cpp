@@ -186,6 +186,7 @@ inline bool sameKey(const FieldInfo& field, std::string_view key)
 }
 
 bool readComposite(const element& e, void* target, const TypeInfo* type);
+bool readRecord(const element& e, char* base, const TypeInfo* type);
 
 // Fills `target` (of the type `type` describes) from `e`; false and `target`
 // untouched when `e` has another JSON type.
@@ -261,10 +262,24 @@ bool readComposite(const element& e, void* target, const TypeInfo* type)
         simdjson::dom::array array;
         if (e.get_array().get(array) != simdjson::SUCCESS)
             return false;
-        type->reset(target); // a repeated key: the last one wins
-        type->reserve(target, qsizetype(array.size()));
-        for (element item : array)
-            readValue(item, type->emplace(target), type->element); // a mistyped element stays default
+        std::size_t n = array.size();
+        if (n >= 0xFFFFFF) { // the parser's count saturates there
+            n = 0;
+            for ([[maybe_unused]] element item : array)
+                ++n;
+        }
+        // A repeated key: the last one wins. A mistyped element stays default.
+        char* data = static_cast<char*>(type->resize(target, qsizetype(n)));
+        const std::size_t stride = type->elementSize;
+        const TypeInfo* elementType = type->element;
+        std::size_t index = 0;
+        if (elementType->kind == Kind::Record) { // lists of records: the common case
+            for (element item : array)
+                readRecord(item, data + stride * index++, elementType);
+        } else {
+            for (element item : array)
+                readValue(item, data + stride * index++, elementType);
+        }
         return true;
     }
     case Kind::Raw: {

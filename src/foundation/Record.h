@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -98,9 +99,11 @@ struct TypeInfo
     const FieldInfo* fields = nullptr; // Record
     std::size_t fieldCount = 0;
     const TypeInfo* element = nullptr;            // Optional, List
-    void* (*emplace)(void* target) = nullptr;     // Optional: engage; List: append; returns the new element
-    void (*reset)(void* target) = nullptr;        // Optional: disengage; List: clear
-    void (*reserve)(void* target, qsizetype n) = nullptr; // List
+    void* (*emplace)(void* target) = nullptr; // Optional: engage; returns the value
+    void (*reset)(void* target) = nullptr;    // Optional: disengage
+    // List: replaces the contents by n default elements; returns the first.
+    void* (*resize)(void* target, qsizetype n) = nullptr;
+    std::size_t elementSize = 0; // List
 };
 
 template <class T>
@@ -176,16 +179,25 @@ const TypeInfo* typeInfo()
         return &info;
     } else if constexpr (IsList<T>::value) {
         using E = typename IsList<T>::Element;
-        static const TypeInfo info{Kind::List, nullptr, 0, typeInfo<E>(),
-                                   [](void* t) -> void* { return &static_cast<T*>(t)->emplace_back(); },
-                                   [](void* t) { static_cast<T*>(t)->clear(); },
-                                   [](void* t, qsizetype n) { static_cast<T*>(t)->reserve(n); }};
+        static const TypeInfo info{Kind::List,
+                                   nullptr,
+                                   0,
+                                   typeInfo<E>(),
+                                   nullptr,
+                                   nullptr,
+                                   [](void* t, qsizetype n) -> void* {
+                                       auto& list = *static_cast<T*>(t);
+                                       list.clear();
+                                       list.resize(n);
+                                       return list.data();
+                                   },
+                                   sizeof(E)};
         return &info;
     } else if constexpr (IsOptional<T>::value) {
         using E = typename IsOptional<T>::Element;
         static const TypeInfo info{Kind::Optional, nullptr, 0, typeInfo<E>(),
                                    [](void* t) -> void* { return &static_cast<T*>(t)->emplace(); },
-                                   [](void* t) { static_cast<T*>(t)->reset(); }, nullptr};
+                                   [](void* t) { static_cast<T*>(t)->reset(); }};
         return &info;
     } else if constexpr (Record<T>) {
         static const auto fields = makeFields<T>();
@@ -200,9 +212,9 @@ const TypeInfo* typeInfo()
 // the text is not JSON or its top-level value has another type than `type`.
 bool parseInto(const char* data, std::size_t size, void* target, const TypeInfo* type, QString* error);
 
-void writeString(QByteArray& out, QStringView s);
-void writeDouble(QByteArray& out, double d);
-void writeInt(QByteArray& out, qint64 i);
+void writeString(std::string& out, QStringView s);
+void writeDouble(std::string& out, double d);
+void writeInt(std::string& out, qint64 i);
 } // namespace detail
 
 template <class T>
@@ -213,66 +225,72 @@ struct Writer;
 template <>
 struct Writer<QString>
 {
-    static void write(QByteArray& out, const QString& s) { detail::writeString(out, s); }
+    static void write(std::string& out, const QString& s) { detail::writeString(out, s); }
 };
 
 template <>
 struct Writer<bool>
 {
-    static void write(QByteArray& out, bool b) { out.append(b ? "true" : "false"); }
+    static void write(std::string& out, bool b) { out.append(b ? "true" : "false"); }
 };
 
 template <>
 struct Writer<int>
 {
-    static void write(QByteArray& out, int i) { detail::writeInt(out, i); }
+    static void write(std::string& out, int i) { detail::writeInt(out, i); }
 };
 
 template <>
 struct Writer<qint64>
 {
-    static void write(QByteArray& out, qint64 i) { detail::writeInt(out, i); }
+    static void write(std::string& out, qint64 i) { detail::writeInt(out, i); }
 };
 
 template <>
 struct Writer<double>
 {
-    static void write(QByteArray& out, double d) { detail::writeDouble(out, d); }
+    static void write(std::string& out, double d) { detail::writeDouble(out, d); }
 };
 
 template <>
 struct Writer<float>
 {
-    static void write(QByteArray& out, float f) { detail::writeDouble(out, double(f)); }
+    static void write(std::string& out, float f) { detail::writeDouble(out, double(f)); }
 };
 
 template <>
 struct Writer<Raw>
 {
-    static void write(QByteArray& out, const Raw& r) { out.append(r.text.isEmpty() ? QByteArray("null") : r.text); }
+    static void write(std::string& out, const Raw& r)
+    {
+        if (r.text.isEmpty())
+            out.append("null");
+        else
+            out.append(r.text.constData(), std::size_t(r.text.size()));
+    }
 };
 
 template <class E>
 struct Writer<QList<E>>
 {
-    static void write(QByteArray& out, const QList<E>& list)
+    static void write(std::string& out, const QList<E>& list)
     {
-        out.append('[');
+        out.push_back('[');
         bool first = true;
         for (const E& e : list) {
             if (!first)
-                out.append(',');
+                out.push_back(',');
             first = false;
             Writer<E>::write(out, e);
         }
-        out.append(']');
+        out.push_back(']');
     }
 };
 
 template <class E>
 struct Writer<std::optional<E>>
 {
-    static void write(QByteArray& out, const std::optional<E>& o)
+    static void write(std::string& out, const std::optional<E>& o)
     {
         if (o)
             Writer<E>::write(out, *o);
@@ -284,18 +302,19 @@ struct Writer<std::optional<E>>
 template <Record T>
 struct Writer<T>
 {
-    static void write(QByteArray& out, const T& obj)
+    static void write(std::string& out, const T& obj)
     {
-        out.append('{');
+        out.push_back('{');
         bool first = true;
         std::apply(
             [&](const auto&... f) {
-                ((out.append(first ? "\"" : ",\""), first = false, out.append(f.name), out.append("\":"),
+                ((out.append(first ? "\"" : ",\"", first ? 1 : 2), first = false, out.append(f.name),
+                  out.append("\":", 2),
                   Writer<typename std::decay_t<decltype(f)>::Member>::write(out, obj.*(f.ptr))),
                  ...);
             },
             T::rummyFields());
-        out.append('}');
+        out.push_back('}');
     }
 };
 
@@ -334,13 +353,15 @@ std::optional<T> parse(const char* json, QString* error = nullptr)
 template <class T>
 QByteArray write(const T& value)
 {
-    QByteArray out;
+    std::string out;
+    out.reserve(256);
     Writer<T>::write(out, value);
-    return out;
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
+// Appends the compact JSON of `value` to `out`.
 template <class T>
-void writeTo(QByteArray& out, const T& value)
+void writeTo(std::string& out, const T& value)
 {
     Writer<T>::write(out, value);
 }

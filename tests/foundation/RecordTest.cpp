@@ -288,6 +288,17 @@ TEST(RecordWrite, EscapesTextAndWritesNumbersExactly)
     EXPECT_FALSE(out.contains(' '));
 }
 
+TEST(RecordWrite, HugeWholeNumbersReadBackAsNumbers)
+{
+    for (double d : {866666666666666666665.0, -1e300, 1e15, 123456789012345.0, 5.0, -0.5}) {
+        AllTypes v;
+        v.amount = d;
+        const auto back = json::parse<AllTypes>(json::write(v));
+        ASSERT_TRUE(back) << json::write(v).toStdString();
+        EXPECT_EQ(back->amount, d) << json::write(v).toStdString();
+    }
+}
+
 TEST(RecordWrite, NonFiniteNumbersBecomeNull)
 {
     AllTypes v;
