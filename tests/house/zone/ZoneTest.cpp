@@ -438,3 +438,71 @@ TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
 }
 
 }  // namespace
+
+namespace {
+
+// Two players at a Pool 101 table; the first drops every deal until the limit puts it out.
+class ZonePool : public ZoneTable {
+protected:
+    void SetUp() override
+    {
+        startZone(quietConfig());
+        alice = player(1, QStringLiteral("alice"));
+        bob = player(2, QStringLiteral("bob"));
+        request(1, "JOIN_TABLE", {{"game_id", "pool101-p-2-1"}});
+        request(2, "JOIN_TABLE", {{"game_id", "pool101-p-2-1"}});
+        tableId = last(1, "JOIN_TABLE")->packet["data"].toString();
+        seat(1);
+        seat(2);
+    }
+
+    // Plays on: alice drops at each of her turns, bob picks and throws the picked card.
+    void playUntil(const std::function<bool()>& done, int steps = 4000)
+    {
+        int handled = 0;
+        for (int i = 0; i < steps && !done(); ++i) {
+            const auto& mine = sent.value(1);
+            for (; handled < mine.size(); ++handled) {
+                const Sent& s = mine[handled];
+                if (s.command != QLatin1String("GAME_PLAY_EVENT"))
+                    continue;
+                const QString e = s.packet["eventType"].toString();
+                if (e != QLatin1String("PLAYER_TURN_FINISH"))
+                    continue;
+                for (const QJsonValue& p : s.packet["data"]["liveGameModel"]["playerModels"].toArray()) {
+                    if (!p["turn"].toBool())
+                        continue;
+                    if (p["userModel"]["auth_token"].toString() == alice) {
+                        event(1, "PLAYER_DROP");
+                    } else {
+                        event(2, "CARD_PICKED", {{"is_close_deck", true}});
+                        const auto picked = lastEvent(2, "CARD_PICKED");
+                        const QJsonValue card = picked->packet["data"]["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"];
+                        event(2, "PLAYER_TURN_FINISH",
+                              {{"discarded_card", QString::fromUtf8(QJsonDocument(card.toObject()).toJson(QJsonDocument::Compact))},
+                               {"is_declare", false}});
+                    }
+                }
+            }
+            zone->advance(500);
+        }
+    }
+};
+
+TEST_F(ZonePool, DroppingEveryDealEliminatesAndThePoolGoesToTheOther)
+{
+    playUntil([&] { return events(1).contains(QStringLiteral("PLAYER_REMOVED")); });
+    const QStringList got = events(1);
+    EXPECT_EQ(got.count(QStringLiteral("GAME_PLAY_RESULT")), 6);  // 6 drops of 20 pass 101
+    EXPECT_LT(got.indexOf(QStringLiteral("GAME_END")), got.indexOf(QStringLiteral("PLAYER_REMOVED")));
+    // Two seats: no rejoin offer, the pool of both entry fees goes to the winner.
+    EXPECT_FALSE(last(1, "REJOIN_GAME").has_value());
+    EXPECT_EQ(store->wallets().of(ids[1])->chips, 10000 - 100);
+    EXPECT_EQ(store->wallets().of(ids[2])->chips, 10000 + 100);
+    EXPECT_EQ(lastEvent(2, "PLAYER_REMOVED")->packet["message"].toString(), "Congratulations! You won 200 chips");
+    EXPECT_EQ(lastEvent(1, "PLAYER_REMOVED")->packet["message"].toString(), "Game over. bob won the game");
+    request(1, "SCORE_BOARD", {{"table_id", tableId}});
+    EXPECT_EQ(last(1, "SCORE_BOARD")->packet["status"].toString(), "invalid");  // the table is closed
+}
+
+}  // namespace
