@@ -605,6 +605,7 @@ void GameTableEventHandler::ResetTable()
     m_cutForSeat->ResetCards();
     if (m_hand)
         m_hand->ResetGameplay();
+    m_tableHeader->hide();
     // A countdown of the old table must not run on into the next one.
     stopMessageTask();
     m_messageInfo->hide();

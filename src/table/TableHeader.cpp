@@ -31,6 +31,7 @@ void TableHeader::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
+    emit changed();
     auto* ui = UiServices::instance();
     if (visible && ui->isScreenShowing(Screens::gameRoom))
         ui->hideScreen(Screens::lobbyView);
@@ -71,7 +72,6 @@ void TableHeader::SetTableHeader()
         m_walletV2 = TableText::plainNumber(CacheMemory::userModel->wallet.cash);
     emit changed();
     setVisible(true);
-    emit changed();
 }
 
 void TableHeader::settingBtn()

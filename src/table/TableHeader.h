@@ -36,6 +36,8 @@ public:
     GameSettingMenu* menu() const { return m_menu; }
 
     void SetTableHeader();
+    // The room closed: the header goes with it, so the next table's header shows anew.
+    void hide() { setVisible(false); }
     void LastRoundResult();
     void ShowScoreboard();
 

@@ -24,6 +24,15 @@ TEST_F(HeaderTossTest, CashPoolHeaderWhileWaiting)
     EXPECT_EQ(h->entryFeesText(), QStringLiteral("Waiting..."));
     EXPECT_EQ(h->walletAmountV2(), QStringLiteral("1520.75"));
     EXPECT_FALSE(ui.showing.contains(Screens::lobbyView)); // header shown over the room hides the lobby
+
+    // After leaving, the next table's header hides the lobby again.
+    table->ResetTable();
+    ASSERT_TRUE(ui.showing.contains(Screens::lobbyView));
+    EXPECT_FALSE(h->isVisible());
+    CacheMemory::RunningTableId = kTableId;
+    ui.showing.insert(Screens::gameRoom);
+    feed(QStringLiteral("waiting-for-player.json"));
+    EXPECT_FALSE(ui.showing.contains(Screens::lobbyView));
 }
 
 TEST_F(HeaderTossTest, PracticePointsHeaderInPlay)
