@@ -17,7 +17,9 @@
 // an absent key or a value of the wrong JSON type leaves the member at its
 // default (int takes integers in 32-bit range, qint64 integers, double any
 // number, bool only true/false). A list element of the wrong type is a default
-// element. Writing: every field in declaration order, compact, no blanks.
+// element; of a repeated key the last one counts. A record may not contain
+// itself. Writing: every field in declaration order, compact, no blanks; huge
+// whole numbers in exponent form; NaN and infinity as null.
 // A key that cannot be a C++ name gets a hand-written list instead of the macro:
 //   static constexpr auto rummyFields() { return std::make_tuple(
 //       rummy::json::field("Requesting-Source", &Foo::source)); }

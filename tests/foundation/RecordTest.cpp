@@ -320,3 +320,24 @@ TEST(RecordWrite, WhatIsWrittenReadsBackTheSame)
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, p);
 }
+
+namespace {
+// Wire keys that are not C++ names take a hand-written field list.
+struct Header
+{
+    QString source;
+    int count = 0;
+    static constexpr auto rummyFields()
+    {
+        return std::make_tuple(json::field("Requesting-Source", &Header::source), json::field("count", &Header::count));
+    }
+};
+} // namespace
+
+TEST(Record, HandWrittenFieldListForKeysThatAreNotNames)
+{
+    auto h = json::parse<Header>(R"({"Requesting-Source":"android","count":2})");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->source, "android");
+    EXPECT_EQ(json::write(*h), R"({"Requesting-Source":"android","count":2})");
+}
