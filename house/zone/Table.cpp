@@ -672,7 +672,8 @@ WireLiveGame Table::liveGame() const
     }
     for (const Card& card : game_->openDeck())
         g.openDeckCardList.append(wireCard(card, 0, true));
-    if (auto top = game_->closedDeckTop())
+    // The next closed-deck card is known only to the turn player, and only until it picks.
+    if (auto top = game_->closedDeckTop(); top && !game_->hasPicked())
         g.closeDeck = wireCard(*top);
     auto action = [&](const CardAction& a) {
         WireUserCard u;
