@@ -1,7 +1,9 @@
 #include "house/rules/RummyGame.h"
 
 #include "house/rules/Deck.h"
+#include "house/rules/Ledger.h"
 #include "house/rules/MeldFinder.h"
+#include "house/rules/PoolOffers.h"
 #include "house/rules/Rng.h"
 
 #include <algorithm>
@@ -23,15 +25,13 @@ public:
         int autoTurns = 0;            // consecutive auto-played turns while disconnected
     };
 
-    Impl(GameConfig c, const QStringList& ids, quint64 seed) : config(std::move(c)), rng(seed)
+    Impl(GameConfig c, const QStringList& ids, quint64 seed) : config(std::move(c)), rng(seed), money(int(ids.size()))
     {
         for (const QString& id : ids) {
             Seat seat;
             seat.view.id = id;
             seats.append(seat);
         }
-        for (int i = 0; i < seats.size(); ++i)
-            settlement.net.append(0);
     }
 
     GameConfig config;
@@ -62,7 +62,7 @@ public:
     std::optional<CardList> nextDeck;
     int rejoinTime = 0;
     QList<QList<std::optional<int>>> dealScores;
-    Settlement settlement;
+    Ledger money;
     qint64 pool = 0;
 
     // ---- events and timers
@@ -239,7 +239,7 @@ public:
         starter = best;
         if (config.variant != Variant::Points) {
             for (int i = 0; i < seats.size(); ++i) {
-                ledger(i, -config.entryFee, QStringLiteral("entry"));
+                money.add(i, -config.entryFee, QStringLiteral("entry"));
                 pool += config.entryFee;
             }
         }
@@ -635,8 +635,8 @@ public:
                     left.append(i);
             const int winner = lowest(left).first();
             const qint64 rake = pool * config.rakePercent / 100;
-            ledger(winner, pool - rake, QStringLiteral("prize"));
-            ledger(-1, rake, QStringLiteral("rake"));
+            money.add(winner, pool - rake, QStringLiteral("prize"));
+            money.add(-1, rake, QStringLiteral("rake"));
             seats[winner].view.prizeWinner = true;
         }
         end();
@@ -644,7 +644,7 @@ public:
 
     void end()
     {
-        settlement.done = true;
+        money.finish();
         split.reset();
         rejoins.clear();
         phase = Phase::End;
@@ -663,29 +663,16 @@ public:
             if (i == winner || !dealScores.last()[i])
                 continue;
             const qint64 loss = qint64(seats[i].view.points) * config.pointValue;
-            ledger(i, -loss, QStringLiteral("loss"));
+            money.add(i, -loss, QStringLiteral("loss"));
             won += loss;
         }
         const qint64 rake = won * config.rakePercent / 100;
-        ledger(winner, won - rake, QStringLiteral("win"));
-        ledger(-1, rake, QStringLiteral("rake"));
+        money.add(winner, won - rake, QStringLiteral("win"));
+        money.add(-1, rake, QStringLiteral("rake"));
         seats[winner].view.prizeWinner = true;
     }
 
-    void ledger(int player, qint64 amount, const QString& reason)
-    {
-        if (amount == 0)
-            return;
-        settlement.entries.append(LedgerEntry{player, amount, reason});
-        if (player < 0)
-            settlement.rake += amount;
-        else
-            settlement.net[player] += amount;
-    }
-
     // ---- pool offers
-
-    int rejoinCeiling() const { return config.poolLimit >= 201 ? 174 : 79; }
 
     void makeOffers()
     {
@@ -696,7 +683,7 @@ public:
         for (int i : left)
             high = std::max(high, seats[i].view.totalPoints);
         rejoinTime = std::max(1, std::min(config.rejoinTime, config.gameResultTime - 1));
-        if (high <= rejoinCeiling())
+        if (high <= PoolOffers::rejoinCeiling(config.poolLimit))
             for (int i = 0; i < seats.size(); ++i) {
                 const Seat& s = seats[i];
                 if (s.view.eliminated && !s.view.leave && !s.view.rejoined && dealScores.last()[i]) {
@@ -704,45 +691,28 @@ public:
                     emitEvent(GameEventName::RejoinOffer, i, QStringLiteral("Do you want to rejoin the game?"));
                 }
             }
-        if (rejoins.isEmpty() && left.size() <= 3 && high * 2 >= config.poolLimit)
-            offerSplit(left);
+        QList<PoolStanding> standings;
+        for (int i : left)
+            standings.append({i, seats[i].view.totalPoints});
+        if (rejoins.isEmpty() && PoolOffers::splitAllowed(standings, config.poolLimit))
+            offerSplit(standings);
     }
 
-    void offerSplit(const QList<int>& left)
+    void offerSplit(const QList<PoolStanding>& standings)
     {
-        const qint64 rake = pool * config.rakePercent / 100;
-        const qint64 prize = pool - rake;
-        qint64 weights = 0;
-        for (int i : left)
-            weights += config.poolLimit - seats[i].view.totalPoints;
-        SplitOffer offer;
-        offer.timeSeconds = std::max(1, std::min(config.splitTime, config.gameResultTime - 1));
-        qint64 given = 0;
-        int biggest = left.first();
-        for (int i : left) {
-            SplitShare share;
-            share.player = i;
-            share.score = seats[i].view.totalPoints;
-            share.amount = prize * (config.poolLimit - share.score) / weights;
-            given += share.amount;
-            if (share.score < seats[biggest].view.totalPoints)
-                biggest = i;
-            offer.shares.append(share);
-        }
-        for (SplitShare& share : offer.shares)
-            if (share.player == biggest)
-                share.amount += prize - given;  // the remainder of the division
-        split = offer;
-        for (int i : left)
-            emitEvent(GameEventName::SplitOffer, i, QStringLiteral("Do you want to split the prize?"));
+        const qint64 prize = pool - pool * config.rakePercent / 100;
+        const int time = std::max(1, std::min(config.splitTime, config.gameResultTime - 1));
+        split = PoolOffers::split(standings, config.poolLimit, prize, time);
+        for (const PoolStanding& s : standings)
+            emitEvent(GameEventName::SplitOffer, s.player, QStringLiteral("Do you want to split the prize?"));
     }
 
     void acceptSplit()
     {
         const qint64 rake = pool * config.rakePercent / 100;
         for (const SplitShare& share : split->shares)
-            ledger(share.player, share.amount, QStringLiteral("split"));
-        ledger(-1, rake, QStringLiteral("rake"));
+            money.add(share.player, share.amount, QStringLiteral("split"));
+        money.add(-1, rake, QStringLiteral("rake"));
         for (const SplitShare& share : split->shares)
             seats[share.player].view.prizeWinner = true;
         end();
@@ -757,7 +727,7 @@ public:
         s.view.eliminated = false;
         s.view.rejoined = true;
         s.view.totalPoints = high + 1;
-        ledger(p, -config.entryFee, QStringLiteral("rejoin"));
+        money.add(p, -config.entryFee, QStringLiteral("rejoin"));
         pool += config.entryFee;
         emitEvent(GameEventName::ResultTimer, p, QStringLiteral("A player rejoined the game"));
     }
@@ -1004,7 +974,7 @@ qint64 RummyGame::msToNextTimer() const { return d_->limit < 0 ? -1 : d_->limit 
 std::optional<SplitOffer> RummyGame::splitOffer() const { return d_->split; }
 QList<int> RummyGame::rejoinOffers() const { return d_->rejoins; }
 int RummyGame::rejoinTimeSeconds() const { return d_->rejoinTime; }
-Settlement RummyGame::settlement() const { return d_->settlement; }
+Settlement RummyGame::settlement() const { return d_->money.settlement(); }
 bool RummyGame::finished() const { return d_->phase == Phase::End; }
 qint64 RummyGame::prizePool() const { return d_->pool; }
 

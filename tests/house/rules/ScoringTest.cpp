@@ -258,3 +258,32 @@ TEST_F(Scoring, LastPlayerStandingInAPoolTakesThePrize)
 }
 
 }  // namespace
+
+#include "house/rules/PoolOffers.h"
+
+namespace {
+
+TEST(PoolSplit, SharesFollowPointsLeftAndSumToThePrize)
+{
+    // Points left: 51, 31, 1 of 101; 1000 does not divide evenly.
+    const QList<PoolStanding> standings = {{0, 50}, {1, 70}, {2, 100}};
+    const SplitOffer offer = PoolOffers::split(standings, 101, 1000, 8);
+    ASSERT_EQ(offer.shares.size(), 3);
+    EXPECT_EQ(offer.timeSeconds, 8);
+    EXPECT_EQ(offer.shares[1].amount, 1000 * 31 / 83);
+    EXPECT_EQ(offer.shares[2].amount, 1000 * 1 / 83);
+    EXPECT_EQ(offer.shares[0].amount + offer.shares[1].amount + offer.shares[2].amount, 1000);
+    EXPECT_EQ(offer.shares[0].amount, 1000 - 1000 * 31 / 83 - 1000 / 83);  // the remainder goes to the leader
+}
+
+TEST(PoolSplit, OfferedToTwoOrThreeOnceTheLeaderIsHalfWay)
+{
+    EXPECT_TRUE(PoolOffers::splitAllowed({{0, 51}, {1, 0}}, 101));
+    EXPECT_FALSE(PoolOffers::splitAllowed({{0, 50}, {1, 0}}, 101));
+    EXPECT_FALSE(PoolOffers::splitAllowed({{0, 90}}, 101));
+    EXPECT_FALSE(PoolOffers::splitAllowed({{0, 90}, {1, 90}, {2, 90}, {3, 90}}, 101));
+    EXPECT_EQ(PoolOffers::rejoinCeiling(101), 79);
+    EXPECT_EQ(PoolOffers::rejoinCeiling(201), 174);
+}
+
+}  // namespace
