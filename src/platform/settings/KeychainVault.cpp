@@ -72,8 +72,8 @@ std::unique_ptr<SecretVault> makeKeychainVault()
     runJob(probe);
     const auto error = probe.error();
     if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
-        qCInfo(lcPlatform) << "keychain unavailable (" << probe.errorString()
-                           << "); the token stays in the user-only settings file";
+        qCInfo(lcPlatform).nospace() << "keychain unavailable (" << probe.errorString()
+                                     << "); the auth token stays in the user-only settings file";
         return nullptr;
     }
     return std::make_unique<KeychainVault>();
