@@ -75,6 +75,9 @@ public:
                 socket->deleteLater();
                 continue;
             }
+            // A frame above the limit ends the session; Qt need not buffer one first.
+            socket->setMaxAllowedIncomingMessageSize(quint64(owner.config_.maxMessageSize) + 5);
+            socket->setMaxAllowedIncomingFrameSize(quint64(owner.config_.maxMessageSize) + 5);
             adopt(new RealtimeSession(++lastId, owner.config_, owner.keys_, zone, socket));
         }
     }

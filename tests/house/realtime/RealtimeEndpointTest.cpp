@@ -242,6 +242,18 @@ TEST_F(RealtimeEndpoint, WebSocketCarriesTheSameFrames)
     EXPECT_EQ(reply->params.getText("tk").size(), 32);
 }
 
+TEST_F(RealtimeEndpoint, WebSocketMessageAboveTheLimitEndsTheSession)
+{
+    QWebSocket ws;
+    bool closed = false;
+    QObject::connect(&ws, &QWebSocket::disconnected, [&] { closed = true; });
+    ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/BlueBox/websocket").arg(server->wsPort())));
+    ASSERT_TRUE(waitUntil([&] { return ws.state() == QAbstractSocket::ConnectedState; }));
+    QByteArray big = QByteArray::fromHex("88") + QByteArray::fromHex("00008000") + QByteArray(0x8000, '\0');
+    ws.sendBinaryMessage(big);
+    EXPECT_TRUE(waitUntil([&] { return closed; }));
+}
+
 TEST_F(RealtimeEndpoint, WebSocketOnAnotherPathIsRefused)
 {
     QWebSocket ws;
