@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <utility>
 
 namespace house {
 
@@ -55,8 +56,9 @@ public:
     // A user has one live session: a newer log-in (a reconnect) replaces the older one.
     void onLogin(int id, const QString& token)
     {
-        for (RealtimeSession* s : std::as_const(sessions))
-            if (s->id() != id && s->loggedIn() && s->authToken() == token)
+        const auto all = sessions;  // a dropped session leaves the table while we walk it
+        for (RealtimeSession* s : all)
+            if (s && s->id() != id && s->loggedIn() && s->authToken() == token)
                 s->drop();
     }
 
@@ -105,9 +107,10 @@ RealtimeServer::RealtimeServer(RealtimeConfig config, QObject* parent)
 
 RealtimeServer::~RealtimeServer()
 {
-    for (RealtimeSession* s : std::as_const(impl_->sessions))
+    // Closing a socket reports back into the session table, so empty it first.
+    const auto sessions = std::exchange(impl_->sessions, {});
+    for (RealtimeSession* s : sessions)
         delete s;
-    impl_->sessions.clear();
 }
 
 bool RealtimeServer::listen(QString* error)
@@ -146,7 +149,8 @@ void RealtimeServer::advance(qint64 ms) { impl_->zone.advance(ms); }
 int RealtimeServer::kick(const QString& authToken, const QString& message)
 {
     int count = 0;
-    for (RealtimeSession* s : std::as_const(impl_->sessions))
+    const auto all = impl_->sessions;  // a kicked session leaves the table while we walk it
+    for (RealtimeSession* s : all)
         if (s && s->loggedIn() && s->authToken() == authToken) {
             s->kick(message);
             ++count;
