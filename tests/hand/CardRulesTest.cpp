@@ -1,0 +1,84 @@
+// Card rules, faces, selection counting and the badge rule.
+#include "HandFixture.h"
+
+namespace rummy::test {
+
+TEST(CardRules, JokersAndSortKeys)
+{
+    struct Row
+    {
+        CardModel card;
+        bool printed, joker;
+        const char* key;
+    };
+    const Row rows[] = {
+        {card(1, "JOKER", 0), true, true, "E"},   {card(2, "JOKER", 7), true, true, "E"},
+        {card(3, "HEART", 5, 0, true), false, true, "B"}, {card(4, "SPADE", 1), false, false, "A"},
+        {card(5, "DIAMOND", 9), false, false, "C"}, {card(6, "CLUB", 13), false, false, "D"},
+        {card(7, "joker", 1), false, false, "E"},
+    };
+    for (const Row& r : rows) {
+        CardModel c = r.card;
+        EXPECT_EQ(CardRules::IsPrintedJoker(c), r.printed) << c.id;
+        EXPECT_EQ(CardRules::IsJoker(c), r.joker) << c.id;
+        CardRules::SuitValueForSorting(c);
+        EXPECT_EQ(c.suitReArrange, QString::fromLatin1(r.key)) << c.id;
+    }
+}
+
+TEST(CardRules, FaceNamesAndPictures)
+{
+    EXPECT_EQ(CardRules::FaceName(card(1, "SPADE", 7)), QStringLiteral("SPADE_7"));
+    EXPECT_EQ(CardRules::FaceName(card(1, "JOKER", 2)), QStringLiteral("JOKER_2"));
+    const CardsHolder faces;
+    EXPECT_EQ(faces.GetSprite(QStringLiteral("SPADE_7")), QStringLiteral("qrc:/rummy/cards/SPADE_7.svg"));
+    EXPECT_EQ(faces.GetSprite(QStringLiteral("EMPTY_CARD")), QStringLiteral("qrc:/rummy/cards/EMPTY_CARD.svg"));
+    EXPECT_TRUE(faces.GetSprite(QStringLiteral("SPADE_14")).isEmpty());
+    EXPECT_TRUE(faces.GetSprite(QStringLiteral("spade_7")).isEmpty());
+}
+
+TEST_F(HandTest, TogglingACardTwiceLeavesTheCounterWhereItWas)
+{
+    dealThirteen();
+    tap(32);
+    EXPECT_EQ(counter(), 1);
+    EXPECT_TRUE(find(32)->IsCardSelected);
+    tap(33);
+    EXPECT_EQ(counter(), 2);
+    EXPECT_TRUE(table->buttonStats()->groupVisible() || !table->buttonStats()->isGameSarted);
+    tap(33);
+    EXPECT_EQ(counter(), 1);
+    tap(32);
+    EXPECT_FALSE(store.hasKey(QStringLiteral("Selection_Counter"))) << "0 is deleted, never stored";
+}
+
+TEST_F(HandTest, SelectedCardRisesFortyUnitsInAFifthOfASecond)
+{
+    dealThirteen();
+    tap(32);
+    frames.advance(0.1);
+    EXPECT_GT(find(32)->lift(), 0.0);
+    EXPECT_LT(find(32)->lift(), 40.0);
+    frames.advance(0.15);
+    EXPECT_DOUBLE_EQ(find(32)->lift(), 40.0);
+    tap(32);
+    frames.advance(0.25);
+    EXPECT_DOUBLE_EQ(find(32)->lift(), 0.0);
+}
+
+TEST_F(HandTest, CutJokerBadgeFollowsTheCardOnlyInPractice)
+{
+    QJsonObject e = ownTurn();
+    feed(e); // Practice
+    hand->StartDealing({card(1, "HEART", 5, 0, true), card(2, "HEART", 0, 0, true), card(3, "CLUB", 2, 0, false)});
+    EXPECT_TRUE(find(1)->cutJokerBadge());
+    EXPECT_FALSE(find(2)->cutJokerBadge()) << "rank 0 leaves the badge alone";
+    EXPECT_FALSE(find(3)->cutJokerBadge());
+
+    set(e, QStringLiteral("data/gameModel/game_type"), QStringLiteral("Cash"));
+    feed(e);
+    hand->StartDealing({card(1, "HEART", 5, 0, true)});
+    EXPECT_FALSE(find(1)->cutJokerBadge()) << "a cash game never changes the badge";
+}
+
+} // namespace rummy::test
