@@ -21,6 +21,12 @@
 
 #include <memory>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace rummy::test {
 
 struct FakeVerificationPopUp : VerificationPopUp

@@ -80,6 +80,27 @@ protected:
         ASSERT_TRUE(StoredSettingsManager::GetAuthToken()) << alertMessages().join(QLatin1Char('|')).toStdString();
     }
 
+    struct ControlData
+    {
+        QString id_token;
+        RUMMY_RECORD(ControlData, id_token)
+    };
+
+    // One test-control action of the house (loopback only, on with --test-control).
+    WebReply<ControlData> control(const QString& action, const WebForm& form)
+    {
+        std::optional<WebReply<ControlData>> out;
+        const auto request = ApiRequest::post(QStringLiteral("test-control/") + action, form);
+        if (!request)
+            return {};
+        auto task = [](HttpRequest r, std::optional<WebReply<ControlData>>* o) -> Task {
+            *o = WebReply<ControlData>::read(co_await ApiRequest::send(r), r.url.path());
+        };
+        if (!run(task(*request, &out)) || !out)
+            return {};
+        return *out;
+    }
+
     static inline HouseProcess* house = nullptr;
     static inline QString startFailure;
     DeploymentSettings settings;
@@ -294,6 +315,61 @@ TEST_F(HouseWebApiTest, ScreensOwnCallsReachTheTrailingBlankPathsWithTheHeader)
     ASSERT_TRUE(run(postForm(bare, &reply)));
     ASSERT_TRUE(reply && reply->readable());
     EXPECT_FALSE(reply->isValid());
+}
+
+TEST_F(HouseWebApiTest, WithdrawalConfirmsTheServersAmountAndRequestsIt)
+{
+    const QString name = unique("wd");
+    registerPlayer(name, mobile());
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(run(api->AddKYC(QStringLiteral("234567890123"), QStringLiteral("ABCDE1234F"), picture, picture, picture, {})));
+    ASSERT_TRUE(control(QStringLiteral("verify_kyc"), {{QStringLiteral("unique_name"), name}}).isValid());
+    ASSERT_TRUE(control(QStringLiteral("credit"), {{QStringLiteral("unique_name"), name}, {QStringLiteral("winnings"), QStringLiteral("300")}}).isValid());
+    ASSERT_TRUE(run(api->AddBankDetails(QStringLiteral("001234567890"), QStringLiteral("Ravi Kumar"), QStringLiteral("SBIN0000123"),
+                                        QStringLiteral("State Bank"), std::nullopt, QStringLiteral("MG Road"))));
+    ui.alerts.clear();
+
+    // 500 asked, 300 withdrawable: the server offers 300 and that is what is requested.
+    ui.showLoader(QStringLiteral("Submitting..."));
+    ASSERT_TRUE(run(api->WithdrawVerification(QStringLiteral("500"))));
+    EXPECT_FALSE(ui.isLoaderShowing());
+    ASSERT_TRUE(ui.alert) << alertMessages().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(ui.alert->hasRejectButton()) << ui.alert->message.toStdString();
+    EXPECT_EQ(ui.alert->message, QStringLiteral("Would you like to proceed for 300 withdraw?"));
+    ui.pressAccept();
+    ASSERT_TRUE(runUntil([&] { return loop.runningTasks() == 0; }));
+    EXPECT_FALSE(ui.isLoaderShowing());
+    EXPECT_EQ(lobbyHeader.updates, 1) << alertMessages().join(QLatin1Char('|')).toStdString();
+
+    std::optional<Response<QList<WithdrawTransactionsModel>>> list;
+    ASSERT_TRUE(run(api->WithdrawTransactionsList([&](const auto& r) { list = r; })));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->data.size(), 1);
+    EXPECT_EQ(list->data.first().request_amount.toDouble(), 300.0);
+}
+
+TEST_F(HouseWebApiTest, EmailSignInWithAHouseSignedIdToken)
+{
+    const QString email = unique("mail") + QStringLiteral("@example.com");
+    const auto minted = control(QStringLiteral("id_token"), {{QStringLiteral("email"), email}});
+    ASSERT_TRUE(minted.isValid() && minted.hasData());
+    int verifyCalls = 0;
+    ASSERT_TRUE(runAll(api->EmailLogin(email, minted.data().id_token, [&] { ++verifyCalls; })));
+    EXPECT_TRUE(ui.alerts.isEmpty()) << alertMessages().join(QLatin1Char('|')).toStdString();
+    // No mobile number yet: the token waits for the verification, or the lobby opens.
+    EXPECT_EQ(verifyCalls + screenManager.lobbyHandOvers, 1);
+    EXPECT_TRUE(api->verificationToken());
+}
+
+TEST_F(HouseWebApiTest, NewerVersionOpensTheUpgradePopUp)
+{
+    ASSERT_TRUE(control(QStringLiteral("latest_version"), {{QStringLiteral("version"), QStringLiteral("99.0.0")}}).isValid());
+    ASSERT_TRUE(run(api->CheckForLatestVersion()));
+    EXPECT_EQ(screenManager.upgradePanels, 1);
+    ASSERT_TRUE(control(QStringLiteral("latest_version"), {{QStringLiteral("version"), settings.version}}).isValid());
+    ASSERT_TRUE(run(api->CheckForLatestVersion()));
+    EXPECT_EQ(screenManager.upgradePanels, 1);
 }
 
 TEST_F(HouseWebApiTest, WithoutTheHouseCaTheCallFails)
