@@ -196,6 +196,16 @@ void Table::leave(const QString& token)
     updateWaiting();
 }
 
+void Table::switchAway(const QString& token)
+{
+    const int s = seatOf(token);
+    if (s < 0 || inRunningGame(token))
+        return;
+    freeSeat(s);
+    broadcast(QStringLiteral("PLAYER_SWITCH_TABLE"));
+    updateWaiting();
+}
+
 void Table::refresh(const QString& token)
 {
     if (has(token))

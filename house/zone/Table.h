@@ -51,6 +51,8 @@ public:
     ActionResult join(const ZoneUser& user);
     void takeSeat(const QString& token);
     void leave(const QString& token);
+    // The player took a seat at another table before this one started.
+    void switchAway(const QString& token);
     void refresh(const QString& token);
     void setConnected(const QString& token, bool connected);
     // A table event a player sent; a refusal goes back to that player as INFO_MESSAGE.

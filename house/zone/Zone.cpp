@@ -122,7 +122,7 @@ public:
     {
         for (auto& [id, t] : tables)
             if (id != except && t->has(token) && !t->inRunningGame(token))
-                t->leave(token);
+                t->switchAway(token);
     }
 
     void livePlayersChanged()

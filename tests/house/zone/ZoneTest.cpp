@@ -362,6 +362,25 @@ TEST_F(ZoneTable, DisconnectedPlayerStaysOnAutoPlayAndIsWelcomedBack)
     EXPECT_FALSE(snapshotOf(*seen)["rejoinedUserAuthToken"].toString().isEmpty());
 }
 
+TEST_F(ZoneCommands, JoiningAnotherTableFreesTheWaitingSeat)
+{
+    player(1, QStringLiteral("carol"));
+    player(2, QStringLiteral("dave"));
+    request(1, "JOIN_TABLE", {{"game_id", "pts-p-6-1"}});
+    request(2, "JOIN_TABLE", {{"game_id", "pts-p-6-1"}});
+    const QString first = last(1, "JOIN_TABLE")->packet["data"].toString();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", first}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    request(2, "GAME_PLAY_EVENT", {{"table_id", first}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    request(2, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+    EXPECT_NE(last(2, "JOIN_TABLE")->packet["data"].toString(), first);
+    const auto switched = lastEvent(1, "PLAYER_SWITCH_TABLE");
+    ASSERT_TRUE(switched);
+    int seated = 0;
+    for (const QJsonValue& chair : switched->packet["data"]["chairListModel"]["chairModels"].toArray())
+        seated += chair["playerModel"].isObject();
+    EXPECT_EQ(seated, 1);
+}
+
 TEST_F(ZoneTable, RefreshAnswersTheRequesterWithTheFullSnapshot)
 {
     ASSERT_TRUE(runUntil(1, "CARD_DEALING", 30));
