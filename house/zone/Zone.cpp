@@ -296,12 +296,22 @@ public:
     {
         bool isNumber = false;
         const int coins = params.value(QStringLiteral("coins")).toInt(&isNumber);
-        if (!isNumber || !config.wheelPrizes.contains(coins)) {
+        // The wheel's prizes and period may be set in the house settings ("10,20,50", seconds).
+        QList<int> prizes = config.wheelPrizes;
+        const QString configured = zstore.setting(QStringLiteral("wheel_prizes"), QString());
+        if (!configured.isEmpty()) {
+            prizes.clear();
+            for (const QString& part : configured.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                prizes.append(part.trimmed().toInt());
+        }
+        const qint64 period = zstore.setting(QStringLiteral("free_spin_seconds"), QString::number(config.freeSpinSeconds))
+                                  .toLongLong();
+        if (!isNumber || coins <= 0 || !prizes.contains(coins)) {
             refuse(sid, kUpdateCoins, QStringLiteral("This is not a prize of the fortune wheel"));
             return;
         }
         QString message;
-        const bool ok = zstore.creditWheelCoins(userId, coins, config.freeSpinSeconds, &message);
+        const bool ok = zstore.creditWheelCoins(userId, coins, period, &message);
         reply(sid, kUpdateCoins, ok ? Envelope::valid(nullptr, message) : Envelope::invalid(message));
     }
 

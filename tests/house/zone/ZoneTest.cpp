@@ -148,6 +148,20 @@ TEST_F(ZoneCommands, WheelCoinsAreCreditedOncePerPeriodAndOnlyForWheelPrizes)
     EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("wheel_prize")}).size(), 1);
 }
 
+TEST_F(ZoneCommands, WheelPrizesAndPeriodFollowTheHouseSettings)
+{
+    store->setSetting(QStringLiteral("wheel_prizes"), QStringLiteral("5, 15"));
+    store->setSetting(QStringLiteral("free_spin_seconds"), QStringLiteral("0"));
+    player(1, QStringLiteral("carol"));
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "invalid");
+    request(1, "UPDATE_COINS", {{"coins", 15}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "valid");
+    request(1, "UPDATE_COINS", {{"coins", 5}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "valid");  // no waiting period
+    EXPECT_EQ(store->wallets().of(ids[1])->coins, 20);
+}
+
 TEST_F(ZoneCommands, PracticeChipsRefillOnlyWhenLow)
 {
     player(1, QStringLiteral("carol"), 200);
