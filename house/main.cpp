@@ -126,6 +126,7 @@ int main(int argc, char** argv)
     house::Store store;
     const QString dbPath = p.isSet(QStringLiteral("db")) ? p.value(QStringLiteral("db")) : dir.filePath(QStringLiteral("house.sqlite"));
     if (!store.open(dbPath, &error)) return fail(error);
+    store.sessions().purgeExpired();
     store.setSetting(QStringLiteral("cash_play"), settings.cashPlay ? QStringLiteral("1") : QStringLiteral("0"));
     store.setSetting(QStringLiteral("coin_price"), QString::number(settings.coinPriceRupees));
     house::CertificateFiles certificates;
@@ -149,7 +150,6 @@ int main(int argc, char** argv)
     webConfig.testControl = p.isSet(QStringLiteral("test-control"));
     house::HouseWeb web(store, settings, webConfig);
     web.context().keys = &realtime.keys();
-    web.context().kick = [&realtime](const QString& token, const QString& message) { return realtime.kick(token, message); };
     if (!web.start(certificates, &error)) return fail(error);
 
     house::ClientIniValues client;

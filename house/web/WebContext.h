@@ -30,7 +30,6 @@ public:
     SmsOutbox sms;
     IdTokenSigner idTokens;
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
-    std::function<int(const QString& token, const QString& message)> kick;  // realtime kick, when running
 
     using Handler = std::function<HttpReply(const WebRequest&)>;
     using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;
