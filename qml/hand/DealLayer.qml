@@ -1,0 +1,22 @@
+// The back cards of the deal animation, bound to the C++ pool.
+import QtQuick
+
+Item {
+    property QtObject animations: null
+    Repeater {
+        model: animations ? animations.backCards : []
+        delegate: Image {
+            required property var modelData
+            width: 70
+            height: 98
+            visible: modelData.visible
+            x: modelData.position.x - width / 2
+            y: modelData.position.y - height / 2
+            rotation: modelData.rotation
+            scale: modelData.scale
+            source: "qrc:/rummy/cards/BACK.svg"
+            sourceSize.width: 140
+            sourceSize.height: 196
+        }
+    }
+}

@@ -1,0 +1,75 @@
+// One card of the own hand: its picture raised by the C++ lift, the blockers
+// and the cut-joker badge. Taps and drags go to the manager.
+import QtQuick
+
+Item {
+    id: cell
+    property QtObject card: null
+    property QtObject manager: null
+    property Item sceneRoot: null
+    readonly property int cardId: card ? card.cardId : -1
+    width: 70
+    height: 98
+    visible: card ? card.cellShown : true
+
+    Item {
+        id: face
+        width: parent.width
+        height: parent.height
+        y: card ? -card.lift : 0
+        opacity: card && !card.pictureShown ? 0 : 1
+
+        Image {
+            anchors.fill: parent
+            source: card ? card.sprite : ""
+            sourceSize.width: 140
+            sourceSize.height: 196
+        }
+        Rectangle {
+            visible: card ? card.cutJokerBadge : false
+            width: 14; height: 14; radius: 7
+            color: "#e0a000"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 4
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: card ? card.dropBlocker || card.dropped : false
+            color: "#60000000"
+            radius: 6
+        }
+    }
+
+    MouseArea {
+        id: input
+        anchors.fill: face
+        property bool dragStarted: false
+        property point pressAt
+        onPressed: function(mouse) {
+            dragStarted = false
+            pressAt = Qt.point(mouse.x, mouse.y)
+            if (card && sceneRoot)
+                card.reportScenePos(cell.mapToItem(sceneRoot, 0, 0))
+        }
+        onPositionChanged: function(mouse) {
+            if (!manager || !card || !sceneRoot)
+                return
+            const p = cell.mapToItem(sceneRoot, mouse.x, mouse.y)
+            if (!dragStarted && Math.abs(mouse.x - pressAt.x) + Math.abs(mouse.y - pressAt.y) > 12)
+                dragStarted = manager.beginDrag(card.cardId, 1, p)
+            if (dragStarted)
+                manager.dragTo(p)
+        }
+        onReleased: function(mouse) {
+            if (dragStarted) {
+                cell.dragReleased()
+                dragStarted = false
+            } else if (card) {
+                card.tap()
+            }
+        }
+    }
+
+    signal dragReleased()
+}

@@ -1,0 +1,173 @@
+// The own hand and its decks: the hand row drawn from the C++ model with its
+// signed spacings, the decks and finish slot, the flying cards, the floating
+// copy of a dragged card, the drop back card and the meld button. Hit tests
+// at the copy's probes report typed targets; C++ applies the drop rules.
+import QtQuick
+
+Item {
+    id: view
+    property QtObject manager: null     // GamePlayManager
+    property QtObject animations: null  // GameRoomAnimationController
+    width: 1280
+    height: 720
+
+    readonly property QtObject row: manager ? manager.handRow : null
+    readonly property int kNothing: 0
+    readonly property int kCard: 1
+    readonly property int kOpenDeck: 2
+    readonly property int kFinish: 3
+    readonly property int kRow: 4
+
+    // Decks and finish slot.
+    Row {
+        id: decks
+        visible: manager ? manager.decksVisible : false
+        spacing: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 200
+        Image {
+            id: closedDeck
+            width: 70; height: 98
+            source: "qrc:/rummy/cards/BACK.svg"
+            sourceSize.width: 140; sourceSize.height: 196
+            MouseArea { anchors.fill: parent; onClicked: if (manager) manager.ClosedDeckTap() }
+        }
+        Image {
+            id: openDeck
+            width: 70; height: 98
+            source: manager ? manager.openDeckSprite : ""
+            sourceSize.width: 140; sourceSize.height: 196
+            MouseArea { anchors.fill: parent; onClicked: if (manager) manager.PickOpenDeckCard() }
+        }
+        Image {
+            id: cutJoker
+            width: 70; height: 98
+            source: manager ? manager.cutJokerSprite : ""
+            sourceSize.width: 140; sourceSize.height: 196
+        }
+        Rectangle {
+            id: finishSlot
+            width: 74; height: 102
+            color: "transparent"
+            border.color: "#c0ffffff"
+            radius: 6
+        }
+    }
+
+    // The hand row: a fixed first element, then the slots.
+    Rectangle {
+        anchors.fill: hand
+        anchors.margins: -8
+        visible: row ? row.background : false
+        color: "#50000000"
+        radius: 10
+    }
+    Row {
+        id: hand
+        visible: manager ? manager.handAreaVisible : false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 150
+        spacing: row ? row.spacing : 0
+        Item { width: 1; height: 98 }
+        Repeater {
+            id: slotRepeater
+            model: view.row
+            delegate: Row {
+                id: slotRow
+                required property var slot
+                visible: slot.active
+                spacing: slot.spacing
+                Repeater {
+                    model: slotRow.slot
+                    delegate: HandCard {
+                        required property var card
+                        manager: view.manager
+                        sceneRoot: view
+                        onDragReleased: view.drop()
+                    }
+                }
+            }
+        }
+        Image {
+            visible: row ? row.dropBackCard : false
+            width: visible ? 70 : 0; height: 98
+            source: "qrc:/rummy/cards/BACK.svg"
+            sourceSize.width: 140; sourceSize.height: 196
+            MouseArea {
+                anchors.fill: parent
+                enabled: row ? row.dropBackCardTappable : false
+                onClicked: if (manager) manager.OnDropBackCardBtn()
+            }
+        }
+    }
+
+    FlyingCard { flight: manager ? manager.cardForAnimation : null }
+    FlyingCard { flight: manager ? manager.finishCardAnimation : null }
+    FlyingCard { flight: manager ? manager.closedDeckCard : null }
+    DealLayer { anchors.fill: parent; animations: view.animations }
+
+    // The floating copy of a dragged card, with its three probe points.
+    Image {
+        id: copy
+        visible: manager ? manager.dragging : false
+        width: 70; height: 98
+        x: manager ? manager.dragPosition.x - width / 2 : 0
+        y: manager ? manager.dragPosition.y - height / 2 : 0
+        source: manager ? manager.dragSprite : ""
+        sourceSize.width: 140; sourceSize.height: 196
+        onXChanged: view.probeLeft()
+        onYChanged: view.probeLeft()
+    }
+
+    Rectangle {
+        visible: manager ? manager.meldButtonVisible : false
+        width: 96; height: 40; radius: 8
+        color: "#2e7d32"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        Text { anchors.centerIn: parent; text: "Meld"; color: "white"; font.pixelSize: 18 }
+        MouseArea { anchors.fill: parent; onClicked: if (manager) manager.DeclareGameBeforeTimeOut() }
+    }
+
+    function inside(item, p) {
+        const q = item.mapFromItem(view, p.x, p.y)
+        return item.visible && q.x >= 0 && q.y >= 0 && q.x < item.width && q.y < item.height
+    }
+
+    // The top-most element at a scene point, as [kind, card id].
+    function hitAt(p) {
+        if (inside(finishSlot, p))
+            return [kFinish, -1]
+        if (inside(openDeck, p))
+            return [kOpenDeck, -1]
+        for (let s = slotRepeater.count - 1; s >= 0; --s) {
+            const slotItem = slotRepeater.itemAt(s)
+            if (!slotItem)
+                continue
+            for (let c = slotItem.children.length - 1; c >= 0; --c) {
+                const cell = slotItem.children[c]
+                if (cell.cardId !== undefined && cell.cardId >= 0 && inside(cell, p))
+                    return [kCard, cell.cardId]
+            }
+        }
+        if (inside(hand, p))
+            return [kRow, -1]
+        return [kNothing, -1]
+    }
+
+    function probeLeft() {
+        if (!manager || !manager.dragging || !manager.rayCast.inputActive)
+            return
+        const hit = hitAt(Qt.point(copy.x + 2, copy.y + copy.height / 2))
+        manager.reportProbe(hit[0], hit[1])
+    }
+
+    function drop() {
+        if (!manager)
+            return
+        const centre = hitAt(Qt.point(copy.x + copy.width / 2, copy.y + copy.height / 2))
+        const right = hitAt(Qt.point(copy.x + copy.width - 2, copy.y + copy.height / 2))
+        manager.endDrag(centre[0], centre[1], right[0], right[1])
+    }
+}
