@@ -120,6 +120,9 @@ private:
     // Sign-in completion: store `token`, then the profile fetch and the lobby hand-over.
     void completeSignIn(const QString& token);
     void continueSignIn();
+    // A password or e-mail sign-in: hand over when the mobile number is verified,
+    // else keep the token for the verification calls only.
+    void acceptAccountSignIn(const UserModel& user, const QString& message, const Action& verifyMobile);
     // Starts a follow-up task on the frame loop.
     static void run(Task task);
 

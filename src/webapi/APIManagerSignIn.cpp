@@ -37,6 +37,21 @@ std::optional<QString> cachedMobileNumber()
 
 } // namespace
 
+void APIManager::acceptAccountSignIn(const UserModel& user, const QString& message, const Action& verifyMobile)
+{
+    if (user.mobile_verified == QLatin1String("1")) {
+        m_pendingToken.reset();
+        StoredSettingsManager::SetAuthToken(user.auth_token);
+        setPopUpText(m_screens.verificationPopUp, message);
+        continueSignIn();
+        return;
+    }
+    // Held in memory until the number is verified, so a restart cannot skip the check.
+    m_pendingToken = user.auth_token;
+    if (verifyMobile)
+        verifyMobile();
+}
+
 Task APIManager::Register(QString username, QString password, QString mobileNumber,
                           std::optional<QString> referralCode, Action verifyMobile)
 {
@@ -75,19 +90,8 @@ Task APIManager::Login(QString username, QString password, Action verifyMobile)
         ui()->showAlert(reply.message());
         co_return;
     }
-    if (!reply.hasData())
-        co_return;
-    if (reply.data().mobile_verified == QLatin1String("1")) {
-        m_pendingToken.reset();
-        StoredSettingsManager::SetAuthToken(reply.data().auth_token);
-        setPopUpText(m_screens.verificationPopUp, reply.message());
-        continueSignIn();
-        co_return;
-    }
-    // Held in memory until the number is verified, so a restart cannot skip the check.
-    m_pendingToken = reply.data().auth_token;
-    if (verifyMobile)
-        verifyMobile();
+    if (reply.hasData())
+        acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
 }
 
 Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Action verifyMobile)
@@ -105,18 +109,8 @@ Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Actio
         ui()->showAlert(reply.message());
         co_return;
     }
-    if (!reply.hasData())
-        co_return;
-    if (reply.data().mobile_verified == QLatin1String("1")) {
-        m_pendingToken.reset();
-        StoredSettingsManager::SetAuthToken(reply.data().auth_token);
-        setPopUpText(m_screens.verificationPopUp, reply.message());
-        continueSignIn();
-        co_return;
-    }
-    m_pendingToken = reply.data().auth_token;
-    if (verifyMobile)
-        verifyMobile();
+    if (reply.hasData())
+        acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
 }
 
 Task APIManager::LoginWithMobileNumber(std::optional<QString> mobileNumber, Callback<SubResponse> callback)
