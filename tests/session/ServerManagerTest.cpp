@@ -328,9 +328,11 @@ TEST_F(EncryptedSession, EncryptionBeforeLogInThenTheLoaderIsHidden)
     connectLoggedIn();
     EXPECT_EQ(keys.requests(), 1);
     EXPECT_FALSE(ui.isLoaderShowing());
-    for (const auto& r : peer.received)
-        if (r.message.action == Action::Login || r.message.controller == sfs2x::Controller::Extension)
+    for (const auto& r : peer.received) {
+        if (r.message.action == Action::Login || r.message.controller == sfs2x::Controller::Extension) {
             EXPECT_TRUE(r.encrypted);
+        }
+    }
 }
 
 TEST_F(EncryptedSession, FailedEncryptionSendsNoLogInAndShowsSignIn)
