@@ -14,6 +14,14 @@ void Router::addPrefix(const QByteArray& method, const QString& prefix, Handler 
 
 bool Router::knows(const QString& path) const { return exact_.contains(path); }
 
+QList<QPair<QByteArray, QString>> Router::routes() const
+{
+    QList<QPair<QByteArray, QString>> out;
+    for (auto path = exact_.constBegin(); path != exact_.constEnd(); ++path)
+        for (auto method = path->constBegin(); method != path->constEnd(); ++method) out.append({method.key(), path.key()});
+    return out;
+}
+
 HttpReply Router::dispatch(const WebRequest& request) const
 {
     const auto found = exact_.constFind(request.path);

@@ -17,6 +17,8 @@ public:
     void addPrefix(const QByteArray& method, const QString& prefix, Handler handler);
     HttpReply dispatch(const WebRequest& request) const;
     bool knows(const QString& path) const;
+    // Every exact route as (method, path).
+    QList<QPair<QByteArray, QString>> routes() const;
 
 private:
     QHash<QString, QHash<QByteArray, Handler>> exact_;
