@@ -102,7 +102,6 @@ TableScene::TableScene(FrameLoop& loop, const QString& fixtureFile, QObject* par
     : QObject(parent),
       m_store(std::make_unique<MemorySettingsStore>()),
       m_ui(std::make_unique<SceneUi>()),
-      m_previousStore(&SettingsStore::instance()),
       m_previousUi(UiServices::instance()),
       m_layout(new TableLayout(this))
 {
@@ -136,7 +135,8 @@ TableScene::~TableScene()
 {
     m_table.reset();
     UiServices::setInstance(m_previousUi);
-    SettingsStore::setInstance(m_previousStore);
+    // A preview runs on its own: nothing else of the process stores settings meanwhile.
+    SettingsStore::setInstance(nullptr);
 }
 
 void TableScene::load(const QString& fixtureFile)

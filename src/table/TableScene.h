@@ -16,7 +16,6 @@ namespace rummy {
 
 class FrameLoop;
 class MemorySettingsStore;
-class SettingsStore;
 class UiServices;
 
 class TableScene : public QObject
@@ -54,7 +53,6 @@ private:
 
     std::unique_ptr<MemorySettingsStore> m_store;
     std::unique_ptr<UiServices> m_ui;
-    SettingsStore* m_previousStore;
     UiServices* m_previousUi;
     std::unique_ptr<GameTableEventHandler> m_table;
     std::unique_ptr<GamePlayManagerInterface> m_hand;
