@@ -15,6 +15,7 @@
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,56 @@ TEST(HouseProcessTest, ReadyLineDataFolderHttpsAndRestart)
     const QJsonObject profile = postForm(ca, again.ports().https, QStringLiteral("api/profile"), "auth_token=" + token.toLatin1());
     EXPECT_EQ(profile.value(QStringLiteral("status")).toString(), QStringLiteral("valid"));
     EXPECT_EQ(again.stop(), 0);
+}
+
+namespace {
+
+int statusOf(const QUrl& url, const QString& caFile, QByteArray* body = nullptr)
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest request(url);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(caFile);
+    request.setSslConfiguration(tls);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = nam.post(request, QByteArrayLiteral("email=me@example.com"));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (body) *body = reply->readAll();
+    delete reply;
+    return status;
+}
+
+}  // namespace
+
+TEST(HouseProcessTest, TestControlAndPlainHttpOnlyWhenAskedFor)
+{
+    QTemporaryDir tmp;
+    const QString ca = tmp.filePath(QStringLiteral("ca.pem"));
+    {
+        House house(tmp.path());
+        ASSERT_TRUE(house.start());
+        EXPECT_EQ(statusOf(QUrl(QStringLiteral("https://127.0.0.1:%1/test-control/id_token").arg(house.ports().https)), ca), 404);
+        EXPECT_EQ(house.stop(), 0);
+        EXPECT_FALSE(house.stderrText().contains("plain HTTP"));
+    }
+    House house(tmp.path());
+    ASSERT_TRUE(house.start({QStringLiteral("--test-control"), QStringLiteral("--http-port"), QStringLiteral("0")}));
+    QByteArray log;
+    QRegularExpressionMatch m;
+    for (int i = 0; i < 50 && !m.hasMatch(); ++i) {
+        log += house.stderrText();
+        m = QRegularExpression(QStringLiteral("plain HTTP on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(log));
+        if (!m.hasMatch()) QThread::msleep(20);
+    }
+    ASSERT_TRUE(m.hasMatch()) << log.constData();
+    QByteArray body;
+    EXPECT_EQ(statusOf(QUrl(QStringLiteral("http://127.0.0.1:%1/test-control/id_token").arg(m.captured(1))), ca, &body), 200);
+    EXPECT_TRUE(QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject().contains(QStringLiteral("id_token")));
+    EXPECT_EQ(house.stop(), 0);
 }
 
 TEST(HouseProcessTest, BadOptionsFailWithAMessage)
