@@ -7,11 +7,13 @@
 // Ownership: the hand row owns every slot and card. Every list here holds
 // guarded pointers (QPointer), so a card destroyed by a discard, a rebuild or a
 // clear simply drops out of them.
+#include "hand/Card.h"
 #include "hand/CardSlideAnim.h"
 #include "hand/CardsHolder.h"
 #include "hand/HandRow.h"
 #include "hand/HitTarget.h"
 #include "hand/RayCastUI.h"
+#include "hand/Slot.h"
 #include "platform/FrameLoop.h"
 #include "platform/Task.h"
 #include "table/GamePlayCardModel.h"
