@@ -152,7 +152,10 @@ bool Certificates::ensure(const QString& dir, CertificateFiles* out, QString* er
     Key serverKey = loadKey(readFile(f.serverKey));
     Cert server = loadCert(readFile(f.serverPem));
     const bool signedByCa = server && X509_verify(server.get(), caKey.get()) == 1;
-    if (newCa || !serverKey || !server || !signedByCa) {
+    // Renewed a month before it runs out, so a long-lived data folder keeps working.
+    time_t soon = time(nullptr) + 30L * 24 * 3600;
+    const bool fresh = server && X509_cmp_time(X509_get0_notAfter(server.get()), &soon) > 0;
+    if (newCa || !serverKey || !server || !signedByCa || !fresh) {
         serverKey = newKey();
         if (!serverKey) return fail(QStringLiteral("cannot make the server key"));
         server = makeCertificate(serverKey.get(), "localhost", ca.get(), caKey.get(), false);
