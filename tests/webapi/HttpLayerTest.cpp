@@ -239,3 +239,37 @@ TEST_F(HttpLayerTest, RedirectsFollowTheAddressRule)
 
 } // namespace
 } // namespace rummy::test
+
+namespace rummy::test {
+namespace {
+
+TEST_F(HttpLayerTest, CallsAgainstAWrongCertificateOrAClosedPortFailAsTransportFailures)
+{
+    const TestCertificate cert = makeSelfSigned(dir, QStringLiteral("wrong"), QStringLiteral("IP:127.0.0.1"));
+    ASSERT_TRUE(cert.ok());
+    LoopbackHttpServer tls(cert.certificate, cert.key);
+    tls.setFallback(CannedReply{200, R"({"status":"valid","message":"should never arrive"})"});
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const QString closed = QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+
+    for (const QString& origin : {tls.origin(), closed}) {
+        useOrigin(origin);
+        ui.calls.clear();
+        ui.alerts.clear();
+        // Logs only: the loader comes and goes, nothing else.
+        ASSERT_TRUE(run(api->Login(QStringLiteral("ravi"), QStringLiteral("hunter2"), {})));
+        EXPECT_EQ(ui.calls, (QStringList{QStringLiteral("loader validating"), QStringLiteral("hideLoader")}));
+        // Shows the transport error text.
+        ASSERT_TRUE(run(api->VerifyMobileNumber(QStringLiteral("9876543210"), QStringLiteral("123456"))));
+        ASSERT_EQ(ui.alerts.size(), 1) << origin.toStdString();
+        EXPECT_FALSE(ui.alerts.first().message.isEmpty());
+        EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    }
+    EXPECT_TRUE(tls.requests().isEmpty());
+    EXPECT_FALSE(tls.rawBytes().contains("hunter2"));
+}
+
+} // namespace
+} // namespace rummy::test
