@@ -130,6 +130,7 @@ void report(benchmark::State& state, std::vector<double>& us)
 {
     std::sort(us.begin(), us.end());
     state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
     state.counters["worst_us"] = us.back();
     state.counters["frames"] = double(us.size());
 }
