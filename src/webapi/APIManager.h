@@ -8,6 +8,14 @@
 //
 // A call whose form would hold an absent field (no stored token, no cached
 // mobile number) ends before its loader and sends nothing.
+//
+// Wiring at app start:
+//   QtHttpClient http(DeploymentSettings::current().caFile);
+//   HttpClient::setInstance(&http);
+//   APIManager api(screens);                  // screens: the ApiScreens the shell provides
+//   WebLocationCheck location(api, &positionSource);
+//   sessionHooks.webProfileCall = [&] { api.RunGetProfileDetails(); };
+//   api.Start();
 #include "foundation/Response.h"
 #include "foundation/SubResponse.h"
 #include "foundation/UserModel.h"
