@@ -132,6 +132,13 @@ public:
     void ShowConfirmation(bool byDrag);
     void MeldCardRequest();
     void SendMeldCard();
+    // "REQUEST_MELD_CARD" with these cards, keys in order (the meld panel sends through it too).
+    void sendMeldCards(const QList<CardModel>& cards);
+    // A card cell made for `model` at the end of `slot`, added to the hand.
+    Card* addCard(Slot* slot, const CardModel& model) { return createCard(slot, model); }
+    // Opens the meld panel (the "Meld" button while the declare countdown runs).
+    Q_INVOKABLE void OpenMeldPanel();
+    class MeldCards* meldPanel = nullptr;
     bool meldCardRequest = false;
     QList<CardModel> cardModels;
 
@@ -155,6 +162,7 @@ public:
     const HandRow& handRow() const { return m_row; }
     QList<Card*> inHandCards() const;
     QList<Card*> selectedCardList() const;
+    void clearSelectedList() { selectedCards.clear(); }
     FrameLoop* frameLoop() const { return &m_loop; }
     QString GetSprite(const QString& name) const { return CardImages.GetSprite(name); }
     bool isPracticeGame() const;

@@ -5,6 +5,7 @@
 #include "foundation/UiServices.h"
 #include "hand/Card.h"
 #include "hand/GamePlayManager.h"
+#include "hand/MeldCards.h"
 #include "hand/Slot.h"
 #include "platform/FrameLoop.h"
 #include "table/ButtonStats.h"
@@ -100,6 +101,16 @@ Task GamePlayManager::declareCountdown(int timer)
     setMeldButton(false);
 }
 
+void GamePlayManager::OpenMeldPanel()
+{
+    if (!meldPanel)
+        return;
+    meldPanel->show();
+    meldPanel->ArrangeCardHolder();
+    meldPanel->GenerateMergeBtn(false);
+    meldPanel->UpdateTimer();
+}
+
 void GamePlayManager::DeclareGameBeforeTimeOut()
 {
     if (m_declare.running()) {
@@ -129,8 +140,13 @@ void GamePlayManager::SendMeldCard()
         showMessage(QStringLiteral("Wait for your show"));
         return;
     }
+    sendMeldCards(cardModels);
+}
+
+void GamePlayManager::sendMeldCards(const QList<CardModel>& cards)
+{
     sfs2x::SfsObject r = request(E::REQUEST_MELD_CARD);
-    r.putString(C::KEYS::card_group, Utils::JsonHelper::ToJson(cardModels));
+    r.putString(C::KEYS::card_group, Utils::JsonHelper::ToJson(cards));
     r.putString(C::KEYS::auth_token, ownToken());
     send(E::REQUEST_MELD_CARD, std::move(r));
 }

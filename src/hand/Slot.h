@@ -18,6 +18,7 @@ class Slot : public QAbstractListModel
     Q_PROPERTY(double spacing READ spacing NOTIFY spacingChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    Q_PROPERTY(bool mergeButton READ hasMergeButton NOTIFY activeChanged)
 
 public:
     enum Role { CardRole = Qt::UserRole + 1 };
@@ -53,6 +54,15 @@ public:
     void tweenSpacing(double to, double duration);
     bool isActive() const { return m_active; }
     void setActive(bool active);
+    // The meld panel's merge button placed on this slot.
+    bool hasMergeButton() const { return m_mergeButton; }
+    void setMergeButton(bool on)
+    {
+        if (m_mergeButton != on) {
+            m_mergeButton = on;
+            emit activeChanged();
+        }
+    }
 
 signals:
     void spacingChanged();
@@ -64,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Card>> m_cells;
     double m_spacing = -100;
     bool m_active = true;
+    bool m_mergeButton = false;
     ScopedTask m_tween;
 };
 

@@ -1,5 +1,6 @@
 // The show, the declare countdown and the meld message.
 #include "HandFixture.h"
+#include "hand/MeldCards.h"
 
 namespace rummy::test {
 
@@ -114,6 +115,77 @@ TEST_F(DeclareTest, ShowOutOfTurnWaits)
     hand->MeldCardRequest();
     EXPECT_EQ(line(), QStringLiteral("Please wait for your turn"));
     EXPECT_FALSE(hand->declareCountdownRunning());
+}
+
+} // namespace rummy::test
+
+namespace rummy::test {
+
+class MeldPanelTest : public DeclareTest
+{
+protected:
+    std::unique_ptr<MeldCards> panel;
+    void SetUp() override
+    {
+        DeclareTest::SetUp();
+        panel = std::make_unique<MeldCards>(*hand);
+        hand->OpenMeldPanel();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        DeclareTest::TearDown();
+    }
+};
+
+TEST_F(MeldPanelTest, OpensWithFourEmptyMeldSlotsAndMergeButtonsOnGroups)
+{
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(panel->meldCardsParent().size(), 4u);
+    EXPECT_EQ(panel->mergeBtns().size(), 3) << "slots of 4, 4, 4 cards; the single card has none";
+    EXPECT_EQ(panel->timerInfo(), QStringLiteral("You have 26 seconds left"));
+}
+
+TEST_F(MeldPanelTest, MergeMovesAHandSlotIntoTheFirstFreeMeldSlotAndCloseGivesItBack)
+{
+    panel->GetMeldedCards(2);
+    EXPECT_EQ(panel->meldCardsParent()[0]->cards.size(), 4);
+    EXPECT_EQ(find(36), nullptr);
+    EXPECT_EQ(hand->handCardCount(), 9);
+    panel->CloseOfMeldCard(0);
+    EXPECT_EQ(hand->handCardCount(), 13);
+    EXPECT_EQ(rowIds().last(), (QList<int>{36, 37, 38, 39}));
+    EXPECT_EQ(hand->handRow().lastSlot()->spacing(), -25);
+    EXPECT_TRUE(panel->mergeBtns().isEmpty());
+}
+
+TEST_F(MeldPanelTest, SubmitFillsTheMeldSlotsAndSendsThirteenWithMeldIdsFirst)
+{
+    panel->GetMeldedCards(3); // 40..43 into meld slot 0
+    panel->SubmitMeldedCards();
+    const auto melds = requests.of(QStringLiteral("REQUEST_MELD_CARD"));
+    ASSERT_EQ(melds.size(), 1);
+    const auto report = groupsOf(melds[0].getText(QStringLiteral("card_group")));
+    ASSERT_EQ(report.size(), 13);
+    EXPECT_EQ(report[0], qMakePair(40, 0));
+    EXPECT_EQ(report[4], qMakePair(32, 1));
+    EXPECT_EQ(report[8], qMakePair(36, 2));
+    // The row's last child (the single 44) stays in the hand: position 1 + highest id 2.
+    EXPECT_EQ(report[12], qMakePair(44, 3));
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MeldPanelTest, SelectionMergeButtonMovesTheSelectedCards)
+{
+    tap(32);
+    tap(40);
+    frames.step();
+    EXPECT_EQ(panel->selectionMergeCardId(), 40);
+    panel->MeldSelectedCardsOnButtonClick();
+    EXPECT_EQ(panel->meldCardsParent()[0]->cards.size(), 2);
+    EXPECT_EQ(find(32), nullptr);
+    EXPECT_EQ(panel->selectionMergeCardId(), -1);
+    EXPECT_FALSE(store.hasKey(QStringLiteral("Selection_Counter")));
 }
 
 } // namespace rummy::test
