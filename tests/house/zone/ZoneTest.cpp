@@ -546,3 +546,95 @@ TEST_F(ZonePool, DroppingEveryDealEliminatesAndThePoolGoesToTheOther)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneBots, AnEliminatedPlayerIsOfferedARejoinAndPaysAgainToTakeIt)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 1;  // pins deals in which the bots stay under the rejoin limit
+    c.botJoinWaitMs = 1000;
+    c.botDelayMs = 100;
+    c.botJitterMs = 100;
+    startZone(c);
+    const QString alice = player(1, QStringLiteral("alice"));
+    request(1, "JOIN_TABLE", {{"game_id", "pool101-p-4-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    int handled = 0;
+    for (int i = 0; i < 40000 && !last(1, "REJOIN_GAME") && !events(1).contains(QStringLiteral("GAME_END")); ++i) {
+        const auto& mine = sent.value(1);
+        for (; handled < mine.size(); ++handled) {
+            const Sent& s = mine[handled];
+            if (s.packet["eventType"] != QStringLiteral("PLAYER_TURN_FINISH"))
+                continue;
+            for (const QJsonValue& p : s.packet["data"]["liveGameModel"]["playerModels"].toArray())
+                if (p["turn"].toBool() && p["userModel"]["auth_token"].toString() == alice)
+                    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_DROP"}});
+        }
+        zone->advance(250);
+    }
+    const auto offer = last(1, "REJOIN_GAME");
+    ASSERT_TRUE(offer) << events(1).join(QLatin1Char(' ')).right(1500).toStdString();
+    EXPECT_EQ(offer->packet["status"].toString(), "valid");
+    EXPECT_GT(offer->packet["data"]["time"].toInt(), 0);
+    const qint64 before = store->wallets().of(ids[1])->chips;
+    request(1, "REJOIN_GAME", {{"table_id", table}, {"is_accept", true}});
+    const auto answer = last(1, "REJOIN_GAME");
+    EXPECT_EQ(answer->packet["status"].toString(), "valid") << answer->raw.constData();
+    EXPECT_EQ(answer->packet["data"]["time"].toInt(), 0);
+    EXPECT_EQ(store->wallets().of(ids[1])->chips, before - 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZoneBots, SplitOfferReachesThePlayersStillInAndAnswersAreShown)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 2;  // pins deals that leave two or three players past half the limit
+    c.botJoinWaitMs = 1000;
+    c.botDelayMs = 100;
+    c.botJitterMs = 100;
+    startZone(c);
+    const QString alice = player(1, QStringLiteral("alice"));
+    request(1, "JOIN_TABLE", {{"game_id", "pool101-p-4-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    int handled = 0;
+    for (int i = 0; i < 40000 && !last(1, "SPLIT") && !events(1).contains(QStringLiteral("GAME_END")); ++i) {
+        const auto& mine = sent.value(1);
+        for (; handled < mine.size(); ++handled) {
+            const Sent& s = mine[handled];
+            if (s.packet["eventType"] != QStringLiteral("PLAYER_TURN_FINISH"))
+                continue;
+            for (const QJsonValue& p : s.packet["data"]["liveGameModel"]["playerModels"].toArray())
+                if (p["turn"].toBool() && p["userModel"]["auth_token"].toString() == alice)
+                    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_DROP"}});
+        }
+        zone->advance(250);
+    }
+    const auto offer = last(1, "SPLIT");
+    ASSERT_TRUE(offer) << events(1).join(QLatin1Char(' ')).right(400).toStdString();
+    const QJsonArray splits = offer->packet["data"]["splits"].toArray();
+    ASSERT_GE(splits.size(), 2);
+    EXPECT_GT(offer->packet["data"]["time"].toInt(), 0);
+    bool aliceListed = false;
+    for (const QJsonValue& row : splits) {
+        aliceListed |= row["unique_name"].toString() == QLatin1String("alice");
+        EXPECT_FALSE(row["accepted"].toBool());
+    }
+    EXPECT_TRUE(aliceListed);
+    request(1, "SPLIT", {{"table_id", table}, {"is_accept", true}});
+    const auto updated = last(1, "SPLIT");
+    bool aliceAccepted = false;
+    for (const QJsonValue& row : updated->packet["data"]["splits"].toArray())
+        if (row["unique_name"].toString() == QLatin1String("alice"))
+            aliceAccepted = row["accepted"].toBool();
+    EXPECT_TRUE(aliceAccepted);
+}
+
+}  // namespace
