@@ -168,11 +168,17 @@ QStringList version2()
     };
 }
 
+// Sessions are now kept by the hash of their token; tokens kept in the clear end.
+QStringList version3()
+{
+    return {QStringLiteral("DELETE FROM sessions")};
+}
+
 }  // namespace
 
 QList<QStringList> migrations()
 {
-    return {version1(), version2()};
+    return {version1(), version2(), version3()};
 }
 
 }  // namespace house::Schema

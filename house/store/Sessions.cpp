@@ -3,6 +3,7 @@
 #include "house/store/Database.h"
 #include "house/store/Users.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 namespace house {
@@ -15,12 +16,17 @@ QString Sessions::newToken()
     return QString::fromLatin1(bytes.toHex());
 }
 
+QString Sessions::keyOf(const QString& token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 QString Sessions::issue(qint64 userId, qint64 lifetimeSeconds)
 {
     const QString token = newToken();
     const qint64 now = clock_();
     auto q = db_.exec(QStringLiteral("INSERT INTO sessions (token, user_id, created_at, expires_at) VALUES (?,?,?,?)"),
-                      {token, userId, now, now + lifetimeSeconds});
+                      {keyOf(token), userId, now, now + lifetimeSeconds});
     return q ? token : QString();
 }
 
@@ -29,9 +35,9 @@ std::optional<SessionRow> Sessions::find(const QString& token) const
     if (token.isEmpty()) return std::nullopt;
     auto q = db_.exec(QStringLiteral("SELECT token, user_id, created_at, expires_at FROM sessions "
                                      "WHERE token = ? AND expires_at > ?"),
-                      {token, clock_()});
+                      {keyOf(token), clock_()});
     if (!q || !q->next()) return std::nullopt;
-    return SessionRow{q->value(0).toString(), q->value(1).toLongLong(), q->value(2).toLongLong(),
+    return SessionRow{token, q->value(1).toLongLong(), q->value(2).toLongLong(),
                       q->value(3).toLongLong()};
 }
 
@@ -44,7 +50,7 @@ std::optional<UserRow> Sessions::userForToken(const QString& token) const
 
 bool Sessions::revoke(const QString& token)
 {
-    auto q = db_.exec(QStringLiteral("DELETE FROM sessions WHERE token = ?"), {token});
+    auto q = db_.exec(QStringLiteral("DELETE FROM sessions WHERE token = ?"), {keyOf(token)});
     return q && q->numRowsAffected() > 0;
 }
 

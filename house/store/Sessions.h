@@ -1,6 +1,7 @@
 #pragma once
 // Auth tokens: 32 random bytes as hex, each with an expiry. The token is also the
-// realtime log-in user name, so the zone resolves it here.
+// realtime log-in user name, so the zone resolves it here. Only a SHA-256 of each token
+// is stored, so a copy of the database signs nobody in.
 #include "house/store/StoreClock.h"
 #include "house/store/StoreRecords.h"
 
@@ -27,6 +28,7 @@ public:
     int purgeExpired();
 
     static QString newToken();
+    static QString keyOf(const QString& token);  // what the table keeps
 
 private:
     Database& db_;

@@ -119,6 +119,18 @@ TEST_F(SessionsTest, TokenIsLongRandomHexAndExpires)
     EXPECT_FALSE(store.sessions().userForToken(QString()));
 }
 
+TEST_F(SessionsTest, OnlyAHashOfTheTokenIsStored)
+{
+    const UserRow a = makeUser(QStringLiteral("a"));
+    const QString token = store.sessions().issue(a.id);
+    auto q = store.database().exec(QStringLiteral("SELECT token FROM sessions"));
+    ASSERT_TRUE(q && q->next());
+    EXPECT_NE(q->value(0).toString(), token);
+    EXPECT_EQ(q->value(0).toString(), Sessions::keyOf(token));
+    EXPECT_FALSE(store.sessions().userForToken(Sessions::keyOf(token)));
+    EXPECT_EQ(store.sessions().find(token)->token, token);
+}
+
 TEST_F(SessionsTest, RevokeEndsOneOrAll)
 {
     const UserRow a = makeUser(QStringLiteral("a"));
