@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace zonetest {
 
@@ -19,8 +20,15 @@ struct Sent {
 
 class ZoneFixture : public ::testing::Test {
 protected:
+    // A fresh zone over a fresh database (earlier ones are dropped).
     void startZone(house::ZoneConfig config = {})
     {
+        zone.reset();
+        store.reset();
+        sent.clear();
+        ids.clear();
+        dirs.push_back(std::make_unique<QTemporaryDir>());
+        QTemporaryDir& dir = *dirs.back();
         ASSERT_TRUE(dir.isValid());
         store = std::make_unique<house::Store>();
         QString error;
@@ -85,7 +93,7 @@ protected:
         return std::nullopt;
     }
 
-    QTemporaryDir dir;
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     std::unique_ptr<house::Store> store;
     std::unique_ptr<house::Zone> zone;
     QHash<int, QList<Sent>> sent;

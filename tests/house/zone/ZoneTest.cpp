@@ -406,7 +406,12 @@ TEST_F(ZoneTable, RefreshAnswersTheRequesterWithTheFullSnapshot)
     EXPECT_EQ(events(2).size(), before);
 }
 
-class ZoneBots : public ZoneFixture {};
+class ZoneBots : public ZoneFixture {
+protected:
+    void dropEveryDeal(quint64 seed, const std::function<bool()>& stop);
+    bool findGameWith(const char* command);
+    QString table;
+};
 
 TEST_F(ZoneBots, BotsFillTheTableAndEveryGameBalancesInTheDatabase)
 {
@@ -549,21 +554,22 @@ TEST_F(ZonePool, DroppingEveryDealEliminatesAndThePoolGoesToTheOther)
 
 namespace {
 
-TEST_F(ZoneBots, AnEliminatedPlayerIsOfferedARejoinAndPaysAgainToTakeIt)
+// Plays a bot-filled 4-seat pool where alice drops every deal, until `stop` or the end.
+void ZoneBots::dropEveryDeal(quint64 seed, const std::function<bool()>& stop)
 {
     house::ZoneConfig c;
     c.bots = true;
-    c.seed = 1;  // pins deals in which the bots stay under the rejoin limit
+    c.seed = seed;
     c.botJoinWaitMs = 1000;
     c.botDelayMs = 100;
     c.botJitterMs = 100;
     startZone(c);
     const QString alice = player(1, QStringLiteral("alice"));
     request(1, "JOIN_TABLE", {{"game_id", "pool101-p-4-1"}});
-    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    table = last(1, "JOIN_TABLE")->packet["data"].toString();
     request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
     int handled = 0;
-    for (int i = 0; i < 40000 && !last(1, "REJOIN_GAME") && !events(1).contains(QStringLiteral("GAME_END")); ++i) {
+    for (int i = 0; i < 40000 && !stop() && !events(1).contains(QStringLiteral("GAME_END")); ++i) {
         const auto& mine = sent.value(1);
         for (; handled < mine.size(); ++handled) {
             const Sent& s = mine[handled];
@@ -575,8 +581,23 @@ TEST_F(ZoneBots, AnEliminatedPlayerIsOfferedARejoinAndPaysAgainToTakeIt)
         }
         zone->advance(250);
     }
+}
+
+// Tries seeded games until one brings the offer (the bots' play decides whether it comes).
+bool ZoneBots::findGameWith(const char* command)
+{
+    for (quint64 seed = 1; seed <= 40; ++seed) {
+        dropEveryDeal(seed, [&] { return last(1, command).has_value(); });
+        if (last(1, command))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ZoneBots, AnEliminatedPlayerIsOfferedARejoinAndPaysAgainToTakeIt)
+{
+    ASSERT_TRUE(findGameWith("REJOIN_GAME"));
     const auto offer = last(1, "REJOIN_GAME");
-    ASSERT_TRUE(offer) << events(1).join(QLatin1Char(' ')).right(1500).toStdString();
     EXPECT_EQ(offer->packet["status"].toString(), "valid");
     EXPECT_GT(offer->packet["data"]["time"].toInt(), 0);
     const qint64 before = store->wallets().of(ids[1])->chips;
@@ -593,32 +614,8 @@ namespace {
 
 TEST_F(ZoneBots, SplitOfferReachesThePlayersStillInAndAnswersAreShown)
 {
-    house::ZoneConfig c;
-    c.bots = true;
-    c.seed = 2;  // pins deals that leave two or three players past half the limit
-    c.botJoinWaitMs = 1000;
-    c.botDelayMs = 100;
-    c.botJitterMs = 100;
-    startZone(c);
-    const QString alice = player(1, QStringLiteral("alice"));
-    request(1, "JOIN_TABLE", {{"game_id", "pool101-p-4-1"}});
-    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
-    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
-    int handled = 0;
-    for (int i = 0; i < 40000 && !last(1, "SPLIT") && !events(1).contains(QStringLiteral("GAME_END")); ++i) {
-        const auto& mine = sent.value(1);
-        for (; handled < mine.size(); ++handled) {
-            const Sent& s = mine[handled];
-            if (s.packet["eventType"] != QStringLiteral("PLAYER_TURN_FINISH"))
-                continue;
-            for (const QJsonValue& p : s.packet["data"]["liveGameModel"]["playerModels"].toArray())
-                if (p["turn"].toBool() && p["userModel"]["auth_token"].toString() == alice)
-                    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_DROP"}});
-        }
-        zone->advance(250);
-    }
+    ASSERT_TRUE(findGameWith("SPLIT"));
     const auto offer = last(1, "SPLIT");
-    ASSERT_TRUE(offer) << events(1).join(QLatin1Char(' ')).right(400).toStdString();
     const QJsonArray splits = offer->packet["data"]["splits"].toArray();
     ASSERT_GE(splits.size(), 2);
     EXPECT_GT(offer->packet["data"]["time"].toInt(), 0);
