@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     p.process(app);
 
     if (p.isSet(QStringLiteral("simulate"))) return simulate(p);
+    // Everything the house writes (database, keys, uploads, outbox) is the owner's alone.
+    ::umask(077);
 
     const QString dataDir =
         QDir(p.isSet(QStringLiteral("data")) ? p.value(QStringLiteral("data")) : defaultDataDir()).absolutePath();

@@ -114,7 +114,7 @@ TEST(HouseProcessTest, ReadyLineDataFolderHttpsAndRestart)
     EXPECT_GT(ports.https, 0);
 
     const QDir dir(data);
-    for (const char* secret : {"ca.key", "server.key", "client.ini", "house.ini"})
+    for (const char* secret : {"ca.key", "server.key", "client.ini", "house.ini", "house.sqlite"})
         EXPECT_TRUE(ownerOnly(dir.filePath(QLatin1String(secret)))) << secret;
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("house.sqlite"))));
 
