@@ -61,7 +61,10 @@ HttpReply depositValidation(WebContext& ctx, const WebRequest&, const UserRow& u
     qint64 cash = 0, coins = 0;
     for (const PaymentRow& p : ctx.store.wallets().payments(user.id, QStringLiteral("paid"))) {
         if (ctx.store.wallets().completePayment(p.paymentId) != QLatin1String("credited")) continue;
-        (p.kind == QLatin1String("coins") ? coins : cash) += p.kind == QLatin1String("coins") ? p.coins : p.amountPaise;
+        if (p.kind == QLatin1String("coins"))
+            coins += p.coins;
+        else
+            cash += p.amountPaise;
     }
     if (cash > 0 && coins > 0)
         return HttpReply::valid(QStringLiteral("%1%2 and %3 coins added to your wallet.")
