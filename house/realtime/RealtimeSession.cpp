@@ -315,8 +315,11 @@ void RealtimeSession::kick(const QString& message)
 
 void RealtimeSession::drop()
 {
-    if (loggedIn_)
-        loggedIn_ = false;  // the zone already moved the seat to the newer session
+    if (loggedIn_) {
+        // The zone already points the user at the newer session; this one just ends.
+        loggedIn_ = false;
+        zone_.sessionEnded(id_);
+    }
     closeTransport();
 }
 

@@ -395,6 +395,20 @@ TEST_F(ZoneCommands, JoiningAnotherTableFreesTheWaitingSeat)
     EXPECT_EQ(seated, 1);
 }
 
+TEST_F(ZoneTable, ANewerSessionOfTheSamePlayerKeepsTheSeatWhenTheOlderEnds)
+{
+    ASSERT_TRUE(runUntil(1, "PLAYER_TURN_FINISH", 30));
+    ASSERT_TRUE(zone->login(7, bob).ok);  // bob again, from a second connection
+    zone->sessionEnded(2);                // the first one goes away
+    EXPECT_FALSE(lastEvent(1, "PLAYER_DISCONNECTED").has_value());
+    event(1, "REFRESH_TABLE");
+    for (const QJsonValue& p : lastEvent(1, "REFRESH_TABLE")->packet["data"]["liveGameModel"]["playerModels"].toArray())
+        EXPECT_FALSE(p["disconnected"].toBool());
+    request(7, "USER_INFORMATION");
+    EXPECT_TRUE(last(7, "USER_INFORMATION").has_value());
+    EXPECT_EQ(last(7, "LIVE_PLAYERS")->packet["data"].toInt(), 2);
+}
+
 TEST_F(ZoneTable, RefreshAnswersTheRequesterWithTheFullSnapshot)
 {
     ASSERT_TRUE(runUntil(1, "CARD_DEALING", 30));
