@@ -8,6 +8,7 @@ Item {
     id: view
     property QtObject manager: null     // GamePlayManager
     property QtObject animations: null  // GameRoomAnimationController
+    property QtObject meldPanel: null   // MeldCards
     width: 1280
     height: 720
 
@@ -66,21 +67,38 @@ Item {
         id: hand
         visible: manager ? manager.handAreaVisible : false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 150
+        y: parent.height - 200
         spacing: row ? row.spacing : 0
         Item { width: 1; height: 98 }
         Repeater {
             id: slotRepeater
             model: view.row
+            function positionOf(item) {
+                for (let i = 0; i < count; ++i)
+                    if (itemAt(i) === item)
+                        return i + 1
+                return -1
+            }
             delegate: Row {
                 id: slotRow
                 required property var slot
                 visible: slot.active
                 spacing: slot.spacing
+                Rectangle {
+                    visible: slotRow.slot.mergeButton && view.meldPanel !== null
+                    z: 10
+                    width: visible ? 34 : 0; height: 34; radius: 17
+                    color: "#1565c0"
+                    Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotRow))
+                    }
+                }
                 Repeater {
                     model: slotRow.slot
                     delegate: HandCard {
-                        required property var card
+                        card: model.card
                         manager: view.manager
                         sceneRoot: view
                         onDragReleased: view.drop()
@@ -127,7 +145,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         Text { anchors.centerIn: parent; text: "Meld"; color: "white"; font.pixelSize: 18 }
-        MouseArea { anchors.fill: parent; onClicked: if (manager) manager.DeclareGameBeforeTimeOut() }
+        MouseArea { anchors.fill: parent; onClicked: if (manager) manager.OpenMeldPanel() }
     }
 
     function inside(item, p) {

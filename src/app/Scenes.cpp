@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderScene.h"
 #include "app/SceneRegistry.h"
+#include "hand/HandScene.h"
 #include "table/TableScene.h"
 
 namespace rummy {
@@ -25,6 +26,7 @@ void registerScenes(SceneRegistry& registry)
 {
     registry.add(QStringLiteral("placeholder"), placeholderScene);
     registry.add(QStringLiteral("table"), TableScene::scene);
+    registry.add(QStringLiteral("hand"), HandScene::scene);
 }
 
 } // namespace rummy

@@ -1,0 +1,34 @@
+// The hand preview: the table cloth, the hand with its decks, the meld panel.
+import QtQuick
+
+Rectangle {
+    id: scene
+    property QtObject manager: null
+    property QtObject animations: null
+    property QtObject meldPanel: null
+    property QtObject layout: null
+    width: 1280
+    height: 720
+    color: "#0b5d3b"
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 80
+        height: parent.height - 80
+        radius: height / 2
+        color: "#137a4f"
+        border.color: "#5a3a1a"
+        border.width: 14
+    }
+    HandView {
+        anchors.fill: parent
+        manager: scene.manager
+        animations: scene.animations
+        meldPanel: scene.meldPanel
+    }
+    MeldPanel {
+        meld: scene.meldPanel
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
+    }
+}
