@@ -634,6 +634,14 @@ WireCard Table::wireCard(const Card& card, int groupId, bool openDeck) const
     return c;
 }
 
+// The turn player has picked and not yet discarded. The client keeps that card apart:
+// it is in `picked`, not in the hand list, and joins the hand on the client's side.
+bool Table::pickPending() const
+{
+    return game_ && game_->hasPicked() && game_->gameEnum() == GameState::PlayerTurn && !game_->finishCard()
+        && game_->picked().player >= 0 && game_->picked().player == game_->turnPlayer();
+}
+
 WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
 {
     WirePlayer p;
@@ -663,8 +671,10 @@ WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
     p.prizeWinner = view->prizeWinner;
     for (const Card& c : view->discarded)
         p.discardedCardList.append(wireCard(c));
+    const bool holdsPick = pickPending() && gamePlayers_.value(game_->picked().player) == view->id;
     for (const HandCard& h : view->hand)
-        p.inHandCardList.append(wireCard(h.card, h.groupId));
+        if (!(holdsPick && game_->picked().card && h.card.id == game_->picked().card->id))
+            p.inHandCardList.append(wireCard(h.card, h.groupId));
     p.meldCardReceived = view->meldCardReceived;
     return p;
 }
@@ -694,7 +704,9 @@ WireLiveGame Table::liveGame() const
         u.declare = a.declare;
         return u;
     };
-    g.picked = action(game_->picked());
+    // Only the pick of the running turn is news; an older one would be added to a hand again.
+    if (pickPending())
+        g.picked = action(game_->picked());
     g.discarded = action(game_->discarded());
     if (auto finish = game_->finishCard()) {
         g.declared.cardModel = wireCard(*finish);

@@ -93,6 +93,7 @@ private:
     void refreshWallets();
     QList<ZoneUser> gameUsers() const;
     WirePlayer wirePlayer(const Seat& seat, const PlayerView* view) const;
+    bool pickPending() const;
     WireCard wireCard(const Card& card, int groupId = 0, bool openDeck = false) const;
     WireLiveGame liveGame() const;
     QString nameOf(const QString& token) const;

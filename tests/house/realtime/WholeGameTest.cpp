@@ -115,10 +115,12 @@ TEST_F(WholeGame, WrongShowEndsTheDealAndTheEventsArriveInOrder)
     pick.putBool("is_close_deck", true);
     tableEvent(shower, QStringLiteral("CARD_PICKED"), pick);
     ASSERT_TRUE(runUntil(QStringLiteral("CARD_PICKED"), 2));
-    const QJsonArray hand = ownPlayer(shower)["inHandCardList"].toArray();
-    ASSERT_EQ(hand.size(), 14);
-    // Show with the last card as the finish card, then meld the rest as they lie.
-    const QJsonObject finish = hand.last().toObject();
+    // The picked card travels apart from the 13 in hand until the turn ends.
+    EXPECT_EQ(ownPlayer(shower)["inHandCardList"].toArray().size(), 13);
+    const QJsonObject finish =
+        std::as_const(shower.lastSnapshot)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].toObject();
+    ASSERT_FALSE(finish.isEmpty());
+    // Show with the picked card as the finish card, then meld the rest as they lie.
     SfsObject show;
     show.putUtfString("discarded_card", QString::fromUtf8(QJsonDocument(finish).toJson(QJsonDocument::Compact)));
     show.putBool("is_declare", true);

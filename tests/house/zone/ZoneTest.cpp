@@ -305,6 +305,10 @@ TEST_F(ZoneTable, TurnsPicksDiscardsAndADropEndTheGame)
     // The other player never sees the card drawn from the closed deck.
     EXPECT_TRUE(snapshotOf(*picked)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].isNull());
     const QJsonObject mine = snapshotOf(*lastEvent(first, "CARD_PICKED"));
+    // The picked card is apart from the 13 in hand (the client adds it on re-entry).
+    for (const QJsonValue& p : mine["liveGameModel"]["playerModels"].toArray())
+        if (p["turn"].toBool())
+            EXPECT_EQ(p["inHandCardList"].toArray().size(), 13);
     // Once it picked, not even the turn player learns the next card.
     EXPECT_TRUE(mine["liveGameModel"]["gamePlayCardModel"]["closeDeck"].isNull());
     EXPECT_EQ(mine["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"]["id"],
@@ -316,6 +320,8 @@ TEST_F(ZoneTable, TurnsPicksDiscardsAndADropEndTheGame)
            {"is_declare", false}});
     const auto finished = lastEvent(second, "PLAYER_TURN_FINISH");
     ASSERT_TRUE(finished);
+    // Once the turn is over the pick is no longer news to anyone.
+    EXPECT_TRUE(snapshotOf(*finished)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].isNull());
     EXPECT_EQ(turnPlayerSession(), second);
     const QJsonArray open = snapshotOf(*finished)["liveGameModel"]["gamePlayCardModel"]["openDeckCardList"].toArray();
     EXPECT_EQ(open.last()["id"].toInt(), card["id"].toInt());
