@@ -41,6 +41,9 @@ GamePlayManager::GamePlayManager(FrameLoop& loop, QObject* parent)
     if (!s_instance)
         s_instance = this;
     m_cardForAnimation.hideOnLanding = true;
+    // The closed deck's top card shows only while it flies.
+    m_closedDeckCard.hideOnLanding = true;
+    m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(QStringLiteral("BACK")));
     for (CardSlideAnim* flight : {&m_cardForAnimation, &m_finishCard, &m_closedDeckCard})
         flight->setAnimationFinish = [this](bool done) { isAnimationFinish = done; };
     m_cardForAnimation.onTakeLanded = [this] { OnCardAnimationEnd(); };
@@ -493,6 +496,7 @@ void GamePlayManager::SelfPlayerCardPick(bool isCloseDeck)
             pickCardModel = *d->closeDeck;
         m_isCardPicked = true;
         m_closedDeckCard.EndingScale = 1.0;
+        m_closedDeckCard.setVisible(true);
     } else {
         m_isCardPicked = true;
         const GamePlayCardModel* d = deck();
@@ -588,6 +592,7 @@ void GamePlayManager::OtherPlayersCardPick()
     const QPointF target = m_layout ? m_layout->seat(seat->slot()) : QPointF();
     if (d->picked->closeDeck) {
         m_closedDeckCard.EndingScale = 0.05;
+        m_closedDeckCard.setVisible(true);
         m_closedDeckCard.TakeOpenCard(target);
         return;
     }

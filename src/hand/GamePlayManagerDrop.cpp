@@ -83,10 +83,7 @@ void GamePlayManager::ShrinkOrStrechForDrop(bool wrongShow)
 
 void GamePlayManager::CreateDropBackcard(bool tappable)
 {
-    if (!m_row.hasDropBackCard())
-        m_row.setDropBackCard(true, tappable);
-    else
-        m_row.setDropBackCard(true, tappable);
+    m_row.setDropBackCard(true, tappable);
     setDropCardAnimBtn(false);
     m_row.setBackground(true);
 }
