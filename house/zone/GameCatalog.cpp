@@ -31,6 +31,17 @@ GameCatalog::GameCatalog()
         // Per-point values: cash in paise, practice in chips.
         const qint64 pointValues[] = {cash ? 10 : 1, cash ? 100 : 5, cash ? 500 : 10};
         const qint64 poolFees[] = {cash ? 1000 : 100, cash ? 5000 : 500, cash ? 25000 : 2000};
+        // Pool and Deals: an entry fee per player, the pot less the house's share as the prize.
+        auto priced = [&](GameRules g, int band) {
+            g.entryFeeUnits = poolFees[band];
+            g.rakePercent = cash ? 10 : 0;
+            const qint64 pot = g.entryFeeUnits * g.seats();
+            const qint64 prize = pot - pot * g.rakePercent / 100;
+            g.game.entry_fee = money(g.entryFeeUnits, cash);
+            g.game.pool_deal_prize = cash ? prize / 100.0 : double(prize);
+            g.game.prize_after_deduction = int(cash ? prize / 100 : prize);
+            return g;
+        };
         for (int seats : seatCounts) {
             for (int band = 0; band < 3; ++band) {
                 const QString suffix = QStringLiteral("%1-%2-%3").arg(t).arg(seats).arg(band + 1);
@@ -50,29 +61,15 @@ GameCatalog::GameCatalog()
                         pool.game.drop = 25;
                         pool.game.middle_drop = 50;
                     }
-                    games_.append(pool);
-                    Q_UNUSED(poolFees);
+                    games_.append(priced(pool, band));
                 }
 
                 GameRules deals = base(QStringLiteral("deals-") + suffix, cash, QStringLiteral("Deals"), seats);
                 deals.deals = seats == 2 ? 2 : 3;
                 deals.game.deals = QString::number(deals.deals);
                 deals.game.no_of_rounds = deals.deals;
-                games_.append(deals);
+                games_.append(priced(deals, band));
             }
-        }
-        // Fees and prizes of the multi-deal games, band by band.
-        for (GameRules& g : games_) {
-            if (g.isPoints() || g.isCash() != cash)
-                continue;
-            const int band = g.game.id.right(1).toInt() - 1;
-            g.entryFeeUnits = poolFees[band];
-            g.rakePercent = cash ? 10 : 0;
-            const qint64 pot = g.entryFeeUnits * g.seats();
-            const qint64 prize = pot - pot * g.rakePercent / 100;
-            g.game.entry_fee = money(g.entryFeeUnits, cash);
-            g.game.pool_deal_prize = cash ? prize / 100.0 : double(prize);
-            g.game.prize_after_deduction = int(cash ? prize / 100 : prize);
         }
     }
 }
