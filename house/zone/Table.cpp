@@ -348,8 +348,8 @@ void Table::startGame()
             game_->setConnected(game_->indexOf(s->user.record.auth_token), false);
     setPhase(Phase::Running);
     game_->setListener([this](const GameEvent& e) { onGameEvent(e); });
-    qCInfo(lcHouseZone) << "table" << id_ << "starts game" << gamesPlayed_ + 1 << "with" << gamePlayers_.size()
-                        << "players";
+    qCInfo(lcHouseZone) << "table" << (isPrivate_ ? QStringLiteral("(private)") : id_) << "starts game"
+                        << gamesPlayed_ + 1 << "with" << gamePlayers_.size() << "players";
     game_->start();
 }
 

@@ -113,7 +113,11 @@ public:
         auto t = std::make_unique<Table>(id, rules, *this, o, isPrivate);
         Table& ref = *t;
         tables.emplace(id, std::move(t));
-        qCInfo(lcHouseZone) << "table" << id << "opened for" << rules.game.id << (isPrivate ? "(private)" : "");
+        // A private table's id is its join code: it stays out of the log.
+        if (isPrivate)
+            qCInfo(lcHouseZone) << "private table opened for" << rules.game.id;
+        else
+            qCInfo(lcHouseZone) << "table" << id << "opened for" << rules.game.id;
         return ref;
     }
 
