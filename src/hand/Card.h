@@ -3,6 +3,7 @@
 // selection with its stored counter, the 40-unit lift, the blockers and the
 // dropped state. Owned by its slot; everything else refers to it by QPointer.
 #include "foundation/CardModel.h"
+#include "hand/Slot.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 namespace rummy {
 
 class GamePlayManager;
-class Slot;
 
 class Card : public QObject
 {
@@ -65,6 +65,8 @@ public:
     void UpdateCardState();
     void SlideUpOrDown(bool up);
     int GetIndex() const;
+    // By rank, ascending: negative, 0 or positive.
+    int CompareTo(const Card& other) const { return cardModel.rank < other.cardModel.rank ? -1 : (other.cardModel.rank < cardModel.rank ? 1 : 0); }
     Slot* GetParent() const { return CurrentParent; }
     QString GetCardSprite() const { return m_sprite; }
     // Moves this card's cell to the end of `slot`, lowered and unselected (the counter is left alone).

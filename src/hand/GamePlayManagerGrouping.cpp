@@ -6,6 +6,7 @@
 #include "hand/CardRules.h"
 #include "hand/GamePlayManager.h"
 #include "hand/Slot.h"
+#include "hand/SortBySuitName.h"
 #include "platform/FrameLoop.h"
 
 #include <algorithm>
@@ -63,11 +64,10 @@ void GamePlayManager::SortCards()
     DeselectAllCards();
     HideTableMenu();
     inHandGroups.clear();
-    std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) {
-        if (a->cardModel.suitReArrange != b->cardModel.suitReArrange)
-            return a->cardModel.suitReArrange < b->cardModel.suitReArrange;
-        return a->cardModel.rank < b->cardModel.rank;
-    });
+    // Two stable passes, rank then sort key: equal cards keep their hand order.
+    std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->CompareTo(*b) < 0; });
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card* a, const Card* b) { return SortBySuitName::Compare(*a, *b) < 0; });
     inHandCardList.clear();
     for (Card* c : cards)
         inHandCardList.append(c);
@@ -142,8 +142,7 @@ void GamePlayManager::GroupCards()
     Slot* slot = m_row.createSlot(-25);
     inHandGroups.append(slot);
     QList<Card*> ordered = selected;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Card* a, const Card* b) { return a->cardModel.rank < b->cardModel.rank; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Card* a, const Card* b) { return a->CompareTo(*b) < 0; });
     for (Card* c : ordered) {
         c->SetSlotParent(slot);
         c->UpdateCurrentParent();

@@ -1,5 +1,6 @@
 // Card rules, faces, selection counting and the badge rule.
 #include "HandFixture.h"
+#include "hand/SortBySuitName.h"
 
 namespace rummy::test {
 
@@ -79,6 +80,59 @@ TEST_F(HandTest, CutJokerBadgeFollowsTheCardOnlyInPractice)
     feed(e);
     hand->StartDealing({card(1, "HEART", 5, 0, true)});
     EXPECT_FALSE(find(1)->cutJokerBadge()) << "a cash game never changes the badge";
+}
+
+} // namespace rummy::test
+
+namespace rummy::test {
+
+TEST_F(HandTest, ComparersTellEqualCardsApartOnlyById)
+{
+    hand->StartDealing({card(1, "HEART", 5), card(2, "HEART", 5), card(3, "CLUB", 9)});
+    Card& a = *find(1);
+    Card& b = *find(2);
+    Card& c = *find(3);
+    EXPECT_EQ(a.CompareTo(b), 0);
+    EXPECT_LT(a.CompareTo(c), 0);
+    EXPECT_GT(c.CompareTo(a), 0);
+    EXPECT_EQ(SortBySuitName::Compare(a, c), 0) << "no sort key yet";
+    for (Card* x : {&a, &b, &c})
+        CardRules::SuitValueForSorting(x->cardModel);
+    EXPECT_EQ(SortBySuitName::Compare(a, b), 0);
+    EXPECT_LT(SortBySuitName::Compare(a, c), 0);
+    EXPECT_GT(SortBySuitName::Compare(c, a), 0);
+}
+
+TEST_F(HandTest, ButtonRulesReadTheRealHand)
+{
+    dealThirteen();
+    table->buttonStats()->isGameSarted = true;
+    // Thirteen cards in four slots: no Sort; Drop on the own turn before a pick.
+    frames.step();
+    EXPECT_FALSE(table->buttonStats()->sortVisible());
+    EXPECT_TRUE(table->buttonStats()->dropVisible());
+
+    QList<CardModel> one = thirteen();
+    for (CardModel& c : one)
+        c.groupId = 0;
+    hand->StartDealing(one);
+    frames.step();
+    EXPECT_TRUE(table->buttonStats()->sortVisible());
+    hand->SortCards();
+    frames.step();
+    EXPECT_FALSE(table->buttonStats()->sortVisible());
+
+    hand->ClosedDeckTap();
+    ASSERT_TRUE(frames.stepUntil([&] { return hand->animationFinished(); }, 600));
+    EXPECT_FALSE(table->buttonStats()->dropVisible()) << "picked";
+    tap(146);
+    frames.step();
+    EXPECT_TRUE(table->buttonStats()->discardVisible());
+    EXPECT_TRUE(table->buttonStats()->finishVisible());
+    tap(32);
+    frames.step();
+    EXPECT_FALSE(table->buttonStats()->discardVisible()) << "two selected";
+    EXPECT_TRUE(table->buttonStats()->groupVisible());
 }
 
 } // namespace rummy::test
