@@ -288,3 +288,53 @@ TEST_F(HandTest, ClearingEmptiesEverything)
 }
 
 } // namespace rummy::test
+
+namespace rummy::test {
+
+TEST_F(PickedHandTest, OpenDeckPictureWaitsForTheFlightToLand)
+{
+    const QString before = hand->openDeckSprite();
+    tap(37);
+    hand->DiscardButton();
+    ASSERT_TRUE(hand->flyingCard().DiscardAnim);
+    // The server's turn end names 37 as the new top card while it still flies.
+    QJsonObject e = ownTurn();
+    QList<CardModel> after = thirteen();
+    after.removeIf([](const CardModel& c) { return c.id == 37; });
+    after.append(card(146, "HEART", 7, 3));
+    set(e, QStringLiteral("data/liveGameModel/playerModels/1/inHandCardList"), json(after));
+    set(e, QStringLiteral("data/liveGameModel/gamePlayCardModel/openDeckCardList"), QJsonArray{json(card(37, "CLUB", 7))});
+    e[QStringLiteral("eventType")] = QStringLiteral("UPDATE_DECK_CARDS");
+    feed(e);
+    EXPECT_EQ(hand->openDeckSprite(), before);
+    ASSERT_TRUE(frames.stepUntil([&] { return hand->animationFinished(); }, 600));
+    frames.step();
+    EXPECT_EQ(hand->openDeckSprite(), QStringLiteral("qrc:/rummy/cards/CLUB_7.svg"));
+}
+
+TEST_F(PickedHandTest, OpenDeckTapDuringADiscardFlightWaits)
+{
+    tap(37);
+    hand->DiscardButton();
+    seat(thirteen(), true);
+    hand->setIsCardPicked(false);
+    hand->PickOpenDeckCard();
+    EXPECT_EQ(requests.count(QStringLiteral("CARD_PICKED")), 0);
+    EXPECT_EQ(line(), QStringLiteral("Please wait for your turn"));
+}
+
+TEST_F(HandTest, NextGameIsAnnouncedOnceAfterTheResultCloses)
+{
+    bool shown = false;
+    hand->resultHooks.shownOrVisible = [&] { return shown; };
+    hand->resultHooks.timeAfterCloseResultPanel = [] { return 5; };
+    hand->resultHooks.markShown = [&] { shown = true; };
+    seat(thirteen(), false, QStringLiteral("GAME_PLAY_RESULT"));
+    frames.step();
+    EXPECT_EQ(line(), QStringLiteral("Game will start in 5"));
+    frames.advance(1.0);
+    EXPECT_EQ(line(), QStringLiteral("Game will start in 4"));
+    EXPECT_TRUE(shown);
+}
+
+} // namespace rummy::test
