@@ -36,12 +36,29 @@ bool ZoneStore::ensureSchema()
         && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_game_entries ("
                                   " id INTEGER PRIMARY KEY AUTOINCREMENT, game_key TEXT NOT NULL, user_id INTEGER,"
                                   " party TEXT NOT NULL, cash INTEGER NOT NULL, chips INTEGER NOT NULL,"
-                                  " deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, ledger INTEGER NOT NULL)"))
-               .has_value();
+                                  " deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, ledger INTEGER NOT NULL,"
+                                  " in_play INTEGER NOT NULL DEFAULT 0, in_play_chips INTEGER NOT NULL DEFAULT 0)"))
+               .has_value()
+        && addColumnIfMissing(QStringLiteral("zone_game_entries"), QStringLiteral("in_play"))
+        && addColumnIfMissing(QStringLiteral("zone_game_entries"), QStringLiteral("in_play_chips"));
     schemaReady_ = ok;
     if (!ok)
         qCCritical(lcHouseZone) << "zone tables could not be created";
     return ok;
+}
+
+// Databases made before a column existed get it added, defaulting to 0.
+bool ZoneStore::addColumnIfMissing(const QString& table, const QString& column)
+{
+    auto q = store_->database().exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?"),
+                                     {table, column});
+    if (!q || !q->next())
+        return false;
+    if (q->value(0).toInt() > 0)
+        return true;
+    return store_->database()
+        .exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER NOT NULL DEFAULT 0").arg(table, column))
+        .has_value();
 }
 
 WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString& token)
@@ -104,14 +121,22 @@ bool ZoneStore::addLedgerRow(const QString& tableId, const QString& party, bool 
 
 // A human's share: cash wins go to the withdrawable balance, cash losses come from the
 // deposit first. What a wallet can no longer cover is booked as the house's loss.
+namespace {
+// Entry fees of a multi-deal game stay in play until the game ends.
+bool locksInPlay(const QString& reason)
+{
+    return reason == QLatin1String("entry") || reason == QLatin1String("rejoin");
+}
+}  // namespace
+
 bool ZoneStore::keepEntry(const QString& gameKey, qint64 userId, const QString& party, bool cash,
                           const WalletChange& change, qint64 ledgerAmount)
 {
     return store_->database()
         .exec(QStringLiteral("INSERT INTO zone_game_entries (game_key, user_id, party, cash, chips, deposit, winnings,"
-                             " ledger) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                             " ledger, in_play, in_play_chips) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {gameKey, userId ? QVariant(userId) : QVariant(), party, cash ? 1 : 0, change.chips, change.depositPaise,
-               change.winningsPaise, ledgerAmount})
+               change.winningsPaise, ledgerAmount, change.inPlayPaise, change.inPlayChips})
         .has_value();
 }
 
@@ -135,6 +160,8 @@ bool ZoneStore::applyToUser(const QString& gameKey, const QString& tableId, cons
             change.depositPaise = -fromDeposit;
             change.winningsPaise = -fromWinnings;
             uncovered = due - fromDeposit - fromWinnings;
+            if (locksInPlay(reason))
+                change.inPlayPaise = fromDeposit + fromWinnings;
         }
     } else {
         if (amount < 0 && -amount > wallet->chips) {
@@ -143,6 +170,8 @@ bool ZoneStore::applyToUser(const QString& gameKey, const QString& tableId, cons
         } else {
             change.chips = amount;
         }
+        if (amount < 0 && locksInPlay(reason))
+            change.inPlayChips = -change.chips;
     }
     QString why;
     if (!store_->wallets().apply(user.userId, change, &why)) {
@@ -190,11 +219,35 @@ bool ZoneStore::book(const QString& gameKey, const QString& tableId, const GameR
     });
 }
 
+// The game is over: what its entry fees held in play is no longer locked.
+void ZoneStore::releaseInPlay(const QString& gameKey, const QString& tableId)
+{
+    auto q = store_->database().exec(
+        QStringLiteral("SELECT user_id, SUM(in_play), SUM(in_play_chips) FROM zone_game_entries"
+                       " WHERE game_key = ? AND user_id IS NOT NULL GROUP BY user_id"),
+        {gameKey});
+    if (!q)
+        return;
+    while (q->next()) {
+        WalletChange release;
+        release.kind = QStringLiteral("game_release");
+        release.note = tableId;
+        release.inPlayPaise = -q->value(1).toLongLong();
+        release.inPlayChips = -q->value(2).toLongLong();
+        if (!release.inPlayPaise && !release.inPlayChips)
+            continue;
+        QString why;
+        if (!store_->wallets().apply(q->value(0).toLongLong(), release, &why))
+            qCWarning(lcHouseZone) << "in-play release refused for user" << q->value(0).toLongLong() << why;
+    }
+}
+
 void ZoneStore::recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules,
                            const QList<ZoneUser>& players, const Settlement& settlement, const QList<int>& points)
 {
     if (!store_)
         return;
+    releaseInPlay(gameKey, tableId);
     store_->database().exec(QStringLiteral("INSERT OR REPLACE INTO zone_games (game_key, table_id, state, started_at)"
                                            " VALUES (?, ?, 'finished', ?)"),
                             {gameKey, tableId, store_->now()});
@@ -233,8 +286,8 @@ int ZoneStore::refundUnfinishedGames()
     for (const auto& [key, tableId] : open) {
         const bool ok = store_->database().transaction([&] {
             auto q = store_->database().exec(
-                QStringLiteral("SELECT user_id, party, cash, chips, deposit, winnings, ledger FROM zone_game_entries"
-                               " WHERE game_key = ? ORDER BY id DESC"),
+                QStringLiteral("SELECT user_id, party, cash, chips, deposit, winnings, ledger, in_play, in_play_chips"
+                               " FROM zone_game_entries WHERE game_key = ? ORDER BY id DESC"),
                 {key});
             if (!q)
                 return false;
@@ -247,6 +300,8 @@ int ZoneStore::refundUnfinishedGames()
                     back.chips = -q->value(3).toLongLong();
                     back.depositPaise = -q->value(4).toLongLong();
                     back.winningsPaise = -q->value(5).toLongLong();
+                    back.inPlayPaise = -q->value(7).toLongLong();
+                    back.inPlayChips = -q->value(8).toLongLong();
                     QString why;
                     if (!store_->wallets().apply(q->value(0).toLongLong(), back, &why)) {
                         qCWarning(lcHouseZone) << "refund refused for user" << q->value(0).toLongLong() << why;

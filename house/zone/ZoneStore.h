@@ -52,6 +52,8 @@ public:
 
 private:
     bool ensureSchema();
+    bool addColumnIfMissing(const QString& table, const QString& column);
+    void releaseInPlay(const QString& gameKey, const QString& tableId);
     bool addLedgerRow(const QString& tableId, const QString& party, bool cash, qint64 amount, const QString& reason);
     bool applyToUser(const QString& gameKey, const QString& tableId, const GameRules& rules, const ZoneUser& user,
                      qint64 amount, const QString& reason);

@@ -488,10 +488,14 @@ TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
         zone->advance(500);
     ASSERT_TRUE(events(1).contains(QStringLiteral("CARD_DEALING")));
     EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000 - 1000);  // the entry fee is paid
+    EXPECT_EQ(store->wallets().of(ids[1])->inPlayPaise, 1000);            // and held in play
+    request(1, "USER_INFORMATION");
+    EXPECT_EQ(last(1, "USER_INFORMATION")->packet["data"]["wallet"]["in_play_cash"].toDouble(), 10.0);
     // The house stops mid-game; the next start gives the money back.
     zone.reset();
     zone = std::make_unique<house::Zone>(c, store.get(), [](const house::ZoneMessage&) {});
     EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000);
+    EXPECT_EQ(store->wallets().of(ids[1])->inPlayPaise, 0);
     EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("game_refund")}).size(), 1);
     QSqlQuery q(store->database().connection());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = '%1'").arg(table)));
@@ -564,6 +568,9 @@ TEST_F(ZonePool, DroppingEveryDealEliminatesAndThePoolGoesToTheOther)
     EXPECT_FALSE(last(1, "REJOIN_GAME").has_value());
     EXPECT_EQ(store->wallets().of(ids[1])->chips, 10000 - 100);
     EXPECT_EQ(store->wallets().of(ids[2])->chips, 10000 + 100);
+    // The entry fees were held in play for the game and are released at its end.
+    EXPECT_EQ(store->wallets().of(ids[1])->inPlayChips, 0);
+    EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("game_release")}).size(), 1);
     EXPECT_EQ(lastEvent(2, "PLAYER_REMOVED")->packet["message"].toString(), "Congratulations! You won 200 chips");
     EXPECT_EQ(lastEvent(1, "PLAYER_REMOVED")->packet["message"].toString(), "Game over. bob won the game");
     request(1, "SCORE_BOARD", {{"table_id", tableId}});
