@@ -5,7 +5,6 @@ Rectangle {
     id: scene
     property QtObject manager: null
     property QtObject animations: null
-    property QtObject meldPanel: null
     property QtObject layout: null
     width: 1280
     height: 720
@@ -24,11 +23,5 @@ Rectangle {
         anchors.fill: parent
         manager: scene.manager
         animations: scene.animations
-        meldPanel: scene.meldPanel
-    }
-    MeldPanel {
-        meld: scene.meldPanel
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 60
     }
 }

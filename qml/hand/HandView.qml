@@ -8,7 +8,7 @@ Item {
     id: view
     property QtObject manager: null     // GamePlayManager
     property QtObject animations: null  // GameRoomAnimationController
-    property QtObject meldPanel: null   // MeldCards
+    property QtObject meldPanel: manager ? manager.meldPanel : null // MeldCards
     width: 1280
     height: 720
 
@@ -146,6 +146,12 @@ Item {
         anchors.margins: 16
         Text { anchors.centerIn: parent; text: "Meld"; color: "white"; font.pixelSize: 18 }
         MouseArea { anchors.fill: parent; onClicked: if (manager) manager.OpenMeldPanel() }
+    }
+
+    MeldPanel {
+        meld: view.meldPanel
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
     }
 
     function inside(item, p) {

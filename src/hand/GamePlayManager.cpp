@@ -9,6 +9,7 @@
 #include "hand/CardRules.h"
 #include "hand/GameRoomAnimationController.h"
 #include "hand/HandRequests.h"
+#include "hand/MeldCards.h"
 #include "hand/Slot.h"
 #include "session/GameTableRequest.h"
 #include "platform/FrameLoop.h"
@@ -52,10 +53,17 @@ GamePlayManager::GamePlayManager(FrameLoop& loop, QObject* parent)
     // Start of the controller: no counter left over, no show placed, no background.
     SelectionCounter::Clear();
     m_duty = m_loop.addDuty([this](double dt) { frame(dt); });
+    m_ownMeldPanel = std::make_unique<MeldCards>(*this);
+}
+
+QObject* GamePlayManager::meldPanelObject() const
+{
+    return meldPanel;
 }
 
 GamePlayManager::~GamePlayManager()
 {
+    m_ownMeldPanel.reset();
     m_loop.removeDuty(m_duty);
     m_declare.stop();
     m_openDeckTask.stop();

@@ -31,6 +31,7 @@ class Card;
 class FrameLoop;
 class GameRoomAnimationController;
 class HandRequests;
+class MeldCards;
 class Slot;
 class TableLayout;
 struct PlayerModel;
@@ -53,6 +54,7 @@ class GamePlayManager : public TableBaseView, public GamePlayManagerInterface
     Q_PROPERTY(QPointF dragPosition READ dragPosition NOTIFY dragMoved)
     Q_PROPERTY(QString dragSprite READ dragSprite NOTIFY dragChanged)
     Q_PROPERTY(bool meldButtonVisible READ meldButtonVisible NOTIFY meldChanged)
+    Q_PROPERTY(QObject* meldPanel READ meldPanelObject CONSTANT)
 
 public:
     GamePlayManager(FrameLoop& loop, QObject* parent = nullptr);
@@ -138,6 +140,7 @@ public:
     Card* addCard(Slot* slot, const CardModel& model) { return createCard(slot, model); }
     // Opens the meld panel (the "Meld" button while the declare countdown runs).
     Q_INVOKABLE void OpenMeldPanel();
+    // The meld panel (its own by default); set by MeldCards when it is made.
     class MeldCards* meldPanel = nullptr;
     bool meldCardRequest = false;
     QList<CardModel> cardModels;
@@ -215,6 +218,7 @@ private:
     QObject* finishCardObject() { return &m_finishCard; }
     QObject* closedDeckObject() { return &m_closedDeckCard; }
     QObject* rayCastObject() { return &m_rayCast; }
+    QObject* meldPanelObject() const;
 
     void frame(double dt);
     void nextGameAnnouncement();
@@ -270,6 +274,8 @@ private:
     bool m_dragging = false;
     QPointF m_dragPos;
     QString m_dragSprite;
+    // Last member: it goes first, while everything it refers to is whole.
+    std::unique_ptr<MeldCards> m_ownMeldPanel;
 };
 
 } // namespace rummy

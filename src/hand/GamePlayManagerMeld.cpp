@@ -103,8 +103,10 @@ Task GamePlayManager::declareCountdown(int timer)
 
 void GamePlayManager::OpenMeldPanel()
 {
-    if (!meldPanel)
+    if (!meldPanel) {
+        DeclareGameBeforeTimeOut();
         return;
+    }
     meldPanel->show();
     meldPanel->ArrangeCardHolder();
     meldPanel->GenerateMergeBtn(false);

@@ -75,14 +75,12 @@ HandScene::HandScene(FrameLoop& loop, const QString& moment, QObject* parent)
     m_hand->setAnimationController(m_anim.get());
     m_table->setGamePlayManager(m_hand.get());
     m_table->setAnimationController(m_anim.get());
-    m_meld = std::make_unique<MeldCards>(*m_hand);
     load(moment.isEmpty() ? QStringLiteral("sorted") : moment);
 }
 
 HandScene::~HandScene()
 {
     m_table->setGamePlayManager(nullptr);
-    m_meld.reset();
     m_hand.reset();
     m_anim.reset();
     m_table.reset();
@@ -99,8 +97,7 @@ SceneSetup HandScene::scene(SceneContext& context)
     setup.initialProperties = {
         {QStringLiteral("manager"), QVariant::fromValue<QObject*>(scene->hand())},
         {QStringLiteral("animations"), QVariant::fromValue<QObject*>(scene->animations())},
-        {QStringLiteral("meldPanel"), QVariant::fromValue<QObject*>(scene->meldPanel())},
-        {QStringLiteral("layout"), QVariant::fromValue<QObject*>(scene->m_layout.get())},
+                {QStringLiteral("layout"), QVariant::fromValue<QObject*>(scene->m_layout.get())},
     };
     return setup;
 }
@@ -145,7 +142,7 @@ void HandScene::load(const QString& moment)
         m_anim->ShrinkOrStrechCards();
         m_hand->UpdateTimer();
         m_hand->OpenMeldPanel();
-        m_meld->GetMeldedCards(1);
+        m_hand->meldPanel->GetMeldedCards(1);
         return;
     }
     for (CardModel& c : cards)

@@ -34,7 +34,6 @@ public:
     QString error() const { return m_error; }
     GamePlayManager* hand() const { return m_hand.get(); }
     GameRoomAnimationController* animations() const { return m_anim.get(); }
-    MeldCards* meldPanel() const { return m_meld.get(); }
     GameTableEventHandler* table() const { return m_table.get(); }
 
 private:
@@ -49,7 +48,6 @@ private:
     std::unique_ptr<GameTableEventHandler> m_table;
     std::unique_ptr<GamePlayManager> m_hand;
     std::unique_ptr<GameRoomAnimationController> m_anim;
-    std::unique_ptr<MeldCards> m_meld;
     QString m_error;
 };
 

@@ -25,7 +25,6 @@ QStringList MeldSlot::sprites() const
 
 MeldCards::MeldCards(GamePlayManager& manager, QObject* parent) : TableBaseView(parent), m_manager(manager)
 {
-    gameTableEventHandler = manager.gameTableEventHandler;
     m_manager.meldPanel = this;
     m_duty = m_manager.frameLoop()->addDuty([this](double) {
         if (m_visible)
@@ -66,6 +65,7 @@ QList<Slot*> MeldCards::mergeBtns() const
 
 void MeldCards::show()
 {
+    gameTableEventHandler = m_manager.gameTableEventHandler;
     if (!m_visible) {
         m_visible = true;
         emit changed();
@@ -85,6 +85,7 @@ void MeldCards::hide()
 
 void MeldCards::ArrangeCardHolder()
 {
+    gameTableEventHandler = m_manager.gameTableEventHandler;
     m_slots.clear();
     for (int i = 0; i < kMeldSlots; ++i)
         m_slots.push_back(std::make_unique<MeldSlot>(m_manager));
@@ -272,6 +273,7 @@ void MeldCards::SendMeldCard()
 
 void MeldCards::UpdateTimer()
 {
+    gameTableEventHandler = m_manager.gameTableEventHandler;
     const LiveGameModel* live = liveGame();
     const int timer = live ? live->gameDeclareTime - live->baseStateModel.timer.elapsedCounter : 0;
     m_countdown = m_manager.frameLoop()->start(countdown(timer));

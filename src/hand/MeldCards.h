@@ -58,6 +58,7 @@ class MeldCards : public TableBaseView
 public:
     static constexpr int kMeldSlots = 4;
 
+    // Registers itself as the manager's panel.
     MeldCards(GamePlayManager& manager, QObject* parent = nullptr);
     ~MeldCards() override;
 

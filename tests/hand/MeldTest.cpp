@@ -124,17 +124,13 @@ namespace rummy::test {
 class MeldPanelTest : public DeclareTest
 {
 protected:
-    std::unique_ptr<MeldCards> panel;
+    MeldCards* panel = nullptr;
     void SetUp() override
     {
         DeclareTest::SetUp();
-        panel = std::make_unique<MeldCards>(*hand);
+        panel = hand->meldPanel;
+        ASSERT_NE(panel, nullptr) << "the hand brings its own panel";
         hand->OpenMeldPanel();
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        DeclareTest::TearDown();
     }
 };
 
