@@ -56,9 +56,9 @@ public:
     bool IsDropped = false;
     bool isMeldCardSlected = false;
 
-    // Tap on the picture: ignored while dropped or behind a blocker.
+    // Tap on the picture: ignored while dropped or behind the drop blocker. The ray
+    // blocker only narrows where drag probes find this card (it is overlapped).
     Q_INVOKABLE void tap();
-    bool acceptsInput() const { return !IsDropped && !m_rayBlocker && !m_dropBlocker; }
 
     void UpdateCurrentParent();
     void SetCardData(const CardModel& model);
