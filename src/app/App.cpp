@@ -51,7 +51,8 @@ int App::run()
     SceneRegistry registry;
     registerScenes(registry);
     SceneContext context{*view.engine(), loop, m_options.fixture, &sceneOwner};
-    const QString sceneName = m_options.scene.isEmpty() ? QString::fromLatin1(defaultSceneName) : m_options.scene;
+    const char* fallbackScene = m_options.screenshotMode() ? defaultScreenshotSceneName : defaultSceneName;
+    const QString sceneName = m_options.scene.isEmpty() ? QString::fromLatin1(fallbackScene) : m_options.scene;
     const SceneSetup setup = registry.build(sceneName, context);
     if (!setup.error.isEmpty())
         return fail(setup.error);

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/PlaceholderScene.h"
+#include "app/QuickPlaySession.h"
 #include "app/SceneRegistry.h"
 #include "hand/HandScene.h"
 #include "table/TableScene.h"
@@ -24,6 +25,7 @@ SceneSetup placeholderScene(SceneContext& context)
 // is added here with one line; link its library in src/app/CMakeLists.txt.
 void registerScenes(SceneRegistry& registry)
 {
+    registry.add(QStringLiteral("quickplay"), QuickPlaySession::scene);
     registry.add(QStringLiteral("placeholder"), placeholderScene);
     registry.add(QStringLiteral("table"), TableScene::scene);
     registry.add(QStringLiteral("hand"), HandScene::scene);

@@ -1,0 +1,79 @@
+#pragma once
+// The client's live layers wired together for one run: the UI services, the
+// HTTP client and web API, the realtime session on the frame loop, and the
+// game room (table dispatcher, hand, deal animation, layout registry). The
+// caller supplies the settings store (the INI store in the app, memory in tests).
+#include "app/AppUiServices.h"
+#include "foundation/GameListModel.h"
+#include "hand/GamePlayManager.h"
+#include "hand/GameRoomAnimationController.h"
+#include "hand/SessionHandRequests.h"
+#include "platform/http/QtHttpClient.h"
+#include "session/ServerManager.h"
+#include "table/GameTableEventHandler.h"
+#include "table/TableLayout.h"
+#include "webapi/APIManager.h"
+#include "webapi/WebLocationCheck.h"
+
+#include <QObject>
+#include <memory>
+
+namespace rummy {
+
+class FrameLoop;
+class SettingsStore;
+
+class LiveClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Installs the store, the UI services and the HTTP client as the process's
+    // instances for its lifetime. `caFile` is the deployment's extra trusted CA.
+    LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, QObject* parent = nullptr);
+    ~LiveClient() override;
+
+    FrameLoop& loop() const { return m_loop; }
+    AppUiServices& ui() { return m_ui; }
+    APIManager& api() { return m_api; }
+    ServerManager& server() { return m_server; }
+    GameTableEventHandler& table() { return m_table; }
+    GamePlayManager& hand() { return m_hand; }
+    GameRoomAnimationController& animations() { return *m_animations; }
+    TableLayout& layout() { return m_layout; }
+
+    // The lobby's game list from the last GAMES reply of this session.
+    const QList<GameListModel>& games() const { return m_games; }
+    // Installs the screen manager operations the web calls start (sign-in hand-over).
+    void setScreenManager(ScreenManagerHooks* screens);
+
+signals:
+    void gamesChanged();
+
+private:
+    void wireSession();
+    void wireGameRoom();
+
+    // Installed before every other member, removed after them.
+    struct StoreInstance
+    {
+        explicit StoreInstance(SettingsStore& store);
+        ~StoreInstance();
+    };
+
+    FrameLoop& m_loop;
+    StoreInstance m_store;
+    AppUiServices m_ui;
+    QtHttpClient m_http;
+    APIManager m_api;
+    WebLocationCheck m_location;
+    ServerManager m_server;
+    TableLayout m_layout;
+    GameTableEventHandler m_table;
+    GamePlayManager m_hand;
+    std::unique_ptr<GameRoomAnimationController> m_animations;
+    SessionHandRequests m_handRequests;
+    QList<GameListModel> m_games;
+};
+
+} // namespace rummy
