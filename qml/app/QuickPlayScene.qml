@@ -94,6 +94,26 @@ Rectangle {
             manager: root.hand
             animations: root.animations
         }
+        // The deal's result until the table closes.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 72
+            visible: resultLine.text.length > 0
+            width: resultLine.implicitWidth + 48
+            height: 48
+            radius: 24
+            color: Qt.rgba(0, 0, 0, 0.7)
+            border.color: "#ffd54f"
+            border.width: 2
+            Text {
+                id: resultLine
+                anchors.centerIn: parent
+                text: root.quickPlay ? root.quickPlay.resultText : ""
+                color: "#ffd54f"
+                font.pixelSize: 22
+                font.bold: true
+            }
+        }
         // The hand's buttons, shown by the table's rules, pressed into the hand.
         ActionButtons {
             x: root.width - width - 16

@@ -3,6 +3,8 @@
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 
+#include <QGuiApplication>
+
 namespace rummy {
 
 LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, QObject* parent)
@@ -81,6 +83,13 @@ void LiveClient::wireGameRoom()
     m_table.setGamePlayManager(&m_hand);
     m_table.setAnimationController(m_animations.get());
     m_table.AttachToSession(m_server);
+    // Back in front: the table catches up; quitting leaves the table first.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            m_table.onApplicationFocus(state == Qt::ApplicationActive);
+        });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_table.onApplicationQuit(); });
+    }
 }
 
 } // namespace rummy
