@@ -283,7 +283,10 @@ int ZoneStore::refundUnfinishedGames()
     while (games->next())
         open.append({games->value(0).toString(), games->value(1).toString()});
     int refunded = 0;
-    for (const auto& [key, tableId] : open) {
+    for (const auto& game : open) {
+        // Named copies: clang before 16 cannot capture structured bindings in the lambda.
+        const QString& key = game.first;
+        const QString& tableId = game.second;
         const bool ok = store_->database().transaction([&] {
             auto q = store_->database().exec(
                 QStringLiteral("SELECT user_id, party, cash, chips, deposit, winnings, ledger, in_play, in_play_chips"
