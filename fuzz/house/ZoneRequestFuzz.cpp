@@ -1,0 +1,164 @@
+// Extension requests from arbitrary bytes: the bytes decode (shared codec) to one
+// request object {"c": command, "p": params, "s": session 1|2, "t": ms to run after},
+// or to {"q": [such objects]}. Params become Qt values exactly as the realtime session
+// makes them, and go to a zone over a fresh in-memory store with two logged-in players.
+// A table_id of "@" stands for the last table the session was given, so the fuzzer can
+// reach the table commands without guessing the random ids. Every packet the zone
+// sends must be JSON and must not carry the other player's auth token.
+#include "house/store/Store.h"
+#include "house/zone/Zone.h"
+#include "platform/sfs2x/SfsCodec.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace house;
+using rummy::sfs2x::SfsArray;
+using rummy::sfs2x::SfsObject;
+using rummy::sfs2x::SfsType;
+
+namespace {
+
+// As the realtime session reads an extension request's parameters.
+QVariantMap toVariantMap(const SfsObject& obj)
+{
+    QVariantMap map;
+    for (const auto& [key, v] : obj.entries()) {
+        const QString k = QString::fromUtf8(key);
+        if (v.isText())
+            map.insert(k, v.toString());
+        else if (v.type() == SfsType::Bool)
+            map.insert(k, v.toBool());
+        else if (v.isInteger())
+            map.insert(k, v.toInteger());
+        else if (v.type() == SfsType::Double || v.type() == SfsType::Float)
+            map.insert(k, v.toDouble());
+        else if (v.type() == SfsType::UtfStringArray)
+            map.insert(k, v.toStringList());
+    }
+    return map;
+}
+
+struct House {
+    Store store;
+    std::unique_ptr<Zone> zone;
+    QString tokens[3];
+    QString lastTable[3];
+    qint64 budgetMs = 10 * 60 * 1000;  // simulated time per input
+
+    bool open()
+    {
+        if (!store.open(QStringLiteral(":memory:")))
+            return false;
+        ZoneConfig config;
+        config.seed = 7;
+        config.botJoinWaitMs = 1000;
+        config.botDelayMs = 200;
+        config.botJitterMs = 100;
+        config.gameWaitingTime = 2;
+        zone = std::make_unique<Zone>(config, &store, [this](const ZoneMessage& m) { check(m); });
+        for (int sid = 1; sid <= 2; ++sid) {
+            NewUser nu;
+            nu.uniqueName = sid == 1 ? QStringLiteral("alice") : QStringLiteral("bob");
+            nu.email = nu.uniqueName + QStringLiteral("@example.com");
+            nu.passwordHash = QStringLiteral("unused");
+            nu.referredBy = QStringLiteral("");
+            nu.source = QStringLiteral("android");
+            nu.usernameChosen = true;
+            const auto row = store.users().create(nu, 10000);
+            if (!row)
+                return false;
+            WalletChange deposit;
+            deposit.kind = QStringLiteral("deposit");
+            deposit.depositPaise = 100000;
+            store.wallets().apply(row->id, deposit);
+            tokens[sid] = store.sessions().issue(row->id);
+            if (!zone->login(sid, tokens[sid]).ok)
+                return false;
+        }
+        return true;
+    }
+
+    void check(const ZoneMessage& m)
+    {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(m.packet, &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+            std::fprintf(stderr, "%s packet is not a JSON object: %s\n", qPrintable(m.command), m.packet.constData());
+            std::abort();
+        }
+        if (m.sessionId == 1 || m.sessionId == 2) {
+            const QString& other = tokens[3 - m.sessionId];
+            if (!other.isEmpty() && m.packet.contains(other.toUtf8())) {
+                std::fprintf(stderr, "%s packet carries the other player's token\n", qPrintable(m.command));
+                std::abort();
+            }
+            const QJsonValue data = doc.object().value(QLatin1String("data"));
+            if (doc.object().value(QLatin1String("status")) == QLatin1String("valid")) {
+                if (m.command == QLatin1String("JOIN_TABLE") || m.command == QLatin1String("JOIN_PRIVATE_TABLE"))
+                    lastTable[m.sessionId] = data.toString();
+                else if (m.command == QLatin1String("CREATE_PRIVATE_TABLE"))
+                    lastTable[m.sessionId] = data[QLatin1String("privateTableId")].toString();
+            }
+        }
+    }
+
+    void run(const SfsObject& request)
+    {
+        const qint64 session = request.getInteger("s", 1);
+        const int sid = session == 2 ? 2 : 1;
+        QVariantMap params;
+        if (const SfsObject* p = request.getObject("p"))
+            params = toVariantMap(*p);
+        if (params.value(QStringLiteral("table_id")) == QLatin1String("@"))
+            params.insert(QStringLiteral("table_id"), lastTable[sid]);
+        const QString command = request.getText("c");
+        if (command == QLatin1String("LOGOUT"))
+            zone->sessionEnded(sid);
+        else if (command == QLatin1String("LOGIN"))
+            zone->login(sid, tokens[sid]);
+        else
+            zone->request(sid, command, params);
+        qint64 ms = std::clamp<qint64>(request.getInteger("t", 0), 0, 120000);
+        ms = std::min(ms, budgetMs);
+        budgetMs -= ms;
+        for (; ms > 0; ms -= 250)
+            zone->advance(std::min<qint64>(ms, 250));
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const auto decoded = rummy::sfs2x::SfsCodec::decodeObject(
+        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!decoded.ok())
+        return 0;
+    House house;
+    if (!house.open()) {
+        std::fprintf(stderr, "the in-memory house did not open\n");
+        std::abort();
+    }
+    if (const SfsArray* queue = decoded->getArray("q")) {
+        int n = 0;
+        for (const auto& item : queue->items())
+            if (const SfsObject* request = item.object(); request && ++n <= 32)
+                house.run(*request);
+    } else {
+        house.run(*decoded);
+    }
+    return 0;
+}
