@@ -210,6 +210,7 @@ void QuickPlay::takeResult()
     if (!own.isEmpty())
         parts << own;
     m_resultText = parts.join(QStringLiteral("  ·  "));
+    qCInfo(lcApp).noquote() << "deal result:" << m_resultText;
     emit resultChanged();
 }
 

@@ -94,7 +94,8 @@ TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
         EXPECT_EQ(quickPlay().gamesFinished(), deal);
     }
     EXPECT_GE(turns, 1) << "the player picked and discarded in a whole deal";
-    EXPECT_FALSE(quickPlay().resultText().isEmpty()) << "the result is shown";
+    EXPECT_TRUE(quickPlay().resultText().contains(QStringLiteral("won"))) << quickPlay().resultText().toStdString();
+    EXPECT_TRUE(quickPlay().resultText().contains(QStringLiteral("Your points: "))) << quickPlay().resultText().toStdString();
     EXPECT_TRUE(quickPlay().canPlayAgain());
     EXPECT_FALSE(quickPlay().inGameRoom());
     EXPECT_TRUE(client().ui().isScreenShowing(Screens::lobbyView));
