@@ -3,7 +3,9 @@
 
 #include <simdjson.h>
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -38,6 +40,7 @@ class ShortTexts
 public:
     static constexpr std::size_t kMaxBytes = 24;
 
+    // `s` lies in the parser's string buffer: kMaxBytes may be read from its start.
     QString get(std::string_view s)
     {
         const std::size_t n = s.size();
@@ -72,19 +75,25 @@ private:
     struct Entry
     {
         std::uint8_t size = 0; // 0: free
-        char bytes[kMaxBytes];
+        char bytes[kMaxBytes] = {};
         char16_t text[kMaxBytes];
         QString shared; // over `text`
     };
     static constexpr std::size_t kSlots = 1024;
 
+    // `a` is zero-padded to kMaxBytes; `b` may be read that far (the parser's
+    // string buffer is padded), so the compare is three masked words.
     static bool sameBytes(const char* a, std::string_view b)
     {
-        for (std::size_t i = 0; i < b.size(); ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
+        std::uint64_t x[3];
+        std::uint64_t y[3];
+        static_assert(sizeof(x) == kMaxBytes);
+        std::memcpy(x, a, sizeof(x));
+        std::memcpy(y, b.data(), sizeof(y));
+        std::uint64_t diff = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            diff |= (x[k] ^ y[k]) & nameMask(b.size(), 8 * k);
+        return diff == 0;
     }
 
     static std::mutex& poolMutex()
@@ -115,49 +124,101 @@ private:
     Entry m_entries[kSlots];
 };
 
-using simdjson::dom::element;
-using simdjson::dom::element_type;
+// The walk reads the parser's tape directly (the layout simdjson documents for
+// its DOM): one 64-bit word per value, its type in the top byte; numbers take
+// a second word; '{' and '[' hold the index just past their closing word and
+// their element count; a string holds the offset of its 32-bit length and
+// bytes in the string buffer. Going through dom::element costs a pointer
+// chase and a type switch per access, which was most of the reader's time.
+using Word = std::uint64_t;
+constexpr Word kPayloadMask = simdjson::internal::JSON_VALUE_MASK;
+constexpr std::uint32_t kCountMask = simdjson::internal::JSON_COUNT_MASK;
 
-inline bool readString(const element& e, QString& out)
+struct Walk
 {
-    std::string_view s;
-    if (e.get_string().get(s) != simdjson::SUCCESS)
+    const Word* tape;
+    const std::uint8_t* strings;
+    const simdjson::dom::document* doc;
+    ShortTexts* texts;
+
+    char typeAt(std::size_t i) const { return char(tape[i] >> 56); }
+
+    // The index just past the value at `i`.
+    std::size_t after(std::size_t i) const
+    {
+        switch (typeAt(i)) {
+        case '{':
+        case '[':
+            return std::uint32_t(tape[i]);
+        case 'l':
+        case 'u':
+        case 'd':
+            return i + 2;
+        default:
+            return i + 1;
+        }
+    }
+
+    const char* stringAt(std::size_t i, std::uint32_t& length) const
+    {
+        const std::uint8_t* p = strings + (tape[i] & kPayloadMask);
+        std::memcpy(&length, p, sizeof(length));
+        return reinterpret_cast<const char*>(p + sizeof(length));
+    }
+
+    // Raw values go through simdjson's own writer, which needs an element.
+    simdjson::dom::element elementAt(std::size_t i) const
+    {
+        static_assert(sizeof(simdjson::dom::element) == sizeof(simdjson::internal::tape_ref)
+                      && std::is_trivially_copyable_v<simdjson::dom::element>
+                      && std::is_trivially_copyable_v<simdjson::internal::tape_ref>);
+        return std::bit_cast<simdjson::dom::element>(simdjson::internal::tape_ref(doc, i));
+    }
+};
+
+inline bool readString(const Walk& w, std::size_t i, QString& out)
+{
+    if (w.typeAt(i) != '"')
         return false;
-    if (s.empty())
+    std::uint32_t n = 0;
+    const char* s = w.stringAt(i, n);
+    if (n == 0)
         out = QString();
-    else if (s.size() <= ShortTexts::kMaxBytes)
-        out = ShortTexts::forThisThread().get(s);
+    else if (n <= ShortTexts::kMaxBytes)
+        out = w.texts->get(std::string_view(s, n));
     else
-        out = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        out = QString::fromUtf8(s, qsizetype(n));
     return true;
 }
 
-inline bool readNumber(const element& e, double& out)
+inline bool readNumber(const Walk& w, std::size_t i, double& out)
 {
-    switch (e.type()) {
-    case element_type::DOUBLE:
-        out = e.get_double().value_unsafe();
+    const Word bits = w.tape[i + 1];
+    switch (w.typeAt(i)) {
+    case 'd':
+        std::memcpy(&out, &bits, sizeof(out));
         return true;
-    case element_type::INT64:
-        out = double(e.get_int64().value_unsafe());
+    case 'l':
+        out = double(std::int64_t(bits));
         return true;
-    case element_type::UINT64:
-        out = double(e.get_uint64().value_unsafe());
+    case 'u':
+        out = double(bits);
         return true;
     default:
         return false;
     }
 }
 
-inline bool readInteger(const element& e, qint64& out)
+inline bool readInteger(const Walk& w, std::size_t i, qint64& out)
 {
-    if (e.type() == element_type::INT64) {
-        out = e.get_int64().value_unsafe();
+    const char t = w.typeAt(i);
+    if (t == 'l') {
+        out = qint64(w.tape[i + 1]);
         return true;
     }
-    if (e.type() == element_type::UINT64) {
-        const uint64_t u = e.get_uint64().value_unsafe();
-        if (u > uint64_t(INT64_MAX))
+    if (t == 'u') {
+        const Word u = w.tape[i + 1];
+        if (u > Word(INT64_MAX))
             return false;
         out = qint64(u);
         return true;
@@ -165,125 +226,130 @@ inline bool readInteger(const element& e, qint64& out)
     return false;
 }
 
-// Keys are short: compare them 8 bytes at a time. Key texts live in the
-// parser's string buffer, which is padded, so reading 8 bytes is in bounds.
-inline bool sameKey(const FieldInfo& field, std::string_view key)
+// Keys are short: the first 16 bytes in two masked compares. Key texts live
+// in the parser's string buffer, which is padded, so reading 16 bytes is in bounds.
+inline bool sameKey(const FieldInfo& field, const char* key, std::uint32_t n)
 {
-    const std::size_t n = key.size();
     if (n != field.name.size())
         return false;
-    std::uint64_t head;
-    std::memcpy(&head, key.data(), 8);
-    if (n < 8)
-        head &= (std::uint64_t(1) << (8 * n)) - 1;
-    if (head != field.prefix)
+    std::uint64_t w[2];
+    std::memcpy(w, key, sizeof(w));
+    if (((w[0] & field.masks[0]) ^ field.words[0]) | ((w[1] & field.masks[1]) ^ field.words[1]))
         return false;
-    for (std::size_t i = 8; i < n; ++i) {
-        if (key[i] != field.name[i])
-            return false;
-    }
-    return true;
+    return n <= 16 || std::memcmp(key + 16, field.name.data() + 16, n - 16) == 0;
 }
 
-bool readComposite(const element& e, void* target, const TypeInfo* type);
-bool readRecord(const element& e, char* base, const TypeInfo* type);
+[[gnu::noinline]] bool readComposite(const Walk& w, std::size_t i, void* target, const TypeInfo* type);
+[[gnu::noinline]] void readRecord(const Walk& w, std::size_t i, char* base, const TypeInfo* type);
 
-// Fills `target` (of the type `type` describes) from `e`; false and `target`
-// untouched when `e` has another JSON type.
-inline bool readValue(const element& e, void* target, const TypeInfo* type)
+// Fills `target` (of the type `type` describes) from the value at `i`; false
+// and `target` untouched when that value has another JSON type. Inlined into
+// the record loop so a scalar field costs no call.
+[[gnu::always_inline]] inline bool readValue(const Walk& w, std::size_t i, void* target, const TypeInfo* type)
 {
     switch (type->kind) {
     case Kind::String:
-        return readString(e, *static_cast<QString*>(target));
-    case Kind::Bool:
-        return e.get_bool().get(*static_cast<bool*>(target)) == simdjson::SUCCESS;
+        return readString(w, i, *static_cast<QString*>(target));
+    case Kind::Bool: {
+        const char t = w.typeAt(i);
+        if (t != 't' && t != 'f')
+            return false;
+        *static_cast<bool*>(target) = t == 't';
+        return true;
+    }
     case Kind::Int: {
         qint64 wide = 0;
-        if (!readInteger(e, wide) || wide < INT32_MIN || wide > INT32_MAX)
+        if (!readInteger(w, i, wide) || wide < INT32_MIN || wide > INT32_MAX)
             return false;
         *static_cast<int*>(target) = int(wide);
         return true;
     }
     case Kind::Int64:
-        return readInteger(e, *static_cast<qint64*>(target));
+        return readInteger(w, i, *static_cast<qint64*>(target));
     case Kind::Double:
-        return readNumber(e, *static_cast<double*>(target));
+        return readNumber(w, i, *static_cast<double*>(target));
     case Kind::Float: {
         double d = 0;
-        if (!readNumber(e, d))
+        if (!readNumber(w, i, d))
             return false;
         *static_cast<float*>(target) = float(d);
         return true;
     }
+    case Kind::Record:
+        if (w.typeAt(i) != '{')
+            return false;
+        readRecord(w, i, static_cast<char*>(target), type);
+        return true;
     default:
-        return readComposite(e, target, type);
+        return readComposite(w, i, target, type);
     }
 }
 
-bool readRecord(const element& e, char* base, const TypeInfo* type)
+// `i` is an object's '{'.
+void readRecord(const Walk& w, std::size_t i, char* base, const TypeInfo* type)
 {
-    simdjson::dom::object object;
-    if (e.get_object().get(object) != simdjson::SUCCESS)
-        return false;
     const FieldInfo* fields = type->fields;
     const std::size_t n = type->fieldCount;
+    const std::size_t end = std::uint32_t(w.tape[i]) - 1; // the closing '}'
     std::size_t next = 0; // keys usually come in declaration order: try that one first
-    for (simdjson::dom::key_value_pair kv : object) {
-        std::size_t i = next;
-        if (i >= n || !sameKey(fields[i], kv.key)) {
-            i = 0;
-            while (i < n && !sameKey(fields[i], kv.key))
-                ++i;
-            if (i == n)
+    for (std::size_t k = i + 1; k < end;) {
+        std::uint32_t length = 0;
+        const char* key = w.stringAt(k, length);
+        const std::size_t v = k + 1;
+        k = w.after(v);
+        std::size_t f = next;
+        if (f >= n || !sameKey(fields[f], key, length)) {
+            f = 0;
+            while (f < n && !sameKey(fields[f], key, length))
+                ++f;
+            if (f == n)
                 continue; // a key without a field
         }
-        readValue(kv.value, base + fields[i].offset, fields[i].type);
-        next = i + 1;
+        readValue(w, v, base + fields[f].offset, fields[f].type);
+        next = f + 1;
     }
-    return true;
 }
 
-bool readComposite(const element& e, void* target, const TypeInfo* type)
+bool readComposite(const Walk& w, std::size_t i, void* target, const TypeInfo* type)
 {
     switch (type->kind) {
-    case Kind::Record:
-        return readRecord(e, static_cast<char*>(target), type);
     case Kind::Optional:
-        if (e.is_null()) {
+        if (w.typeAt(i) == 'n') {
             type->reset(target);
             return false;
         }
-        if (!readValue(e, type->emplace(target), type->element)) {
+        if (!readValue(w, i, type->emplace(target), type->element)) {
             type->reset(target);
             return false;
         }
         return true;
     case Kind::List: {
-        simdjson::dom::array array;
-        if (e.get_array().get(array) != simdjson::SUCCESS)
+        if (w.typeAt(i) != '[')
             return false;
-        std::size_t n = array.size();
-        if (n >= 0xFFFFFF) { // the parser's count saturates there
+        const std::size_t end = std::uint32_t(w.tape[i]) - 1; // the closing ']'
+        std::size_t n = std::size_t(w.tape[i] >> 32) & kCountMask;
+        if (n == kCountMask) { // the parser's count saturates there
             n = 0;
-            for ([[maybe_unused]] element item : array)
+            for (std::size_t k = i + 1; k < end; k = w.after(k))
                 ++n;
         }
         // A repeated key: the last one wins. A mistyped element stays default.
         char* data = static_cast<char*>(type->resize(target, qsizetype(n)));
         const std::size_t stride = type->elementSize;
         const TypeInfo* elementType = type->element;
-        std::size_t index = 0;
         if (elementType->kind == Kind::Record) { // lists of records: the common case
-            for (element item : array)
-                readRecord(item, data + stride * index++, elementType);
+            for (std::size_t k = i + 1; k < end; k = w.after(k), data += stride) {
+                if (w.typeAt(k) == '{')
+                    readRecord(w, k, data, elementType);
+            }
         } else {
-            for (element item : array)
-                readValue(item, data + stride * index++, elementType);
+            for (std::size_t k = i + 1; k < end; k = w.after(k), data += stride)
+                readValue(w, k, data, elementType);
         }
         return true;
     }
     case Kind::Raw: {
-        const std::string text = simdjson::minify(e);
+        const std::string text = simdjson::minify(w.elementAt(i));
         static_cast<Raw*>(target)->text = QByteArray(text.data(), qsizetype(text.size()));
         return true;
     }
@@ -296,14 +362,16 @@ bool readComposite(const element& e, void* target, const TypeInfo* type)
 
 bool parseInto(const char* data, std::size_t size, void* target, const TypeInfo* type, QString* error)
 {
-    element doc;
-    const auto code = threadParser().parse(paddedCopy(data, size), size, false).get(doc);
+    simdjson::dom::parser& parser = threadParser();
+    simdjson::dom::element doc;
+    const auto code = parser.parse(paddedCopy(data, size), size, false).get(doc);
     if (code != simdjson::SUCCESS) {
         if (error)
             *error = QString::fromUtf8(simdjson::error_message(code));
         return false;
     }
-    if (!readValue(doc, target, type)) {
+    const Walk walk{parser.doc.tape.get(), parser.doc.string_buf.get(), &parser.doc, &ShortTexts::forThisThread()};
+    if (!readValue(walk, 1, target, type)) { // the root value sits just past the tape's first word
         if (error)
             *error = QStringLiteral("top-level JSON value has another type");
         return false;

@@ -84,15 +84,27 @@ struct FieldInfo
     std::string_view name;
     std::size_t offset; // of the member within the record
     const TypeInfo* type;
-    std::uint64_t prefix; // the name's first 8 bytes, zero-padded, for a quick compare
+    // The name's bytes 0-7 and 8-15, zero-padded, and the masks that keep
+    // those of a key of the same length: keys up to 16 bytes compare in two words.
+    std::uint64_t words[2];
+    std::uint64_t masks[2];
 };
 
-constexpr std::uint64_t namePrefix(std::string_view name)
+constexpr std::uint64_t nameWord(std::string_view name, std::size_t from)
 {
     std::uint64_t p = 0;
-    for (std::size_t i = 0; i < name.size() && i < 8; ++i)
-        p |= std::uint64_t(std::uint8_t(name[i])) << (8 * i);
+    for (std::size_t i = from; i < name.size() && i < from + 8; ++i)
+        p |= std::uint64_t(std::uint8_t(name[i])) << (8 * (i - from));
     return p;
+}
+
+constexpr std::uint64_t nameMask(std::size_t size, std::size_t from)
+{
+    if (size <= from)
+        return 0;
+    if (size - from >= 8)
+        return ~std::uint64_t(0);
+    return (std::uint64_t(1) << (8 * (size - from))) - 1;
 }
 
 struct TypeInfo
@@ -142,7 +154,11 @@ FieldInfo fieldInfo(const T& probe, const F& f)
     const auto offset = std::size_t(reinterpret_cast<const char*>(&(probe.*(f.ptr)))
                                     - reinterpret_cast<const char*>(&probe));
     const std::string_view name(f.name);
-    return FieldInfo{name, offset, typeInfo<typename F::Member>(), namePrefix(name)};
+    return FieldInfo{name,
+                     offset,
+                     typeInfo<typename F::Member>(),
+                     {nameWord(name, 0), nameWord(name, 8)},
+                     {nameMask(name.size(), 0), nameMask(name.size(), 8)}};
 }
 
 template <class T>
