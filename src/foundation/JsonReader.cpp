@@ -41,21 +41,14 @@ public:
     static constexpr std::size_t kMaxBytes = 24;
 
     // `s` lies in the parser's string buffer: kMaxBytes may be read from its start.
-    QString get(std::string_view s)
+    [[gnu::always_inline]] QString get(std::string_view s)
     {
         const std::size_t n = s.size();
         const std::size_t h = n * 131 + std::uint8_t(s[0]) * 31 + std::uint8_t(s[n - 1]) + std::uint8_t(s[n / 2]) * 7;
         Entry& e = m_entries[h % kSlots];
         if (e.size == n && sameBytes(e.bytes, s))
             return e.shared; // copying a raw-data QString touches no counter
-        QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
-        if (e.size == 0 && text.size() <= qsizetype(kMaxBytes)) { // slots are written once
-            std::memcpy(e.bytes, s.data(), n);
-            std::memcpy(e.text, text.constData(), sizeof(QChar) * std::size_t(text.size()));
-            e.shared = QString::fromRawData(reinterpret_cast<const QChar*>(e.text), text.size());
-            e.size = std::uint8_t(n);
-        }
-        return text;
+        return add(e, s);
     }
 
     // One table per thread, taken from and returned to a process-wide pool, so
@@ -79,6 +72,19 @@ private:
         char16_t text[kMaxBytes];
         QString shared; // over `text`
     };
+
+    [[gnu::noinline]] static QString add(Entry& e, std::string_view s)
+    {
+        const std::size_t n = s.size();
+        QString text = QString::fromUtf8(s.data(), qsizetype(n));
+        if (e.size == 0 && text.size() <= qsizetype(kMaxBytes)) { // slots are written once
+            std::memcpy(e.bytes, s.data(), n);
+            std::memcpy(e.text, text.constData(), sizeof(QChar) * std::size_t(text.size()));
+            e.shared = QString::fromRawData(reinterpret_cast<const QChar*>(e.text), text.size());
+            e.size = std::uint8_t(n);
+        }
+        return text;
+    }
     static constexpr std::size_t kSlots = 1024;
 
     // `a` is zero-padded to kMaxBytes; `b` may be read that far (the parser's
@@ -176,7 +182,7 @@ struct Walk
     }
 };
 
-inline bool readString(const Walk& w, std::size_t i, QString& out)
+[[gnu::always_inline]] inline bool readString(const Walk& w, std::size_t i, QString& out)
 {
     if (w.typeAt(i) != '"')
         return false;
