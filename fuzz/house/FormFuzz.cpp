@@ -1,8 +1,11 @@
 // A request as the web server reads it, from arbitrary bytes: the first line is the
 // request target, the second the content type, the rest the body. The target goes
 // through the same path and query decoding the server uses, the body through the
-// form parser. URL-encoded forms must survive writing back and reading again.
+// form parser, and every field through the amount reader and the field checks.
+// URL-encoded forms must survive writing back and reading again; amounts too.
 #include "house/web/FormParser.h"
+#include "house/web/Money.h"
+#include "house/web/Validation.h"
 #include "house/web/WebRequest.h"
 
 #include <QUrl>
@@ -41,6 +44,24 @@ void checkUrlEncodedRoundTrip(const QByteArray& body)
     }
 }
 
+void checkField(const QString& value)
+{
+    if (const auto paise = Money::parseRupees(value)) {
+        if (*paise < 0 || *paise > Q_INT64_C(99999999999) || Money::parseRupees(Money::rupeesText(*paise)) != paise) {
+            std::fprintf(stderr, "amount read wrongly: %s\n", qPrintable(value));
+            std::abort();
+        }
+    }
+    (void)Validation::isMobile(value);
+    (void)Validation::isUserName(value);
+    (void)Validation::isPassword(value);
+    (void)Validation::isEmail(value);
+    (void)Validation::isAadhaar(value);
+    (void)Validation::isPan(value);
+    (void)Validation::isIfsc(value);
+    (void)Validation::isAccountNumber(value);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,12 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)FormParser::boundaryOf(contentType);
     if (auto form = FormParser::parse(body, request.header("content-type"))) {
         request.form = std::move(*form);
-        for (const FormField& f : request.form.fields)
+        int checked = 0;
+        for (const FormField& f : request.form.fields) {
             if (!request.has(f.name))
                 std::abort();
-        for (const UploadedFile& f : request.form.files)
+            // The checks build their patterns per call: a few fields are enough.
+            if (++checked <= 4)
+                checkField(f.value);
+        }
+        for (const UploadedFile& f : request.form.files) {
             if (!request.file(f.field))
                 std::abort();
+            (void)Validation::isJpeg(f.data);
+        }
         (void)request.value(QStringLiteral("auth_token"));
     } else {
         request.formOk = false;

@@ -5,6 +5,7 @@
 // A table_id of "@" stands for the last table the session was given, so the fuzzer can
 // reach the table commands without guessing the random ids. Every packet the zone
 // sends must be JSON and must not carry the other player's auth token.
+// RUMMY_FUZZ_TRACE=1 prints every message, to follow a reproducer.
 #include "house/store/Store.h"
 #include "house/zone/Zone.h"
 #include "platform/sfs2x/SfsCodec.h"
@@ -86,6 +87,9 @@ struct House {
 
     void check(const ZoneMessage& m)
     {
+        static const bool trace = qEnvironmentVariableIsSet("RUMMY_FUZZ_TRACE");
+        if (trace)
+            std::fprintf(stderr, "-> %d %s %.160s\n", m.sessionId, qPrintable(m.command), m.packet.constData());
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(m.packet, &error);
         if (error.error != QJsonParseError::NoError || !doc.isObject()) {
