@@ -1,6 +1,7 @@
 #include "app/QuickPlay.h"
 
 #include "app/LiveClient.h"
+#include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "platform/Logging.h"
@@ -118,6 +119,7 @@ void QuickPlay::join()
         m_client.ui().showAlert(kNoPracticeTable);
         return;
     }
+    rememberChoice(*game);
     setPhase(Phase::Joining);
     m_joiner.JoinTable(&*game, {}, {});
 }
@@ -129,6 +131,12 @@ std::optional<GameListModel> QuickPlay::practiceTableForTwo(const QList<GameList
             && g.number_of_players_per_table == 2)
             return g;
     return std::nullopt;
+}
+
+void QuickPlay::rememberChoice(const GameListModel& game)
+{
+    CacheMemory::GameType = game.game_type;
+    CacheMemory::NumberOfPlayers = QString::number(game.number_of_players_per_table);
 }
 
 void QuickPlay::onScreensChanged()

@@ -60,6 +60,9 @@ public:
 
     // The practice Points table for two in `games`, if one is offered.
     static std::optional<GameListModel> practiceTableForTwo(const QList<GameListModel>& games);
+    // Caches the game type and seat count the lobby would have chosen for
+    // `game`; the table header shows the seat count from there.
+    static void rememberChoice(const GameListModel& game);
 
 signals:
     void phaseChanged();

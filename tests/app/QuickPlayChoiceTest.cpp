@@ -1,5 +1,6 @@
 // Which offered game quick play joins: a practice Points table for two only.
 #include "app/QuickPlay.h"
+#include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST(QuickPlayChoice, APracticePointsTableForTwo)
     EXPECT_EQ(chosen->id, QStringLiteral("wanted"));
     EXPECT_FALSE(QuickPlay::practiceTableForTwo(offered.mid(0, 4)));
     EXPECT_FALSE(QuickPlay::practiceTableForTwo({}));
+}
+
+// Quick play stands in for the lobby: the header's "Points(2)" reads the seat
+// count the lobby's choice leaves in the cache.
+TEST(QuickPlayChoice, RemembersTheSeatCountAsTheLobbyWould)
+{
+    CacheMemory::resetForTest();
+    CacheMemory::GameType = QStringLiteral("Cash");
+    QuickPlay::rememberChoice(game("wanted", Constants::GAME_TYPE::PRACTICE, Constants::GAME_SUB_TYPE::POINT, 2));
+    EXPECT_EQ(CacheMemory::NumberOfPlayers, QStringLiteral("2"));
+    EXPECT_EQ(CacheMemory::GameType, Constants::GAME_TYPE::PRACTICE);
+    CacheMemory::resetForTest();
 }
 
 } // namespace

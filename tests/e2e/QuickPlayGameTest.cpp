@@ -5,6 +5,7 @@
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "hand/Card.h"
+#include "table/TableHeader.h"
 #include "tests/e2e/ClientRun.h"
 
 using namespace rummy;
@@ -79,6 +80,7 @@ TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
     EXPECT_EQ(dealt->gameModel.game_type, Constants::GAME_TYPE::PRACTICE);
     EXPECT_EQ(dealt->gameModel.game_sub_type, Constants::GAME_SUB_TYPE::POINT);
     EXPECT_EQ(dealt->gameModel.number_of_players_per_table, 2);
+    EXPECT_EQ(client().table().tableHeader()->gameType(), QStringLiteral("Points(2)"));
 
     // A bot may drop before the player's first turn; such a deal is played
     // again, and the test goes on with the first deal the player took part in.
