@@ -84,15 +84,19 @@ Rectangle {
         anchors.fill: parent
         visible: root.inRoom
         GameRoom {
+            id: room
             anchors.fill: parent
             table: root.table
             layout: root.layout
-            decksVisible: false
+            hand: root.hand
         }
         HandView {
             anchors.fill: parent
             manager: root.hand
             animations: root.animations
+            drawsDecks: false
+            openDeckTarget: room.openDeckItem
+            finishTarget: room.finishSlotItem
         }
         // The deal's result until the table closes.
         Rectangle {
@@ -113,17 +117,6 @@ Rectangle {
                 font.pixelSize: 22
                 font.bold: true
             }
-        }
-        // The hand's buttons, shown by the table's rules, pressed into the hand.
-        ActionButtons {
-            x: root.width - width - 16
-            y: 470
-            buttons: root.table ? root.table.buttonStats : null
-            onDropPressed: if (root.hand) root.hand.DropRequest()
-            onSortPressed: if (root.hand) root.hand.SortCards()
-            onGroupPressed: if (root.hand) root.hand.GroupCards()
-            onDiscardPressed: if (root.hand) root.hand.DiscardButton()
-            onFinishPressed: if (root.hand) root.hand.FinishButton()
         }
     }
 

@@ -9,6 +9,11 @@ Item {
     property QtObject manager: null     // GamePlayManager
     property QtObject animations: null  // GameRoomAnimationController
     property QtObject meldPanel: manager ? manager.meldPanel : null // MeldCards
+    // A room that draws the decks itself turns these off and lends its items
+    // for the drop hit tests.
+    property bool drawsDecks: true
+    property Item openDeckTarget: openDeck
+    property Item finishTarget: finishSlot
     width: 1280
     height: 720
 
@@ -22,7 +27,7 @@ Item {
     // Decks and finish slot.
     Row {
         id: decks
-        visible: manager ? manager.decksVisible : false
+        visible: view.drawsDecks && (manager ? manager.decksVisible : false)
         spacing: 40
         anchors.horizontalCenter: parent.horizontalCenter
         y: 200
@@ -155,15 +160,17 @@ Item {
     }
 
     function inside(item, p) {
+        if (!item)
+            return false
         const q = item.mapFromItem(view, p.x, p.y)
         return item.visible && q.x >= 0 && q.y >= 0 && q.x < item.width && q.y < item.height
     }
 
     // The top-most element at a scene point, as [kind, card id].
     function hitAt(p) {
-        if (inside(finishSlot, p))
+        if (inside(finishTarget, p))
             return [kFinish, -1]
-        if (inside(openDeck, p))
+        if (inside(openDeckTarget, p))
             return [kOpenDeck, -1]
         for (let s = slotRepeater.count - 1; s >= 0; --s) {
             const slotItem = slotRepeater.itemAt(s)

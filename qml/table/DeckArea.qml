@@ -7,6 +7,9 @@ Item {
     property string cutJokerFace: ""
     property string finishFace: ""
     property bool decksVisible: true
+    property bool openDeckBadge: false  // the open card is a cut joker
+    readonly property Item openDeckItem: openDeck
+    readonly property Item finishSlotItem: finishSlot
     signal openDeckTapped()
     signal closedDeckTapped()
     implicitWidth: 420
@@ -44,6 +47,14 @@ Item {
         height: 123
         visible: root.decksVisible
         face: root.openDeckFace
+        Rectangle {
+            visible: root.openDeckBadge
+            width: 16; height: 16; radius: 8
+            color: "#e0a000"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 5
+        }
         MouseArea { anchors.fill: parent; onClicked: root.openDeckTapped() }
     }
     Item {

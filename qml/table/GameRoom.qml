@@ -2,12 +2,14 @@
 // the header strip, decks, cut joker, finish slot, message line, action buttons,
 // the auto-drop switch and the table menu. It draws the C++ table objects and
 // forwards taps; seat, deck and finish-slot positions go to the layout registry.
+// With a live hand the decks show its cards and taps and buttons go to it.
 import QtQuick
 
 Item {
     id: room
     property QtObject table: null      // the table's event dispatcher
     property QtObject layout: null     // the TableLayout registry
+    property QtObject hand: null       // the own hand's GamePlayManager, when one plays
     property var handGroups: []        // face names per slot, for scenes without a live hand
     property string openDeckFace: "EMPTY_CARD"
     property string cutJokerFace: ""
@@ -22,6 +24,16 @@ Item {
     readonly property var seatCentres: [Qt.point(120, 585), Qt.point(92, 372), Qt.point(250, 180),
                                         Qt.point(640, 150), Qt.point(1030, 180), Qt.point(1188, 372)]
     readonly property point tableCentre: Qt.point(640, 330)
+    // For the hand view's drop hit tests.
+    readonly property Item openDeckItem: decks.openDeckItem
+    readonly property Item finishSlotItem: decks.finishSlotItem
+
+    // A face name from a hand sprite URL (".../cards/HEART_9.svg").
+    function faceOf(sprite, empty) {
+        if (!sprite || sprite.length === 0)
+            return empty
+        return sprite.substring(sprite.lastIndexOf("/") + 1).replace(/\.svg$/, "")
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -66,10 +78,13 @@ Item {
         id: decks
         x: room.tableCentre.x - width / 2
         y: room.tableCentre.y - height / 2 - 20
-        openDeckFace: room.openDeckFace
-        cutJokerFace: room.cutJokerFace
+        openDeckFace: room.hand ? room.faceOf(room.hand.openDeckSprite, "EMPTY_CARD") : room.openDeckFace
+        cutJokerFace: room.hand ? room.faceOf(room.hand.cutJokerSprite, "") : room.cutJokerFace
+        openDeckBadge: room.hand ? room.hand.openDeckBadge : false
         finishFace: room.finishFace
-        decksVisible: room.decksVisible
+        decksVisible: room.hand ? room.hand.decksVisible : room.decksVisible
+        onOpenDeckTapped: if (room.hand) room.hand.PickOpenDeckCard()
+        onClosedDeckTapped: if (room.hand) room.hand.ClosedDeckTap()
         function report() {
             if (!room.layout)
                 return
@@ -132,6 +147,11 @@ Item {
         x: room.width - width - 16
         y: 470
         buttons: room.table ? room.table.buttonStats : null
+        onDropPressed: if (room.hand) room.hand.DropRequest()
+        onSortPressed: if (room.hand) room.hand.SortCards()
+        onGroupPressed: if (room.hand) room.hand.GroupCards()
+        onDiscardPressed: if (room.hand) room.hand.DiscardButton()
+        onFinishPressed: if (room.hand) room.hand.FinishButton()
     }
 
     TableHeaderBar {
