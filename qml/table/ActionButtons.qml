@@ -1,5 +1,7 @@
 // The hand's action buttons, the auto-drop switch and the share button; each
-// shows exactly when its C++ rule says so. Presses go to the hand.
+// shows exactly when its C++ rule says so. Presses go to the hand. The buttons
+// run along the top, clear of the hand row below; the switch sits under them
+// at the right, beyond the hand's last card.
 import QtQuick
 import QtQuick.Controls
 
@@ -16,7 +18,7 @@ Item {
 
     Row {
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         spacing: 10
         TableButton { text: "Drop"; tint: "#b71c1c"; visible: root.buttons ? root.buttons.dropVisible : false; onPressed: root.dropPressed() }
         TableButton { text: "Sort"; tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
@@ -26,7 +28,7 @@ Item {
     }
     Row {
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         spacing: 10
         visible: root.buttons ? root.buttons.autoDropVisible : false
         Text { text: "Auto Drop"; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }

@@ -143,9 +143,10 @@ Item {
         groups: room.handGroups
     }
 
+    // Above the hand row (y 520) and a card lifted out of it (40 px).
     ActionButtons {
         x: room.width - width - 16
-        y: 470
+        y: 426
         buttons: room.table ? room.table.buttonStats : null
         onDropPressed: if (room.hand) room.hand.DropRequest()
         onSortPressed: if (room.hand) room.hand.SortCards()
