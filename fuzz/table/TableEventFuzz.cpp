@@ -2,6 +2,9 @@
 // the event envelope, or else as a bare table snapshot, and whatever reads goes to the
 // dispatcher set up as in the table tests. Between events the frame loop runs, the
 // deal animation ends and alerts are answered, so the timed paths run too.
+// An input starting with '#' instead edits recorded table events: byte triples pick
+// an event, a node in it and a replacement (null, numbers out of range, empty text,
+// missing keys, another node's scalar), so odd but well-formed snapshots get through.
 #include "FuzzUi.h"
 #include "TableDoubles.h"
 #include "foundation/CacheMemory.h"
@@ -10,7 +13,13 @@
 #include "table/GameTableEventHandler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <functional>
 
 using namespace rummy;
 using namespace rummy::fuzz;
@@ -71,15 +80,127 @@ struct Room
             table->onRejoinPacket(text);
             return;
         }
-        frames.advance(0.25 + (step % 4));
+        frames.advance(0.25 + (step % 4), 0.1);
         if (auto end = std::exchange(animations.distributionEnd, nullptr))
             end();
         ui.press(step % 2 == 0);
         if (auto cb = std::exchange(requests.scoreboard, nullptr))
             cb(text);
-        frames.advance(0.5);
+        frames.advance(0.5, 0.1);
     }
 };
+
+QList<QJsonObject>& recorded()
+{
+    static QList<QJsonObject> events;
+    return events;
+}
+
+void collectPaths(const QJsonValue& node, QStringList& path, QList<QStringList>& out)
+{
+    out.append(path);
+    if (node.isObject()) {
+        const QJsonObject o = node.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            path.append(it.key());
+            collectPaths(it.value(), path, out);
+            path.removeLast();
+        }
+    } else if (node.isArray()) {
+        const QJsonArray a = node.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            path.append(QString::number(i));
+            collectPaths(a[i], path, out);
+            path.removeLast();
+        }
+    }
+}
+
+QJsonValue valueAt(const QJsonValue& node, const QStringList& path, int depth = 0)
+{
+    if (depth == path.size())
+        return node;
+    if (node.isArray()) {
+        const QJsonArray a = node.toArray();
+        const int i = path[depth].toInt();
+        return i >= 0 && i < a.size() ? valueAt(a.at(i), path, depth + 1) : QJsonValue();
+    }
+    return valueAt(node.toObject().value(path[depth]), path, depth + 1);
+}
+
+// Undefined removes the key (or sets an array item to null).
+QJsonValue replaced(const QJsonValue& node, const QStringList& path, const QJsonValue& value, int depth = 0)
+{
+    if (depth == path.size())
+        return value;
+    const QString& key = path[depth];
+    const bool last = depth == path.size() - 1;
+    if (node.isArray()) {
+        QJsonArray a = node.toArray();
+        const int i = key.toInt();
+        if (i < 0 || i >= a.size())
+            return node;  // a stale path
+        if (last && value.isUndefined())
+            a.removeAt(i);
+        else
+            a[i] = replaced(a[i], path, value, depth + 1);
+        return a;
+    }
+    QJsonObject o = node.toObject();
+    if (last && value.isUndefined())
+        o.remove(key);
+    else
+        o[key] = replaced(o[key], path, value, depth + 1);
+    return o;
+}
+
+QJsonValue replacement(quint8 pick, const QJsonObject& event, const QList<QStringList>& paths)
+{
+    switch (pick % 12) {
+    case 0: return QJsonValue(QJsonValue::Undefined);
+    case 1: return QJsonValue(QJsonValue::Null);
+    case 2: return -1;
+    case 3: return 0;
+    case 4: return 7;
+    case 5: return 2147483647.0 * 4;
+    case 6: return QString();
+    case 7: return QStringLiteral("x");
+    case 8: return true;
+    case 9: return QJsonArray();
+    case 10: return QJsonObject();
+    default: {
+        // Only scalars are copied, so edits never grow the event.
+        const QJsonValue other = valueAt(event, paths[(pick / 12) % paths.size()]);
+        return other.isObject() || other.isArray() ? QJsonValue(QJsonValue::Null) : other;
+    }
+    }
+}
+
+// Edits driven by the bytes after '#', fed as events.
+void editRecorded(Room& room, const QByteArray& input)
+{
+    if (recorded().isEmpty())
+        return;
+    QJsonObject event;
+    QList<QStringList> paths;  // of the event as recorded; edits may make some stale
+    int step = 0;
+    for (qsizetype at = 1; at + 2 < input.size() && step < 8; at += 3) {
+        const auto a = quint8(input[at]), b = quint8(input[at + 1]), c = quint8(input[at + 2]);
+        if (event.isEmpty() || a >= 0xf0) {
+            event = recorded()[a % recorded().size()];
+            paths.clear();
+            QStringList path;
+            collectPaths(event, path, paths);
+        }
+        const QStringList& target = paths[(b * 251 + c) % paths.size()];
+        if (target.isEmpty())
+            continue;
+        event = replaced(event, target, replacement(c, event, paths)).toObject();
+        if (a & 1)
+            room.event(QJsonDocument(event).toJson(QJsonDocument::Compact), ++step);
+    }
+    room.event(QJsonDocument(event).toJson(QJsonDocument::Compact), ++step);
+}
 
 } // namespace
 
@@ -87,6 +208,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    const QDir dir(QStringLiteral(RUMMY_SOURCE_DIR "/tests/fixtures/table"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            recorded().append(QJsonDocument::fromJson(f.readAll()).object());
+    }
     return 0;
 }
 
@@ -94,6 +221,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     Room room;
+    if (input.startsWith('#')) {
+        editRecorded(room, input);
+        room.frames.advance(12.0, 0.25);
+        return 0;
+    }
     int step = 0;
     for (const QByteArray& record : input.split('\x1e')) {
         if (++step > 8)
