@@ -122,13 +122,19 @@ Item {
         }
     }
 
-    // Toss cards sit between each seat and the table centre and fly in from the deck.
+    // Toss cards sit between each seat and the table centre and fly in from the deck,
+    // at least far enough in to clear the seat's name plate.
     Repeater {
         model: 6
         TossCard {
             required property int index
-            readonly property point place: Qt.point(room.seatCentres[index].x * 0.62 + room.tableCentre.x * 0.38,
-                                                     room.seatCentres[index].y * 0.62 + room.tableCentre.y * 0.38)
+            readonly property point place: {
+                const seat = room.seatCentres[index]
+                const dx = room.tableCentre.x - seat.x
+                const dy = room.tableCentre.y - seat.y
+                const f = Math.min(1, Math.max(0.38, 150 / Math.hypot(dx, dy)))
+                return Qt.point(seat.x + dx * f, seat.y + dy * f)
+            }
             toss: room.table ? room.table.cutForSeat.cutForSeatObjs[index] : null
             x: place.x - width / 2
             y: place.y - height / 2
