@@ -140,8 +140,9 @@ void install(Router& router, WebContext& ctx)
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
         {"credit", credit}};
-    for (const auto& [name, action] : actions) {
-        router.add("POST", QStringLiteral("test-control/") + QLatin1String(name), [&ctx, action](const WebRequest& r) {
+    for (const auto& entry : actions) {
+        const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings
+        router.add("POST", QStringLiteral("test-control/") + QLatin1String(entry.first), [&ctx, action](const WebRequest& r) {
             if (!r.remote.isLoopback()) return HttpReply::invalid(QStringLiteral("Not available."), 403);
             return action(ctx, r);
         });
