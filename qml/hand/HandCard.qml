@@ -49,8 +49,7 @@ Item {
         onPressed: function(mouse) {
             dragStarted = false
             pressAt = Qt.point(mouse.x, mouse.y)
-            if (card && sceneRoot)
-                card.reportScenePos(cell.mapToItem(sceneRoot, 0, 0))
+            cell.reportPlace()
         }
         onPositionChanged: function(mouse) {
             if (!manager || !card || !sceneRoot)
@@ -72,4 +71,14 @@ Item {
     }
 
     signal dragReleased()
+
+    // Flights start from and land on a card's centre; the row reports it again
+    // whenever a slot moves.
+    function reportPlace() {
+        if (card && sceneRoot)
+            card.reportScenePos(cell.mapToItem(sceneRoot, width / 2, height / 2))
+    }
+    onXChanged: reportPlace()
+    onCardChanged: reportPlace()
+    Component.onCompleted: reportPlace()
 }

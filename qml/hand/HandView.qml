@@ -74,6 +74,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 200
         spacing: row ? row.spacing : 0
+        onXChanged: view.reportCards()
         Item { width: 1; height: 98 }
         Repeater {
             id: slotRepeater
@@ -89,6 +90,7 @@ Item {
                 required property var slot
                 visible: slot.active
                 spacing: slot.spacing
+                onXChanged: view.reportSlot(slotRow)
                 Rectangle {
                     visible: slotRow.slot.mergeButton && view.meldPanel !== null
                     z: 10
@@ -185,6 +187,18 @@ Item {
         if (inside(hand, p))
             return [kRow, -1]
         return [kNothing, -1]
+    }
+
+    function reportSlot(slotItem) {
+        for (let c = 0; c < slotItem.children.length; ++c)
+            if (slotItem.children[c].reportPlace !== undefined)
+                slotItem.children[c].reportPlace()
+    }
+
+    function reportCards() {
+        for (let s = 0; s < slotRepeater.count; ++s)
+            if (slotRepeater.itemAt(s))
+                reportSlot(slotRepeater.itemAt(s))
     }
 
     function probeLeft() {

@@ -78,6 +78,8 @@ Item {
         id: decks
         x: room.tableCentre.x - width / 2
         y: room.tableCentre.y - height / 2 - 20
+        // A live hand's flying cards are hand-sized: its decks match them.
+        scale: room.hand ? 70 / 88 : 1
         openDeckFace: room.hand ? room.faceOf(room.hand.openDeckSprite, "EMPTY_CARD") : room.openDeckFace
         cutJokerFace: room.hand ? room.faceOf(room.hand.cutJokerSprite, "") : room.cutJokerFace
         openDeckBadge: room.hand ? room.hand.openDeckBadge : false
