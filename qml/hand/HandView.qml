@@ -73,7 +73,7 @@ Item {
         visible: manager ? manager.handAreaVisible : false
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 200
-        spacing: row ? row.spacing : 0
+        spacing: row ? view.gap(row.spacing) : 0
         onXChanged: view.reportCards()
         Item { width: 1; height: 98 }
         Repeater {
@@ -89,7 +89,7 @@ Item {
                 id: slotRow
                 required property var slot
                 visible: slot.active
-                spacing: slot.spacing
+                spacing: view.gap(slot.spacing)
                 onXChanged: view.reportSlot(slotRow)
                 Rectangle {
                     visible: slotRow.slot.mergeButton && view.meldPanel !== null
@@ -159,6 +159,13 @@ Item {
         meld: view.meldPanel
         anchors.horizontalCenter: parent.horizontalCenter
         y: 60
+    }
+
+    // The shrunk row's overlaps are deeper than a card is wide; past that a
+    // Row would lay the cards right to left. Keep each card's corner showing.
+    readonly property int minStep: 20
+    function gap(spacing) {
+        return Math.max(spacing, minStep - 70)
     }
 
     function inside(item, p) {
