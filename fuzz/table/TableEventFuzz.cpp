@@ -6,7 +6,7 @@
 // an event, a node in it and a replacement (null, numbers out of range, empty text,
 // missing keys, another node's scalar), so odd but well-formed snapshots get through.
 #include "FuzzUi.h"
-#include "TableDoubles.h"
+#include "tests/table/TableDoubles.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/StoredSettingsManager.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -22,6 +22,7 @@
 #include <functional>
 
 using namespace rummy;
+using namespace rummy::test;
 using namespace rummy::fuzz;
 
 namespace {
@@ -44,6 +45,7 @@ struct Room
 
     Room()
     {
+        log.limit = 256;
         SettingsStore::setInstance(&store);
         CacheMemory::resetForTest();
         StoredSettingsManager::SetAuthToken(kOwnToken);

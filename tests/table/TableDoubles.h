@@ -10,6 +10,7 @@
 #include "table/TableText.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace rummy::test {
 
@@ -17,7 +18,12 @@ namespace rummy::test {
 struct CallLog
 {
     QStringList calls;
-    void add(const QString& line) { calls << line; }
+    int limit = std::numeric_limits<int>::max(); // the fuzzer bounds the log
+    void add(const QString& line)
+    {
+        if (calls.size() < limit)
+            calls << line;
+    }
     int count(const QString& line) const { return int(calls.count(line)); }
     bool has(const QString& line) const { return calls.contains(line); }
 };
