@@ -3,6 +3,7 @@
 #include "WebFixture.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <QRandomGenerator>
 
 using HostileInputTest = WebFixture;
@@ -30,9 +31,12 @@ const QStringList kOddValues{QString(), QStringLiteral(" "), QStringLiteral("-1"
 TEST_F(HostileInputTest, EveryRouteAnswersAndMovesNoMoney)
 {
     const QString token = registerUser(QStringLiteral("victim"), QStringLiteral("9876501234"));
+    const auto victim = store->users().byName(QStringLiteral("victim"));
+    ASSERT_TRUE(victim);
     const house::WalletRow before = wallet(QStringLiteral("victim"));
     QRandomGenerator rng(20261223);
-    const auto routes = web->router().routes();
+    auto routes = web->router().routes();
+    std::sort(routes.begin(), routes.end()); // the router keeps a hash: fix the order so a run repeats
     ASSERT_GT(routes.size(), 45);
     for (int round = 0; round < 6; ++round) {
         for (const auto& [method, path] : routes) {
@@ -56,9 +60,10 @@ TEST_F(HostileInputTest, EveryRouteAnswersAndMovesNoMoney)
             }
         }
     }
-    const house::WalletRow after = wallet(QStringLiteral("victim"));
+    // The player's own token may legitimately rename them, so follow them by id.
+    const house::WalletRow after = store->wallets().of(victim->id).value_or(house::WalletRow{});
     EXPECT_EQ(after.depositPaise, before.depositPaise);
     EXPECT_EQ(after.winningsPaise, before.winningsPaise);
     EXPECT_EQ(after.coins, before.coins);
-    EXPECT_TRUE(store->users().byName(QStringLiteral("victim")));
+    EXPECT_TRUE(store->users().byId(victim->id));
 }
