@@ -6,6 +6,7 @@
 // reach the table commands without guessing the random ids. Every packet the zone
 // sends must be JSON and must not carry the other player's auth token.
 // RUMMY_FUZZ_TRACE=1 prints every message, to follow a reproducer.
+#include "house/realtime/RequestParams.h"
 #include "house/store/Store.h"
 #include "house/zone/Zone.h"
 #include "platform/sfs2x/SfsCodec.h"
@@ -25,25 +26,6 @@ using rummy::sfs2x::SfsType;
 
 namespace {
 
-// As the realtime session reads an extension request's parameters.
-QVariantMap toVariantMap(const SfsObject& obj)
-{
-    QVariantMap map;
-    for (const auto& [key, v] : obj.entries()) {
-        const QString k = QString::fromUtf8(key);
-        if (v.isText())
-            map.insert(k, v.toString());
-        else if (v.type() == SfsType::Bool)
-            map.insert(k, v.toBool());
-        else if (v.isInteger())
-            map.insert(k, v.toInteger());
-        else if (v.type() == SfsType::Double || v.type() == SfsType::Float)
-            map.insert(k, v.toDouble());
-        else if (v.type() == SfsType::UtfStringArray)
-            map.insert(k, v.toStringList());
-    }
-    return map;
-}
 
 struct House {
     Store store;
@@ -118,7 +100,7 @@ struct House {
         const int sid = session == 2 ? 2 : 1;
         QVariantMap params;
         if (const SfsObject* p = request.getObject("p"))
-            params = toVariantMap(*p);
+            params = house::requestParams(*p);
         if (params.value(QStringLiteral("table_id")) == QLatin1String("@"))
             params.insert(QStringLiteral("table_id"), lastTable[sid]);
         const QString command = request.getText("c");

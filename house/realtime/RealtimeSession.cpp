@@ -2,6 +2,7 @@
 
 #include "house/realtime/RealtimeLog.h"
 #include "house/realtime/RealtimeServer.h"
+#include "house/realtime/RequestParams.h"
 #include "house/zone/Zone.h"
 #include "platform/sfs2x/FrameWriter.h"
 
@@ -40,26 +41,6 @@ bool sameText(const QByteArray& a, const QByteArray& b)
     for (qsizetype i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
-}
-
-// Scalars of an extension request as plain Qt values: text, bool, integer, number.
-QVariantMap toVariantMap(const SfsObject& obj)
-{
-    QVariantMap map;
-    for (const auto& [key, v] : obj.entries()) {
-        const QString k = QString::fromUtf8(key);
-        if (v.isText())
-            map.insert(k, v.toString());
-        else if (v.type() == SfsType::Bool)
-            map.insert(k, v.toBool());
-        else if (v.isInteger())
-            map.insert(k, v.toInteger());
-        else if (v.type() == SfsType::Double || v.type() == SfsType::Float)
-            map.insert(k, v.toDouble());
-        else if (v.type() == SfsType::UtfStringArray)
-            map.insert(k, v.toStringList());
-    }
-    return map;
 }
 
 }  // namespace
@@ -281,7 +262,7 @@ void RealtimeSession::extension(const SfsObject& params)
     }
     const QString command = params.getText("c");
     const SfsObject* inner = params.getObject("p");
-    const QVariantMap args = inner ? toVariantMap(*inner) : QVariantMap();
+    const QVariantMap args = inner ? requestParams(*inner) : QVariantMap();
     zone_.request(id_, command, args);
 }
 
