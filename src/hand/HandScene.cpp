@@ -9,6 +9,7 @@
 #include "hand/MeldCards.h"
 #include "platform/Logging.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "table/PreviewUiServices.h"
 #include "table/GameTableEventHandler.h"
 #include "table/TableLayout.h"
 
@@ -18,28 +19,6 @@
 namespace rummy {
 
 namespace {
-
-class SceneUi final : public UiServices
-{
-public:
-    void showScreen(const QString& name) override { m_showing.insert(name); }
-    void hideScreen(const QString& name) override { m_showing.remove(name); }
-    bool isScreenShowing(const QString& name) const override { return m_showing.contains(name); }
-    void playExit(const QString&) override {}
-    void showAlert(const QString& message) override { qCInfo(lcHand) << "preview alert:" << message; }
-    void showAlert(const QString& message, Action, const QString&, Action, const QString&) override
-    {
-        qCInfo(lcHand) << "preview alert:" << message;
-    }
-    void closeAlert() override {}
-    bool isAlertShowing() const override { return false; }
-    void showLoader(const QString&) override {}
-    void hideLoader() override {}
-    bool isLoaderShowing() const override { return false; }
-
-private:
-    QSet<QString> m_showing{Screens::gameRoom};
-};
 
 // A preview talks to no server.
 class LoggedRequests final : public HandRequests
@@ -58,7 +37,7 @@ const QString kFixture = QStringLiteral(":/rummy/hand/hand-scene.json");
 HandScene::HandScene(FrameLoop& loop, const QString& moment, QObject* parent)
     : QObject(parent),
       m_store(std::make_unique<MemorySettingsStore>()),
-      m_ui(std::make_unique<SceneUi>()),
+      m_ui(std::make_unique<PreviewUiServices>()),
       m_previousStore(&SettingsStore::instance()),
       m_previousUi(UiServices::instance()),
       m_requests(std::make_unique<LoggedRequests>()),

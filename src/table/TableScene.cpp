@@ -5,6 +5,7 @@
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "table/PreviewUiServices.h"
 #include "table/GamePlayManagerInterface.h"
 #include "table/TableText.h"
 
@@ -16,29 +17,6 @@
 namespace rummy {
 
 namespace {
-
-// The screens of a preview: only the game room shows.
-class SceneUi final : public UiServices
-{
-public:
-    void showScreen(const QString& name) override { m_showing.insert(name); }
-    void hideScreen(const QString& name) override { m_showing.remove(name); }
-    bool isScreenShowing(const QString& name) const override { return m_showing.contains(name); }
-    void playExit(const QString&) override {}
-    void showAlert(const QString& message) override { qCInfo(lcTable) << "preview alert:" << message; }
-    void showAlert(const QString& message, Action, const QString&, Action, const QString&) override
-    {
-        qCInfo(lcTable) << "preview alert:" << message;
-    }
-    void closeAlert() override {}
-    bool isAlertShowing() const override { return false; }
-    void showLoader(const QString&) override {}
-    void hideLoader() override {}
-    bool isLoaderShowing() const override { return false; }
-
-private:
-    QSet<QString> m_showing{Screens::gameRoom};
-};
 
 // What the button rules read of a hand, taken from the viewer's cards in the
 // snapshot. A preview has no hand to deal into, so the operations change nothing.
@@ -101,7 +79,7 @@ private:
 TableScene::TableScene(FrameLoop& loop, const QString& fixtureFile, QObject* parent)
     : QObject(parent),
       m_store(std::make_unique<MemorySettingsStore>()),
-      m_ui(std::make_unique<SceneUi>()),
+      m_ui(std::make_unique<PreviewUiServices>()),
       m_previousUi(UiServices::instance()),
       m_layout(new TableLayout(this))
 {
