@@ -25,25 +25,11 @@
 #include <memory>
 #include <vector>
 
+#include "table/PreviewUiServices.h"
+
 using namespace rummy;
 
 namespace {
-
-class QuietUi : public UiServices
-{
-public:
-    void showScreen(const QString&) override {}
-    void hideScreen(const QString&) override {}
-    bool isScreenShowing(const QString& name) const override { return name == Screens::gameRoom; }
-    void playExit(const QString&) override {}
-    void showAlert(const QString&) override {}
-    void showAlert(const QString&, Action, const QString&, Action, const QString&) override {}
-    void closeAlert() override {}
-    bool isAlertShowing() const override { return false; }
-    void showLoader(const QString&) override {}
-    void hideLoader() override {}
-    bool isLoaderShowing() const override { return false; }
-};
 
 class NoRequests : public HandRequests
 {
@@ -60,7 +46,7 @@ struct Table
     ManualClock clock;
     FrameLoop loop{clock};
     MemorySettingsStore store;
-    QuietUi ui;
+    PreviewUiServices ui;
     NoRequests requests;
     TableLayout layout;
     std::unique_ptr<GameTableEventHandler> table;

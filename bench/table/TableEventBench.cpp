@@ -20,27 +20,12 @@
 #include <cstdio>
 #include <map>
 
+#include "table/PreviewUiServices.h"
+
 using namespace rummy;
 using namespace rummy::sfs2x;
 
 namespace {
-
-// The screens as the table sees them: the room showing, nothing else.
-class QuietUi : public UiServices
-{
-public:
-    void showScreen(const QString&) override {}
-    void hideScreen(const QString&) override {}
-    bool isScreenShowing(const QString& name) const override { return name == Screens::gameRoom; }
-    void playExit(const QString&) override {}
-    void showAlert(const QString&) override {}
-    void showAlert(const QString&, Action, const QString&, Action, const QString&) override {}
-    void closeAlert() override {}
-    bool isAlertShowing() const override { return false; }
-    void showLoader(const QString&) override {}
-    void hideLoader() override {}
-    bool isLoaderShowing() const override { return false; }
-};
 
 // The frame body of the server's push: {c: 1, a: 13, p: {c: "GAME_PLAY_EVENT", p: {packet: <json>}}}.
 QByteArray responseBytes()
@@ -91,7 +76,7 @@ void BM_DecodeAndDispatch(benchmark::State& state)
     const QByteArray bytes = responseBytes();
     MemorySettingsStore store;
     SettingsStore::setInstance(&store);
-    QuietUi ui;
+    PreviewUiServices ui;
     UiServices::setInstance(&ui);
     StoredSettingsManager::SetAuthToken(QStringLiteral("01a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5"));
     CacheMemory::RunningTableId = QStringLiteral("T1029384756");
