@@ -153,6 +153,9 @@ int main(int argc, char** argv)
     webConfig.testControl = p.isSet(QStringLiteral("test-control"));
     house::HouseWeb web(store, settings, webConfig);
     web.context().keys = &realtime.keys();
+    web.context().kickSessions = [&realtime](const QString& token, const QString& message) {
+        return realtime.kick(token, message);
+    };
     if (!web.start(certificates, &error)) return fail(error);
 
     house::ClientIniValues client;

@@ -44,6 +44,16 @@ bool persist(WebContext& ctx)
     return ctx.settings.save(ctx.settingsPath);
 }
 
+HttpReply kick(WebContext& ctx, const WebRequest& r)
+{
+    const QString token = r.value(QStringLiteral("auth_token"));
+    if (token.isEmpty()) return WebContext::missing(QStringLiteral("an auth_token"));
+    if (!ctx.kickSessions) return HttpReply::invalid(QStringLiteral("The realtime server is not running."));
+    const int kicked = ctx.kickSessions(token, r.value(QStringLiteral("message")));
+    if (kicked == 0) return HttpReply::invalid(QStringLiteral("No realtime session for that token."));
+    return HttpReply::valid(QStringLiteral("kicked %1").arg(kicked));
+}
+
 HttpReply cashPlay(WebContext& ctx, const WebRequest& r)
 {
     ctx.settings.cashPlay = r.value(QStringLiteral("on")) != QLatin1String("0");
@@ -139,7 +149,7 @@ void install(Router& router, WebContext& ctx)
     const QList<QPair<const char*, Action>> actions{
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
-        {"credit", credit}};
+        {"credit", credit}, {"kick", kick}};
     for (const auto& entry : actions) {
         const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings
         router.add("POST", QStringLiteral("test-control/") + QLatin1String(entry.first), [&ctx, action](const WebRequest& r) {

@@ -10,6 +10,7 @@
 //   coin_price   price (rupees per coin)
 //   id_token     email                    -> data.id_token for the e-mail sign-in
 //   credit       unique_name, deposit, winnings, bonus (rupees), chips, coins
+//   kick         auth_token, message      -> the realtime sessions of that token are kicked
 namespace house {
 
 class Router;

@@ -30,6 +30,8 @@ public:
     SmsOutbox sms;
     IdTokenSigner idTokens;
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
+    // Kicks the realtime sessions logged in with a token; how many. Set when running.
+    std::function<int(const QString& authToken, const QString& message)> kickSessions;
 
     using Handler = std::function<HttpReply(const WebRequest&)>;
     using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;

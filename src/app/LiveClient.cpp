@@ -1,5 +1,6 @@
 #include "app/LiveClient.h"
 
+#include "foundation/CacheMemory.h"
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -7,10 +8,12 @@
 
 namespace rummy {
 
-LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, QObject* parent)
+LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, Device* device,
+                       LocationService* location, QObject* parent)
     : QObject(parent)
     , m_loop(loop)
     , m_store(store)
+    , m_ui(loop, device)
     , m_http(caFile)
     , m_location(m_api)
     , m_server(loop)
@@ -20,6 +23,10 @@ LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caF
     , m_handRequests(m_server)
 {
     HttpClient::setInstance(&m_http);
+    if (location) {
+        m_locationManager = std::make_unique<LocationManager>(loop, *location);
+        m_location.setPositionSource(m_locationManager.get());
+    }
     wireSession();
     wireGameRoom();
     m_api.Start();
@@ -36,6 +43,7 @@ LiveClient::~LiveClient()
     m_server.splitCallback = nullptr;
     m_server.rejoinCallback = nullptr;
     m_server.hooks = {};
+    m_location.setPositionSource(nullptr);
     if (HttpClient::instance() == &m_http)
         HttpClient::setInstance(nullptr);
     m_animations.reset();
@@ -51,27 +59,15 @@ LiveClient::StoreInstance::~StoreInstance()
     SettingsStore::setInstance(nullptr);
 }
 
-void LiveClient::setScreenManager(ScreenManagerHooks* screens)
+const QList<GameListModel>& LiveClient::games() const
 {
-    ApiScreens s = m_api.screens();
-    s.screenManager = screens;
-    m_api.setScreens(s);
+    return CacheMemory::GameList;
 }
 
 void LiveClient::wireSession()
 {
-    m_server.hooks.webProfileCall = [this] { m_api.RunGetProfileDetails(); };
-    m_server.hooks.requestGameList = [this] {
-        m_server.GameListRequest([this](const Response<QList<GameListModel>>& reply) {
-            if (!reply.isValid()) {
-                qCWarning(lcApp) << "game list not valid, status" << reply.status;
-                return;
-            }
-            m_games = reply.data;
-            qCInfo(lcApp) << "game list:" << m_games.size() << "games";
-            emit gamesChanged();
-        });
-    };
+    m_ui.attach(m_server, m_api);
+    m_server.hooks.gameListRefreshed = [this] { emit gamesChanged(); };
 }
 
 void LiveClient::wireGameRoom()
@@ -87,6 +83,8 @@ void LiveClient::wireGameRoom()
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             m_table.onApplicationFocus(state == Qt::ApplicationActive);
+            if (state == Qt::ApplicationActive || state == Qt::ApplicationSuspended)
+                m_ui.onApplicationStateChanged(state == Qt::ApplicationActive);
         });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_table.onApplicationQuit(); });
     }

@@ -3,13 +3,15 @@
 // HTTP client and web API, the realtime session on the frame loop, and the
 // game room (table dispatcher, hand, deal animation, layout registry). The
 // caller supplies the settings store (the INI store in the app, memory in tests).
-#include "app/AppUiServices.h"
 #include "foundation/GameListModel.h"
 #include "hand/GamePlayManager.h"
 #include "hand/GameRoomAnimationController.h"
 #include "hand/SessionHandRequests.h"
+#include "platform/device/Device.h"
 #include "platform/http/QtHttpClient.h"
 #include "session/ServerManager.h"
+#include "shell/LocationManager.h"
+#include "shell/UIManager.h"
 #include "table/GameTableEventHandler.h"
 #include "table/TableLayout.h"
 #include "webapi/APIManager.h"
@@ -30,11 +32,13 @@ class LiveClient : public QObject
 public:
     // Installs the store, the UI services and the HTTP client as the process's
     // instances for its lifetime. `caFile` is the deployment's extra trusted CA.
-    LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, QObject* parent = nullptr);
+    // `device` (reachability, browser, vibration) and `location` may be null.
+    LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caFile, Device* device = nullptr,
+               LocationService* location = nullptr, QObject* parent = nullptr);
     ~LiveClient() override;
 
     FrameLoop& loop() const { return m_loop; }
-    AppUiServices& ui() { return m_ui; }
+    UIManager& ui() { return m_ui; }
     APIManager& api() { return m_api; }
     ServerManager& server() { return m_server; }
     GameTableEventHandler& table() { return m_table; }
@@ -42,10 +46,9 @@ public:
     GameRoomAnimationController& animations() { return *m_animations; }
     TableLayout& layout() { return m_layout; }
 
-    // The lobby's game list from the last GAMES reply of this session.
-    const QList<GameListModel>& games() const { return m_games; }
-    // Installs the screen manager operations the web calls start (sign-in hand-over).
-    void setScreenManager(ScreenManagerHooks* screens);
+    LocationManager* location() { return m_locationManager.get(); }
+    // The lobby's game list from the last valid GAMES reply.
+    const QList<GameListModel>& games() const;
 
 signals:
     void gamesChanged();
@@ -63,7 +66,7 @@ private:
 
     FrameLoop& m_loop;
     StoreInstance m_store;
-    AppUiServices m_ui;
+    UIManager m_ui;
     QtHttpClient m_http;
     APIManager m_api;
     WebLocationCheck m_location;
@@ -73,7 +76,7 @@ private:
     GamePlayManager m_hand;
     std::unique_ptr<GameRoomAnimationController> m_animations;
     SessionHandRequests m_handRequests;
-    QList<GameListModel> m_games;
+    std::unique_ptr<LocationManager> m_locationManager;
 };
 
 } // namespace rummy

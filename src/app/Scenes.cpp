@@ -1,7 +1,8 @@
 #include "app/Scenes.h"
 
 #include "app/PlaceholderScene.h"
-#include "app/QuickPlaySession.h"
+#include "app/ShellPreview.h"
+#include "app/ShellSession.h"
 #include "app/SceneRegistry.h"
 #include "hand/HandScene.h"
 #include "table/TableScene.h"
@@ -25,7 +26,11 @@ SceneSetup placeholderScene(SceneContext& context)
 // is added here with one line; link its library in src/app/CMakeLists.txt.
 void registerScenes(SceneRegistry& registry)
 {
-    registry.add(QStringLiteral("quickplay"), QuickPlaySession::scene);
+    registry.add(QStringLiteral("shell"), ShellSession::scene);
+    registry.add(QStringLiteral("splash"), ShellPreview::splash);
+    registry.add(QStringLiteral("alert"), ShellPreview::alert);
+    registry.add(QStringLiteral("loader"), ShellPreview::loader);
+    registry.add(QStringLiteral("upgrade"), ShellPreview::upgrade);
     registry.add(QStringLiteral("placeholder"), placeholderScene);
     registry.add(QStringLiteral("table"), TableScene::scene);
     registry.add(QStringLiteral("hand"), HandScene::scene);

@@ -70,6 +70,11 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path)
     s.version = text("client/version", s.version);
     s.googleClientId = text("client/google_client_id", s.googleClientId);
     s.captcha = text("client/captcha", s.captcha);
+    s.locationPermission = text("location/permission", s.locationPermission);
+    s.locationEnabled = text("location/enabled", QStringLiteral("true")).toLower() != QLatin1String("false");
+    s.latitude = text("location/latitude", s.latitude);
+    s.longitude = text("location/longitude", s.longitude);
+    s.nmeaFile = text("location/nmea_file", s.nmeaFile);
     s.loadedFrom = path;
     return s;
 }

@@ -7,6 +7,8 @@
 //   [server]  host port https_port zone_password
 //   [web]     api site ca_file
 //   [client]  source_android source_ios source_web version google_client_id captcha
+//   [location] permission (granted|denied|denied_dont_ask, or a comma list answered in
+//              turn) enabled latitude longitude nmea_file: the desktop's position service
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,11 @@ struct DeploymentSettings
     QString version = QStringLiteral("1.0.0");
     QString googleClientId;
     QString captcha;
+    QString locationPermission = QStringLiteral("granted");
+    bool locationEnabled = true;
+    QString latitude;  // empty: none fixed
+    QString longitude;
+    QString nmeaFile;
     QString loadedFrom; // the file read, empty when the defaults stand
 
     // Values of `path` over the defaults; a missing key keeps its default.

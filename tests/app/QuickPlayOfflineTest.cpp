@@ -1,13 +1,14 @@
-// Quick play with no server to reach: the guest sign-in fails in transport,
-// the player is told so and can try again; nothing connects meanwhile.
-#include "app/QuickPlay.h"
-#include "app/QuickPlaySession.h"
+// The shell with no server to reach: "Play as guest" fails in transport, the
+// player is told so and stays on the sign-in screen; nothing connects.
 #include "app/LiveClient.h"
+#include "app/QuickPlay.h"
+#include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "tests/support/ManualFrames.h"
+#include "tests/support/RecordingSoundPlayer.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -30,11 +31,11 @@ quint16 closedPort()
     return port;
 }
 
-class QuickPlayOffline : public ::testing::Test
+class ShellOffline : public ::testing::Test
 {
 protected:
     test::ManualFrames frames;
-    std::unique_ptr<QuickPlaySession> session;
+    std::unique_ptr<ShellSession> session;
 
     void SetUp() override
     {
@@ -45,7 +46,10 @@ protected:
         settings.zonePassword = QStringLiteral("unused");
         DeploymentSettings::setCurrent(settings);
         CacheMemory::resetForTest();
-        session = std::make_unique<QuickPlaySession>(frames.loop, std::make_unique<MemorySettingsStore>());
+        ShellSession::Layers layers;
+        layers.store = std::make_unique<MemorySettingsStore>();
+        layers.sounds = std::make_unique<test::RecordingSoundFactory>();
+        session = std::make_unique<ShellSession>(frames.loop, std::move(layers));
     }
     void TearDown() override
     {
@@ -64,36 +68,33 @@ protected:
         }
         return done();
     }
-    QuickPlay& quickPlay() { return session->quickPlay(); }
-    AppUiServices& ui() { return session->client().ui(); }
+    UIManager& ui() { return session->client().ui(); }
 };
 
-TEST_F(QuickPlayOffline, AFailedGuestSignInIsToldAndCanBeTriedAgain)
+TEST_F(ShellOffline, AFailedGuestSignInIsToldAndCanBeTriedAgain)
 {
-    quickPlay().start();
-    EXPECT_EQ(quickPlay().phase(), Phase::SigningIn);
-    EXPECT_FALSE(quickPlay().canRetry());
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Failed; }));
-    EXPECT_TRUE(quickPlay().canRetry());
-    EXPECT_FALSE(quickPlay().canPlayAgain());
-    EXPECT_EQ(quickPlay().connection(), QStringLiteral("Not connected"));
-    ASSERT_TRUE(ui().isAlertShowing());
-    EXPECT_EQ(ui().alertMessage(), QStringLiteral("Could not sign in. Check your connection and try again."));
+    session->start();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); })) << "no token: the splash ends on sign-in";
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isAlertShowing(); }));
+    EXPECT_EQ(ui().alertPopUp().descriptionText(), QStringLiteral("Could not sign in. Check your connection and try again."));
     EXPECT_FALSE(ui().isLoaderShowing()) << "the loader goes with the failed call";
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     EXPECT_EQ(session->client().server().connectAttempts(), 0);
+    EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
 
-    ui().accept();
-    quickPlay().retry();
-    EXPECT_EQ(quickPlay().phase(), Phase::SigningIn);
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Failed; }));
-    EXPECT_TRUE(ui().isAlertShowing());
+    ui().alertPopUp().OnAccept();
+    frames.advance(1.0);
+    EXPECT_FALSE(ui().isAlertShowing());
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isAlertShowing(); }));
+    EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
 }
 
-TEST_F(QuickPlayOffline, PlayAgainDoesNothingBeforeADealEnded)
+TEST_F(ShellOffline, TheLobbyButtonDoesNothingWhileTheLobbyIsHidden)
 {
-    quickPlay().playAgain();
-    EXPECT_EQ(quickPlay().phase(), Phase::Idle);
+    session->lobby().playAgain();
+    EXPECT_EQ(session->lobby().phase(), Phase::Lobby);
     EXPECT_FALSE(ui().isAlertShowing());
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// One client against a fresh house server: the real live client (web API,
-// session, table, hand) on a manual clock, over loopback. pump() lets socket
-// events in and steps the frame loop until a condition holds.
+// One client against a fresh house server: the real shell session (screens,
+// web API, realtime session, table, hand) on a manual clock, over loopback.
+// pump() lets socket events in and steps the frame loop until a condition holds.
 #include "app/LiveClient.h"
 #include "app/QuickPlay.h"
-#include "app/QuickPlaySession.h"
+#include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "tests/e2e/HouseServer.h"
 #include "tests/support/ManualFrames.h"
+#include "tests/support/RecordingSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,19 +30,29 @@ protected:
     HouseServer house;
     ManualFrames frames;
     MemorySettingsStore* store = nullptr;
-    std::unique_ptr<QuickPlaySession> session;
+    std::unique_ptr<ShellSession> session;
 
-    void SetUp() override
+    void SetUp() override { startHouseAndClient(); }
+
+    // `adjust` may point the client elsewhere (a relay) before it is made.
+    void startHouseAndClient(const std::function<void(DeploymentSettings&)>& adjust = {},
+                             const QStringList& houseArgs = {})
     {
-        ASSERT_TRUE(house.start(tmp.filePath("house"), {"--time-scale", timeScale, "--seed", "20261223"}))
+        ASSERT_TRUE(house.start(tmp.filePath("house"),
+                                QStringList{"--time-scale", timeScale, "--seed", "20261223"} + houseArgs))
             << house.ready.toStdString() << house.log().constData();
-        const DeploymentSettings settings = house.clientSettings();
+        DeploymentSettings settings = house.clientSettings();
+        if (adjust)
+            adjust(settings);
         ASSERT_FALSE(settings.zonePassword.isEmpty());
         DeploymentSettings::setCurrent(settings);
         CacheMemory::resetForTest();
         auto owned = std::make_unique<MemorySettingsStore>();
         store = owned.get();
-        session = std::make_unique<QuickPlaySession>(frames.loop, std::move(owned));
+        ShellSession::Layers layers;
+        layers.store = std::move(owned);
+        layers.sounds = std::make_unique<test::RecordingSoundFactory>();
+        session = std::make_unique<ShellSession>(frames.loop, std::move(layers));
     }
 
     void TearDown() override
@@ -52,7 +63,8 @@ protected:
     }
 
     LiveClient& client() { return session->client(); }
-    QuickPlay& quickPlay() { return session->quickPlay(); }
+    QuickPlay& quickPlay() { return session->lobby(); }
+    UIManager& ui() { return client().ui(); }
 
     // Lets network events in (waiting a few milliseconds for them) and steps one
     // 60 Hz frame, until `done` or the deadline.
@@ -72,9 +84,14 @@ protected:
 
     std::string why()
     {
-        const AppUiServices& ui = client().ui();
-        return "phase " + std::to_string(int(quickPlay().phase())) + ", alert \"" + ui.alertMessage().toStdString()
-               + "\", screens " + ui.shownScreens().join(',').toStdString() + "\n" + house.log().right(3000).toStdString();
+        UIManager& ui = client().ui();
+        QStringList shown;
+        for (QObject* s : ui.property("screens").value<QList<QObject*>>())
+            if (s->property("showing").toBool())
+                shown << s->property("name").toString();
+        return "phase " + std::to_string(int(quickPlay().phase())) + ", alert \""
+               + ui.alertPopUp().descriptionText().toStdString() + "\", screens " + shown.join(',').toStdString() + "\n"
+               + house.log().right(3000).toStdString();
     }
 };
 

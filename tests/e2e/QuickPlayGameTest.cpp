@@ -1,7 +1,8 @@
 // A whole practice game through the client's own components against the house
-// server and its bots: guest sign-in, connect, zone log-in, the join from the
-// GAMES list, the dealt hand, the player's picks and discards until the deal
-// ends, the lobby state with "Play again", and a second join.
+// server and its bots: "Play as guest" on the sign-in screen, connect, zone
+// log-in, the lobby's quick practice join from the GAMES list, the dealt hand,
+// the player's picks and discards until the deal ends, the lobby with
+// "Play again", and a second join.
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "hand/Card.h"
@@ -59,14 +60,15 @@ protected:
 TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
 {
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
-    quickPlay().start();
-    EXPECT_EQ(quickPlay().phase(), Phase::SigningIn);
-
+    client().ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
+        << why();
+    quickPlay().playAgain();
     ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Playing; })) << why();
     EXPECT_TRUE(StoredSettingsManager::GetAuthToken()) << "the guest token is stored";
     EXPECT_TRUE(client().server().isConnected());
     EXPECT_TRUE(client().server().sfs()->isEncrypted());
-    EXPECT_EQ(quickPlay().connection(), QStringLiteral("Connected"));
     EXPECT_TRUE(client().ui().isScreenShowing(Screens::gameRoom));
     EXPECT_FALSE(client().ui().isScreenShowing(Screens::lobbyView));
     EXPECT_FALSE(CacheMemory::RunningTableId.isEmpty());
@@ -100,6 +102,7 @@ TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
     EXPECT_TRUE(quickPlay().resultText().contains(QStringLiteral("Your points: "))) << quickPlay().resultText().toStdString();
     EXPECT_TRUE(quickPlay().canPlayAgain());
     EXPECT_FALSE(quickPlay().inGameRoom());
+    EXPECT_FALSE(ui().isScreenShowing(Screens::loginView)) << "the sign-in screen went with the hand-over";
     EXPECT_TRUE(client().ui().isScreenShowing(Screens::lobbyView));
     EXPECT_FALSE(client().ui().isScreenShowing(Screens::gameRoom));
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
@@ -110,14 +113,19 @@ TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
     EXPECT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 30000)) << why();
 }
 
-TEST_F(QuickPlayGame, ARefusedStoredTokenIsReplacedByAFreshGuestSignIn)
+TEST_F(QuickPlayGame, ARefusedStoredTokenEndsOnTheSignInScreenWithNoNewAccount)
 {
     StoredSettingsManager::SetAuthToken(QStringLiteral("not-a-token-of-this-house"));
-    quickPlay().start();
-    EXPECT_EQ(quickPlay().phase(), Phase::Connecting) << "a stored token goes straight to the game server";
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Playing; })) << why();
-    EXPECT_NE(StoredSettingsManager::GetAuthToken().value_or(QString()), QStringLiteral("not-a-token-of-this-house"));
-    EXPECT_FALSE(client().ui().isScreenShowing(Screens::loginView));
+    session->start();
+    EXPECT_TRUE(ui().isScreenShowing(Screens::splashView));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); }, 30000)) << why();
+    EXPECT_GE(client().server().connectAttempts(), 1) << "the stored token went to the game server";
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
+    EXPECT_FALSE(ui().isScreenShowing(Screens::splashView));
+    // No silent guest sign-in: the sign-in screen stays and the token is the player's own.
+    frames.advance(3.0);
+    EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
+    EXPECT_EQ(StoredSettingsManager::GetAuthToken().value_or(QString()), QStringLiteral("not-a-token-of-this-house"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The quick-play screen rendered offscreen over the live client: the waiting
-// screen while connecting, then the game room with the dealt hand. Neither
-// may raise a QML warning. Pictures land in <build>/screenshots/.
+// The whole start road through the real QML window offscreen, with the mouse
+// alone: the splash, the sign-in screen's "Play as guest", the lobby's quick
+// practice button, and the game room with the dealt hand. No QML warning on
+// the way. Pictures land in <build>/screenshots/.
 #include "platform/QmlImports.h"
 #include "tests/e2e/ClientRun.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QDir>
 #include <QImage>
@@ -48,7 +50,7 @@ protected:
         addQmlImportPaths(*view->engine());
         view->resize(1280, 720);
         view->setInitialProperties(session->sceneProperties());
-        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/App/QuickPlayScene.qml")));
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
         view->show();
         return view->status() == QQuickView::Ready;
     }
@@ -68,21 +70,32 @@ protected:
     std::unique_ptr<QQuickView> view;
 };
 
-TEST_F(QuickPlayScreenshot, WaitingScreenThenTheLiveGameRoom)
+TEST_F(QuickPlayScreenshot, FromTheSplashToTheGameRoomWithTheMouseAlone)
 {
     ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
-    quickPlay().start();
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Connecting; })) << why();
-    auto* status = view->rootObject()->findChild<QObject*>(QStringLiteral("status"));
-    ASSERT_TRUE(status);
-    EXPECT_EQ(status->property("text").toString(), quickPlay().status());
-    shoot(QStringLiteral("app-quickplay-connecting.png"));
+    session->start();
+    frames.advance(1.0);
+    shoot(QStringLiteral("shell-splash.png"));
+
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("shell-sign-in.png"));
+    ASSERT_TRUE(test::clickItem(view.get(), QStringLiteral("placeholderAction")));
+
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty()
+                                  && !ui().isLoaderShowing(); }))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("shell-lobby.png"));
+    ASSERT_TRUE(test::clickItem(view.get(), QStringLiteral("quickPlayButton")));
 
     ASSERT_TRUE(pump([&] {
         return quickPlay().phase() == Phase::Playing && client().hand().handCardCount() == 13
                && client().hand().animationFinished();
     }, 40000)) << why();
-    shoot(QStringLiteral("app-quickplay-game-room.png"));
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
+    shoot(QStringLiteral("shell-game-room.png"));
     EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join('\n').toStdString();
 }
 

@@ -1,0 +1,20 @@
+// A drop-down list of texts; `activated` gives the chosen index.
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+Basic.ComboBox {
+    id: box
+    property string label: ""
+    implicitWidth: 240
+    implicitHeight: Theme.controlHeight
+    font.family: Theme.family
+    font.pixelSize: Theme.body
+    Accessible.name: label.length > 0 ? label : displayText
+    Accessible.role: Accessible.ComboBox
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: "white"
+        border.color: box.activeFocus ? Theme.goldDeep : Theme.paperEdge
+        border.width: box.activeFocus ? 2 : 1
+    }
+}

@@ -1,0 +1,35 @@
+// The card-table felt behind every screen: a radial glow with faint suits.
+import QtQuick
+
+Rectangle {
+    id: felt
+    color: Theme.feltDeep
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.max(parent.width, parent.height) * 1.3
+        height: width
+        radius: width / 2
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.feltLight }
+            GradientStop { position: 0.55; color: Theme.felt }
+            GradientStop { position: 1.0; color: Theme.feltDeep }
+        }
+        opacity: 0.9
+    }
+    Grid {
+        anchors.centerIn: parent
+        columns: Math.ceil(felt.width / 120) + 1
+        rows: Math.ceil(felt.height / 120) + 1
+        spacing: 72
+        opacity: 0.06
+        Repeater {
+            model: parent.columns * parent.rows
+            Text {
+                required property int index
+                text: ["♠", "♥", "♦", "♣"][index % 4]
+                color: "white"
+                font.pixelSize: 48
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game room as a screen of the shell: the table, the hand and their
+// animations, drawn by GameRoomView.qml while the table's code shows it.
+#include "shell/Screen.h"
+
+namespace rummy {
+
+class LiveClient;
+
+class GameRoomScreen : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* table READ table CONSTANT)
+    Q_PROPERTY(QObject* layout READ layout CONSTANT)
+    Q_PROPERTY(QObject* hand READ hand CONSTANT)
+    Q_PROPERTY(QObject* animations READ animations CONSTANT)
+
+public:
+    explicit GameRoomScreen(LiveClient& client, QObject* parent = nullptr);
+
+    QObject* table() const;
+    QObject* layout() const;
+    QObject* hand() const;
+    QObject* animations() const;
+
+private:
+    LiveClient& m_client;
+};
+
+} // namespace rummy

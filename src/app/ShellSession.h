@@ -1,0 +1,71 @@
+#pragma once
+// One run of the client as players meet it: the settings store, the device
+// layers, the live client, the sound bank, and every screen registered with
+// the screen manager; start() makes the start-up decision (splash or sign-in).
+// Screens whose own work has not landed are placeholders that keep the road
+// open: the sign-in screen offers "Play as guest", the lobby quick practice.
+#include "platform/SceneSetup.h"
+#include "platform/Task.h"
+
+#include <QObject>
+#include <memory>
+
+namespace rummy {
+
+class AudioController;
+class Device;
+class FrameLoop;
+class LiveClient;
+class LocationService;
+class QuickPlay;
+class SettingsStore;
+class SoundPlayerFactory;
+class SplashView;
+
+class ShellSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Layers
+    {
+        std::unique_ptr<SettingsStore> store;
+        std::unique_ptr<Device> device;             // may be null
+        std::unique_ptr<LocationService> location; // may be null
+        std::unique_ptr<SoundPlayerFactory> sounds;
+    };
+
+    ShellSession(FrameLoop& loop, Layers layers, QObject* parent = nullptr);
+    ~ShellSession() override;
+
+    // The "shell" scene, the default of `rummy [--settings FILE]`.
+    static SceneSetup scene(SceneContext& context);
+    // The real layers of this machine: INI store and keychain, Qt device,
+    // the desktop location from the settings, QSoundEffect.
+    static Layers realLayers();
+
+    void start();
+    // The sign-in placeholder's button: a guest sign-in, then the session.
+    void playAsGuest();
+
+    LiveClient& client() { return *m_client; }
+    QuickPlay& lobby() { return *m_lobby; }
+    SplashView& splash() { return *m_splash; }
+    AudioController& audio() { return *m_audio; }
+    Device* device() { return m_layers.device.get(); }
+    QVariantMap sceneProperties();
+
+private:
+    void registerScreens();
+    Task guestSignIn();
+
+    FrameLoop& m_loop;
+    Layers m_layers;
+    std::unique_ptr<LiveClient> m_client;
+    std::unique_ptr<AudioController> m_audio;
+    QuickPlay* m_lobby = nullptr;
+    SplashView* m_splash = nullptr;
+    ScopedTask m_signIn;
+};
+
+} // namespace rummy

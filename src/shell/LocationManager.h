@@ -1,0 +1,53 @@
+#pragma once
+// The device position for cash joins. At launch it asks for the location
+// permission (an alert nags when it is refused) and reads the position once;
+// a cash join that finds no position asks again. The position is kept as two
+// decimal texts until the app ends.
+#include "platform/FrameLoop.h"
+#include "platform/device/LocationService.h"
+#include "webapi/PositionSource.h"
+
+#include <QObject>
+
+namespace rummy {
+
+class LocationManager : public QObject, public PositionSource
+{
+    Q_OBJECT
+
+public:
+    static constexpr int tries = 20;
+    static inline const QString permission = QStringLiteral("android.permission.ACCESS_FINE_LOCATION");
+    static inline const QString askText =
+        QStringLiteral("For playing the Rummy games, You need to allow your location");
+
+    LocationManager(FrameLoop& loop, LocationService& service, QObject* parent = nullptr);
+    ~LocationManager() override;
+    static LocationManager* instance();
+
+    QString latitude_;
+    QString longitude_;
+
+    void CheckForLocation();
+    void AskForPermissionInAndroid();
+    void PermissionCallbacks_PermissionGranted(const QString& permissionName);
+    void PermissionCallbacks_PermissionDenied(const QString& permissionName);
+    void PermissionCallbacks_PermissionDeniedAndDontAskAgain(const QString& permissionName);
+    void LocationFetchingStart();
+    bool reading() const { return m_read.running(); }
+
+    // ---- PositionSource ----
+    std::optional<QString> latitude() const override;
+    std::optional<QString> longitude() const override;
+    void fetchLocation() override { CheckForLocation(); }
+
+private:
+    static Task read(LocationManager* self);
+
+    FrameLoop& m_loop;
+    LocationService& m_service;
+    ScopedTask m_read;
+    FrameLoop::DutyId m_firstFrame = 0;
+};
+
+} // namespace rummy

@@ -1,0 +1,141 @@
+// The start road and its detours against the house server: a launch with a
+// stored token (splash, "Connecting", log-in, lobby, then the four follow-ups
+// in order), a connection cut in the middle of a deal (the client logs in
+// again and the game list puts it back at its table with its hand), and a kick
+// (the sign-in screen, the token gone, no account made).
+#include "foundation/StoredSettingsManager.h"
+#include "platform/http/HttpClient.h"
+#include "tests/e2e/ClientRun.h"
+#include "tests/e2e/TcpRelay.h"
+
+#include <QProcess>
+
+using namespace rummy;
+using Phase = QuickPlay::Phase;
+
+namespace {
+
+class ShellRoad : public test::ClientRun
+{
+protected:
+    void SetUp() override {}
+
+    void signInAsGuestAndSit()
+    {
+        ui().showScreen(Screens::loginView);
+        session->playAsGuest();
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
+            << why();
+        quickPlay().playAgain();
+        ASSERT_TRUE(pump([&] { return client().hand().handCardCount() == 13 && client().hand().animationFinished(); },
+                         30000))
+            << why();
+    }
+
+    // POST test-control/<action> on the house, through curl with the house's CA.
+    QString control(const QString& action, const QStringList& fields)
+    {
+        const DeploymentSettings s = house.clientSettings();
+        QStringList args{"-s", "--cacert", s.caFile, "-X", "POST", s.api + "test-control/" + action};
+        for (const QString& f : fields)
+            args << "--data-urlencode" << f;
+        QProcess curl;
+        curl.start("curl", args);
+        curl.waitForFinished(10000);
+        return QString::fromUtf8(curl.readAllStandardOutput());
+    }
+};
+
+TEST_F(ShellRoad, AStoredTokenGoesFromTheSplashToTheLobbyAndAsksForTheFourListsInOrder)
+{
+    startHouseAndClient();
+    // A first run signs in as a guest and keeps the token.
+    ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView); })) << why();
+    const QString token = StoredSettingsManager::GetAuthToken().value_or(QString());
+    ASSERT_FALSE(token.isEmpty());
+
+    // The next launch, with that token stored.
+    session.reset();
+    CacheMemory::resetForTest();
+    ShellSession::Layers layers;
+    auto owned = std::make_unique<MemorySettingsStore>();
+    owned->setString(Constants::KEYS::auth_token, token);
+    layers.store = std::move(owned);
+    layers.sounds = std::make_unique<test::RecordingSoundFactory>();
+    session = std::make_unique<ShellSession>(frames.loop, std::move(layers));
+
+    QStringList followUps;
+    SessionHooks& h = client().server().hooks;
+    for (auto [hook, name] : {std::pair{&h.requestTournamentList, "tournaments"}, {&h.webProfileCall, "profile"},
+                              {&h.requestGameList, "games"}, {&h.requestCoinValue, "coins"}}) {
+        *hook = [&followUps, original = *hook, name = QString::fromLatin1(name)] {
+            followUps << name;
+            original();
+        };
+    }
+
+    session->start();
+    EXPECT_TRUE(ui().isScreenShowing(Screens::splashView));
+    frames.advance(4.0);
+    EXPECT_TRUE(ui().isScreenShowing(Screens::splashView)) << "the splash decides about 4.1 s after it showed";
+    EXPECT_TRUE(followUps.isEmpty());
+    frames.advance(0.2);
+    EXPECT_FALSE(ui().isScreenShowing(Screens::splashView));
+    EXPECT_TRUE(ui().isLoaderShowing() || client().server().isConnected());
+    EXPECT_FALSE(ui().isScreenShowing(Screens::loginView)) << "a stored token never passes the sign-in screen";
+
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !CacheMemory::GameList.isEmpty()
+                                  && !CacheMemory::coinprice.isEmpty(); }))
+        << why();
+    EXPECT_EQ(followUps, (QStringList{"tournaments", "profile", "games", "coins"}));
+    EXPECT_EQ(StoredSettingsManager::GetAuthToken().value_or(QString()), token);
+}
+
+TEST_F(ShellRoad, AConnectionCutDuringADealEndsBackAtTheTableWithTheHand)
+{
+    std::unique_ptr<test::TcpRelay> relay;
+    startHouseAndClient([&](DeploymentSettings& s) {
+        relay = std::make_unique<test::TcpRelay>(quint16(s.port));
+        s.port = relay->port();
+    });
+    signInAsGuestAndSit();
+    const QString table = CacheMemory::RunningTableId;
+    ASSERT_FALSE(table.isEmpty());
+    const int attempts = client().server().connectAttempts();
+
+    relay->cut();
+    ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000)) << why();
+    // Logged in again, the game list re-joins the table and the house rebuilds it.
+    ASSERT_TRUE(pump([&] {
+        return client().server().connectAttempts() > attempts && client().server().isConnected()
+               && ui().isScreenShowing(Screens::gameRoom) && !ui().isScreenShowing(Screens::lobbyView)
+               && client().table().currentEvent() == Constants::GAME_TABLE_EVENT::EXISTING_PLAYER_JOIN_TABLE;
+    }, 40000)) << why();
+    EXPECT_EQ(CacheMemory::RunningTableId, table);
+    EXPECT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 20000)) << why();
+    EXPECT_GE(relay->connections(), 2);
+}
+
+TEST_F(ShellRoad, AKickEndsOnTheSignInScreenWithTheTokenGoneAndNoNewAccount)
+{
+    startHouseAndClient({}, {"--test-control"});
+    signInAsGuestAndSit();
+    const QString token = StoredSettingsManager::GetAuthToken().value_or(QString());
+    ASSERT_FALSE(token.isEmpty());
+
+    const QString reply = control("kick", {"auth_token=" + token, "message=You were signed in elsewhere"});
+    ASSERT_TRUE(reply.contains("valid")) << reply.toStdString();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); }, 20000)) << why();
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
+    EXPECT_FALSE(ui().isScreenShowing(Screens::gameRoom));
+    // Nothing signs in behind the player's back.
+    frames.advance(5.0);
+    pump([] { return false; }, 500);
+    EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+}
+
+} // namespace

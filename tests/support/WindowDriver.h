@@ -1,0 +1,31 @@
+#pragma once
+// Drives a real QML window offscreen as a player would: finds items by
+// objectName, clicks their centre through the window, and grabs pictures.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace rummy::test {
+
+inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName, bool visibleOnly = true)
+{
+    const QList<QQuickItem*> items = window->contentItem()->findChildren<QQuickItem*>(objectName);
+    for (QQuickItem* item : items)
+        if (!visibleOnly || item->isVisible())
+            return item;
+    return nullptr;
+}
+
+// Clicks the centre of the item through the window; false when it is not there.
+inline bool clickItem(QQuickWindow* window, const QString& objectName, int times = 1)
+{
+    QQuickItem* item = findItem(window, objectName);
+    if (!item || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+} // namespace rummy::test
