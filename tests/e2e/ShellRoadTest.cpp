@@ -105,16 +105,21 @@ TEST_F(ShellRoad, AConnectionCutDuringADealEndsBackAtTheTableWithTheHand)
     ASSERT_FALSE(table.isEmpty());
     const int attempts = client().server().connectAttempts();
 
+    bool rebuilt = false;
+    QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, [&] {
+        if (client().table().currentEvent() == Constants::GAME_TABLE_EVENT::EXISTING_PLAYER_JOIN_TABLE)
+            rebuilt = true;
+    });
     relay->cut();
     ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000)) << why();
     // Logged in again, the game list re-joins the table and the house rebuilds it.
-    ASSERT_TRUE(pump([&] {
-        return client().server().connectAttempts() > attempts && client().server().isConnected()
-               && ui().isScreenShowing(Screens::gameRoom) && !ui().isScreenShowing(Screens::lobbyView)
-               && client().table().currentEvent() == Constants::GAME_TABLE_EVENT::EXISTING_PLAYER_JOIN_TABLE;
-    }, 40000)) << why();
+    ASSERT_TRUE(pump([&] { return rebuilt; }, 40000)) << why();
+    EXPECT_GT(client().server().connectAttempts(), attempts);
+    EXPECT_TRUE(client().server().isConnected());
+    EXPECT_TRUE(ui().isScreenShowing(Screens::gameRoom));
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView)) << "the join reply hid the lobby again";
     EXPECT_EQ(CacheMemory::RunningTableId, table);
-    EXPECT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 20000)) << why();
+    EXPECT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 5000)) << "the hand came back: " << why();
     EXPECT_GE(relay->connections(), 2);
 }
 

@@ -7,13 +7,23 @@
 
 namespace rummy::test {
 
+// Walks the visual tree: views made by a Loader or a Repeater are not QObject children.
+inline QQuickItem* findItem(QQuickItem* root, const QString& objectName, bool visibleOnly)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (visibleOnly && !child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QQuickItem* findItem(QQuickWindow* window, const QString& objectName, bool visibleOnly = true)
 {
-    const QList<QQuickItem*> items = window->contentItem()->findChildren<QQuickItem*>(objectName);
-    for (QQuickItem* item : items)
-        if (!visibleOnly || item->isVisible())
-            return item;
-    return nullptr;
+    return findItem(window->contentItem(), objectName, visibleOnly);
 }
 
 // Clicks the centre of the item through the window; false when it is not there.
