@@ -6,8 +6,8 @@ AudioManagerScript::AudioManagerScript(SoundPlayerFactory& factory, const std::v
     : m_factory(factory)
 {
     for (const Entry& e : bank) {
+        // The clip is decoded on its first play, so start-up does not wait for fifteen files.
         SoundScript s{e.name, e.clip, e.volume, 1.0, e.looping, factory.create()};
-        s.source->setSource(e.clip);
         s.source->setVolume(e.volume);
         s.source->setLooping(e.looping);
         Sounds.push_back(std::move(s));
@@ -27,6 +27,10 @@ void AudioManagerScript::Play(const QString& name)
     SoundScript* s = find(name);
     if (!s || !soundOn || !s->source || s->source->isPlaying())
         return;
+    if (!s->loaded) {
+        s->source->setSource(s->Clip);
+        s->loaded = true;
+    }
     s->source->play();
 }
 

@@ -17,6 +17,7 @@ struct SoundScript
     double Pitch = 1.0; // the clips are made at their pitch; kept for the bank's shape
     bool Looping = false;
     std::unique_ptr<SoundPlayer> source;
+    bool loaded = false; // the clip is given to the player on its first play
 };
 
 } // namespace rummy

@@ -61,6 +61,20 @@ QUrl urlFor(const QString& path)
     return QUrl::fromLocalFile(path);
 }
 
+// For a file with "pragma Singleton": a probe that imports its module and reads it.
+QString singletonImport(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("pragma Singleton"))
+        return {};
+    const QString dir = QFileInfo(path).absolutePath();
+    for (const auto& m : builtQmlModules())
+        if (dir == QDir(QString::fromUtf8(m.sourceDir)).absolutePath())
+            return QStringLiteral("import QtQuick\nimport %1\nItem { property var probe: %2 }\n")
+                .arg(QString::fromUtf8(m.uri), QFileInfo(path).baseName());
+    return {};
+}
+
 QStringList* s_captured = nullptr;
 QtMessageHandler s_previous = nullptr;
 
@@ -114,7 +128,12 @@ TEST_P(QmlFileLoads, WithoutWarnings)
         });
 
         const QUrl url = urlFor(path);
-        QQmlComponent component(&engine, url);
+        QQmlComponent component(&engine);
+        const QString singleton = singletonImport(path);
+        if (singleton.isEmpty())
+            component.loadUrl(url);
+        else // a singleton is made by its module's import, not as a component
+            component.setData(singleton.toUtf8(), QUrl(QStringLiteral("qrc:/smoke/Singleton.qml")));
         ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
         std::unique_ptr<QObject> object(component.create());
         ASSERT_TRUE(object) << component.errorString().toStdString();

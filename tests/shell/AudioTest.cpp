@@ -4,6 +4,7 @@
 #include "shell/AudioController.h"
 #include "tests/support/RecordingSoundPlayer.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace rummy;
@@ -35,7 +36,8 @@ TEST_F(AudioTest, EveryNamedSoundHasItsClip)
 {
     for (const auto& e : AudioManagerScript::defaultBank()) {
         ASSERT_TRUE(audio.audioManager.find(e.name)) << e.name.toStdString();
-        EXPECT_EQ(player(e.name)->source, e.clip);
+        EXPECT_TRUE(QFile::exists(QStringLiteral(RUMMY_SOURCE_DIR "/assets/sounds/") + e.clip.fileName()))
+            << e.name.toStdString();
     }
     EXPECT_EQ(AudioController::instance(), &audio);
 }
@@ -45,6 +47,7 @@ TEST_F(AudioTest, ATimerPlayedTwiceKeepsOneSoundAndStops)
     audio.StartTimer();
     audio.StartTimer();
     EXPECT_EQ(player("Timer")->plays, 1);
+    EXPECT_EQ(player("Timer")->source.fileName(), QStringLiteral("Timer.wav"));
     EXPECT_TRUE(player("Timer")->looping);
     audio.StopTimer();
     EXPECT_FALSE(player("Timer")->playing);
