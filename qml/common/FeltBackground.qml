@@ -16,17 +16,16 @@ Rectangle {
         }
         opacity: 0.9
     }
-    Grid {
+    // One text per row: a few items, however large the window.
+    Column {
         anchors.centerIn: parent
-        columns: Math.ceil(felt.width / 120) + 1
-        rows: Math.ceil(felt.height / 120) + 1
-        spacing: 72
+        spacing: 56
         opacity: 0.06
         Repeater {
-            model: parent.columns * parent.rows
+            model: Math.ceil(felt.height / 120) + 1
             Text {
                 required property int index
-                text: ["♠", "♥", "♦", "♣"][index % 4]
+                text: (index % 2 ? "♥   ♦   ♣   ♠   " : "♠   ♥   ♦   ♣   ").repeat(Math.ceil(felt.width / 300) + 1)
                 color: "white"
                 font.pixelSize: 48
             }

@@ -52,14 +52,26 @@ FeltBackground {
         }
     }
 
-    LoaderOverlay {
+    // The overlays are made the first time they are wanted, then kept.
+    Loader {
+        id: loaderHost
         anchors.fill: parent
-        loader: root.manager ? root.manager.loader : null
+        readonly property bool wanted: root.manager ? root.manager.loader.showing : false
+        property bool made: false
+        onWantedChanged: if (wanted) made = true
+        active: made || wanted
+        sourceComponent: LoaderOverlay { loader: root.manager ? root.manager.loader : null }
     }
 
-    AlertPopUp {
-        objectName: "alertPopUp"
+    Loader {
         anchors.fill: parent
-        alert: root.alert
+        readonly property bool wanted: root.alert ? root.alert.showing : false
+        property bool made: false
+        onWantedChanged: if (wanted) made = true
+        active: made || wanted
+        sourceComponent: AlertPopUp {
+            objectName: "alertPopUp"
+            alert: root.alert
+        }
     }
 }

@@ -29,7 +29,11 @@ LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caF
     }
     wireSession();
     wireGameRoom();
-    m_api.Start();
+    // The first web call sets up TLS; it waits for the first frame so the splash shows first.
+    m_startCalls = loop.start([](APIManager* api) -> Task {
+        co_await nextFrame();
+        api->Start();
+    }(&m_api));
 }
 
 LiveClient::~LiveClient()

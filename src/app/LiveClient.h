@@ -77,6 +77,7 @@ private:
     std::unique_ptr<GameRoomAnimationController> m_animations;
     SessionHandRequests m_handRequests;
     std::unique_ptr<LocationManager> m_locationManager;
+    ScopedTask m_startCalls;
 };
 
 } // namespace rummy

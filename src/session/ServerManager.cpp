@@ -165,6 +165,16 @@ void ServerManager::LoginRequest(std::function<void(bool)> callback)
     sfs_->login(*token, Constants::SERVER_DETAILS::ZonePassword(), Constants::SERVER_DETAILS::Zone);
 }
 
+void ServerManager::LogoutRequest()
+{
+    if (!isConnected()) {
+        qCInfo(lcSession) << "not connected: no logout sent";
+        return;
+    }
+    qCInfo(lcSession) << "zone logout";
+    sfs_->logout();
+}
+
 void ServerManager::OnSFSLogin(const SfsEvent& e)
 {
     const sfs2x::SfsObject* data = e.params.getObject("data");

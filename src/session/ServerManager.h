@@ -46,6 +46,8 @@ public:
     // ---- connection (the session) ----
     void Initialise();
     void LoginRequest(std::function<void(bool)> callback = {});
+    // The zone logout; the server's confirmation starts the shell's logout road.
+    void LogoutRequest();
     void CheckInternetReachability();
     void ClientPingingRequest();
     void DelayOnReconnect();

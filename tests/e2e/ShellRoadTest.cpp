@@ -123,6 +123,22 @@ TEST_F(ShellRoad, AConnectionCutDuringADealEndsBackAtTheTableWithTheHand)
     EXPECT_GE(relay->connections(), 2);
 }
 
+TEST_F(ShellRoad, ALogoutConfirmedByTheServerReturnsToTheSignInScreen)
+{
+    startHouseAndClient();
+    ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !ui().isScreenShowing(Screens::loginView); }))
+        << why();
+    store->setString(QStringLiteral("LastFortuneWheelSpin"), QStringLiteral("2026-12-24 10:00"));
+    ui().showLoader(QStringLiteral("Logging Out..."));
+    client().server().LogoutRequest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); })) << why();
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
+    EXPECT_FALSE(ui().isLoaderShowing());
+    EXPECT_FALSE(store->hasKey(QStringLiteral("LastFortuneWheelSpin")));
+}
+
 TEST_F(ShellRoad, AKickEndsOnTheSignInScreenWithTheTokenGoneAndNoNewAccount)
 {
     startHouseAndClient({}, {"--test-control"});
