@@ -1,20 +1,14 @@
-// The card-table felt behind every screen: a radial glow with faint suits.
+// The card-table felt behind every screen: a soft glow with faint suits.
 import QtQuick
 
 Rectangle {
     id: felt
-    color: Theme.feltDeep
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.max(parent.width, parent.height) * 1.3
-        height: width
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.feltLight }
-            GradientStop { position: 0.55; color: Theme.felt }
-            GradientStop { position: 1.0; color: Theme.feltDeep }
-        }
-        opacity: 0.9
+    // A plain gradient: a big rounded glow would cost the software renderer a
+    // picture the size of the window squared.
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: Theme.felt }
+        GradientStop { position: 0.45; color: Theme.feltLight }
+        GradientStop { position: 1.0; color: Theme.feltDeep }
     }
     // One text per row: a few items, however large the window.
     Column {
