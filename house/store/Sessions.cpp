@@ -60,6 +60,12 @@ int Sessions::revokeAllOf(qint64 userId)
     return q ? q->numRowsAffected() : 0;
 }
 
+int Sessions::revokeOthersOf(qint64 userId, const QString& keepToken)
+{
+    auto q = db_.exec(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token <> ?"), {userId, keyOf(keepToken)});
+    return q ? q->numRowsAffected() : 0;
+}
+
 int Sessions::purgeExpired()
 {
     auto q = db_.exec(QStringLiteral("DELETE FROM sessions WHERE expires_at <= ?"), {clock_()});

@@ -25,6 +25,8 @@ public:
     std::optional<UserRow> userForToken(const QString& token) const;
     bool revoke(const QString& token);
     int revokeAllOf(qint64 userId);
+    // Every session of the user but the one of keepToken (a password change keeps its own).
+    int revokeOthersOf(qint64 userId, const QString& keepToken);
     int purgeExpired();
 
     static QString newToken();

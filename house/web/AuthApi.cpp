@@ -36,6 +36,19 @@ HttpReply otpRefusal(Otps::Check check)
     }
 }
 
+// A code check under the per-number limit on wrong codes, which resends never reset.
+std::optional<HttpReply> checkOtp(WebContext& ctx, const QString& mobile, const QString& purpose, const QString& code)
+{
+    if (const qint64 wait = ctx.limits.otpCheckWait(mobile)) return WebContext::tooMany(wait);
+    const auto check = ctx.store.otps().verify(mobile, purpose, code);
+    if (check == Otps::Check::Ok) {
+        ctx.limits.otpPassed(mobile);
+        return std::nullopt;
+    }
+    if (check == Otps::Check::Wrong || check == Otps::Check::TooManyTries) ctx.limits.otpFailed(mobile);
+    return otpRefusal(check);
+}
+
 // A free generated name for accounts made without one (mobile, e-mail, guest).
 QString freeName(WebContext& ctx, const QString& stem)
 {
@@ -48,8 +61,10 @@ QString freeName(WebContext& ctx, const QString& stem)
 
 QString sourceOf(const WebRequest& r) { return QString::fromUtf8(r.header("Requesting-Source")).trimmed(); }
 
-HttpReply sendOtp(WebContext& ctx, const QString& mobile, const QString& purpose)
+HttpReply sendOtp(WebContext& ctx, const WebRequest& r, const QString& mobile, const QString& purpose)
 {
+    if (const qint64 wait = ctx.limits.otpSendWait(mobile, r.remote)) return WebContext::tooMany(wait);
+    ctx.limits.otpSent(mobile, r.remote);
     const QString code = ctx.store.otps().issue(mobile, purpose);
     if (code.isEmpty() || !ctx.sms.send(mobile, otpMessage(code)))
         return HttpReply::invalid(QStringLiteral("We could not send the OTP. Please try again."));
@@ -62,7 +77,7 @@ HttpReply loginWithMobile(WebContext& ctx, const WebRequest& r)
 {
     const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
     if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
-    return sendOtp(ctx, mobile, QStringLiteral("login"));
+    return sendOtp(ctx, r, mobile, QStringLiteral("login"));
 }
 
 HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
@@ -77,8 +92,7 @@ HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
     const QString purpose = verifying.isEmpty() || !ctx.store.otps().purposesFor(mobile, QStringLiteral("login")).isEmpty()
                                 ? QStringLiteral("login")
                                 : verifying.first();
-    const auto check = ctx.store.otps().verify(mobile, purpose, code);
-    if (check != Otps::Check::Ok) return otpRefusal(check);
+    if (auto refused = checkOtp(ctx, mobile, purpose, code)) return *refused;
     if (purpose != QLatin1String("login")) {
         const qint64 owner = purpose.mid(7).toLongLong();
         if (!ctx.store.users().setMobile(owner, mobile, true))
@@ -100,24 +114,42 @@ HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
     return signedIn(ctx, *user, QStringLiteral("Mobile number verified. Welcome!"));
 }
 
-HttpReply login(WebContext& ctx, const WebRequest& r)
+void login(WebContext& ctx, const WebRequest& r, Router::Respond respond)
 {
     const QString name = r.value(QStringLiteral("username")).trimmed();
     const QString password = r.value(QStringLiteral("password"));
-    if (name.isEmpty()) return WebContext::missing(QStringLiteral("your user name"));
-    if (password.isEmpty()) return WebContext::missing(QStringLiteral("your password"));
+    if (name.isEmpty()) return respond(WebContext::missing(QStringLiteral("your user name")));
+    if (password.isEmpty()) return respond(WebContext::missing(QStringLiteral("your password")));
     auto user = ctx.store.users().byName(name);
     if (!user && Validation::isMobile(name)) user = ctx.store.users().byMobile(name);
+    // Judged before any hashing, so a flood costs the house nothing.
+    if (const qint64 wait = ctx.limits.passwordWait(user ? user->id : 0, r.remote))
+        return respond(WebContext::tooMany(wait));
     const QString wrong = QStringLiteral("The user name or password is incorrect.");
-    if (!user || user->guest) return HttpReply::invalid(wrong);
-    if (!PasswordHasher::verify(password, user->passwordHash)) {
-        // A temporary password from "forgot password" is a one-time code on the mobile.
-        if (user->mobileNumber.isEmpty() ||
-            ctx.store.otps().verify(user->mobileNumber, QStringLiteral("reset"), password) != Otps::Check::Ok)
-            return HttpReply::invalid(wrong);
-        ctx.store.users().setPasswordHash(user->id, PasswordHasher::hash(password));
+    if (!user || user->guest) {
+        ctx.limits.passwordFailed(0, r.remote);
+        return respond(HttpReply::invalid(wrong));
     }
-    return signedIn(ctx, *user, QStringLiteral("Signed in successfully."));
+    ctx.hashes.verify(password, user->passwordHash, [&ctx, u = *user, password, peer = r.remote, respond, wrong](bool ok) {
+        if (ok) {
+            ctx.limits.passwordPassed(u.id);
+            return respond(signedIn(ctx, u, QStringLiteral("Signed in successfully.")));
+        }
+        // A temporary password from "forgot password" is a one-time code on the mobile;
+        // signing in with it is a reset, which ends every other session.
+        if (!u.mobileNumber.isEmpty() &&
+            ctx.store.otps().verify(u.mobileNumber, QStringLiteral("reset"), password) == Otps::Check::Ok) {
+            ctx.hashes.hash(password, [&ctx, u, respond](const QString& hash) {
+                ctx.store.users().setPasswordHash(u.id, hash);
+                ctx.store.sessions().revokeAllOf(u.id);
+                ctx.limits.passwordPassed(u.id);
+                respond(signedIn(ctx, u, QStringLiteral("Signed in successfully.")));
+            });
+            return;
+        }
+        ctx.limits.passwordFailed(u.id, peer);
+        respond(HttpReply::invalid(wrong));
+    });
 }
 
 HttpReply emailLogin(WebContext& ctx, const WebRequest& r)
@@ -142,34 +174,36 @@ HttpReply emailLogin(WebContext& ctx, const WebRequest& r)
     return signedIn(ctx, *user, QStringLiteral("Signed in successfully."));
 }
 
-HttpReply registerUser(WebContext& ctx, const WebRequest& r)
+void registerUser(WebContext& ctx, const WebRequest& r, Router::Respond respond)
 {
     const QString name = r.value(QStringLiteral("username")).trimmed();
     const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
     const QString password = r.value(QStringLiteral("password"));
     const QString referCode = r.value(QStringLiteral("refer_code")).trimmed();
     if (!Validation::isUserName(name))
-        return HttpReply::invalid(QStringLiteral("User name must be 3 to 20 letters, digits, '_' or '.'."));
-    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
-    if (!Validation::isPassword(password)) return HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters."));
+        return respond(HttpReply::invalid(QStringLiteral("User name must be 3 to 20 letters, digits, '_' or '.'.")));
+    if (!Validation::isMobile(mobile)) return respond(HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number.")));
+    if (!Validation::isPassword(password)) return respond(HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters.")));
     if (!referCode.isEmpty() && !ctx.store.users().byReferCode(referCode))
-        return HttpReply::invalid(QStringLiteral("The referral code is not valid."));
+        return respond(HttpReply::invalid(QStringLiteral("The referral code is not valid.")));
     NewUser n;
     n.uniqueName = name;
     n.mobileNumber = mobile;
-    n.passwordHash = PasswordHasher::hash(password);
     n.referredBy = referCode;
     n.usernameChosen = true;
     n.source = sourceOf(r);
-    QString why;
-    const auto user = ctx.store.users().create(n, ctx.settings.startingChips, &why);
-    if (!user) {
-        if (why == QLatin1String("name")) return HttpReply::invalid(QStringLiteral("This user name is already taken."));
-        if (why == QLatin1String("mobile"))
-            return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
-        return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
-    }
-    return signedIn(ctx, *user, QStringLiteral("Registration successful. Please verify your mobile number."));
+    ctx.hashes.hash(password, [&ctx, n, respond](const QString& hash) mutable {
+        n.passwordHash = hash;
+        QString why;
+        const auto user = ctx.store.users().create(n, ctx.settings.startingChips, &why);
+        if (!user) {
+            if (why == QLatin1String("name")) return respond(HttpReply::invalid(QStringLiteral("This user name is already taken.")));
+            if (why == QLatin1String("mobile"))
+                return respond(HttpReply::invalid(QStringLiteral("This mobile number is already registered.")));
+            return respond(HttpReply::invalid(QStringLiteral("Something went wrong. Please try again.")));
+        }
+        respond(signedIn(ctx, *user, QStringLiteral("Registration successful. Please verify your mobile number.")));
+    });
 }
 
 HttpReply sendVerificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& user)
@@ -179,7 +213,7 @@ HttpReply sendVerificationOtp(WebContext& ctx, const WebRequest& r, const UserRo
     const auto other = ctx.store.users().byMobile(mobile);
     if (other && other->id != user.id)
         return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
-    return sendOtp(ctx, mobile, QStringLiteral("verify:%1").arg(user.id));
+    return sendOtp(ctx, r, mobile, QStringLiteral("verify:%1").arg(user.id));
 }
 
 HttpReply verificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& user)
@@ -187,8 +221,8 @@ HttpReply verificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& u
     const QString mobile = r.value(QStringLiteral("mobile_number")).trimmed();
     const QString code = r.value(QStringLiteral("otp_code")).trimmed();
     if (code.isEmpty()) return WebContext::missing(QStringLiteral("the OTP"));
-    const auto check = ctx.store.otps().verify(mobile, QStringLiteral("verify:%1").arg(user.id), code);
-    if (check != Otps::Check::Ok) return otpRefusal(check);
+    if (!Validation::isMobile(mobile)) return HttpReply::invalid(QStringLiteral("Please enter a valid 10-digit mobile number."));
+    if (auto refused = checkOtp(ctx, mobile, QStringLiteral("verify:%1").arg(user.id), code)) return *refused;
     if (!ctx.store.users().setMobile(user.id, mobile, true))
         return HttpReply::invalid(QStringLiteral("This mobile number is already registered."));
     QJsonObject data = ctx.userJson(user.id);
@@ -226,19 +260,30 @@ HttpReply forgotPassword(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(message);
 }
 
-HttpReply changePassword(WebContext& ctx, const WebRequest& r, const UserRow& user)
+void changePassword(WebContext& ctx, const WebRequest& r, const UserRow& user, Router::Respond respond)
 {
     const QString current = r.value(QStringLiteral("current_password"));
     const QString next = r.value(QStringLiteral("new_password"));
     const QString confirm = r.value(QStringLiteral("confirm_new_password"));
-    if (user.guest) return HttpReply::invalid(QStringLiteral("Guest accounts have no password. Please register."));
-    if (!PasswordHasher::verify(current, user.passwordHash))
-        return HttpReply::invalid(QStringLiteral("The current password is incorrect."));
-    if (!Validation::isPassword(next)) return HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters."));
-    if (next != confirm) return HttpReply::invalid(QStringLiteral("The new passwords do not match."));
-    if (!ctx.store.users().setPasswordHash(user.id, PasswordHasher::hash(next)))
-        return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
-    return HttpReply::valid(QStringLiteral("Your password has been changed."));
+    const QString token = r.value(QStringLiteral("auth_token")).trimmed();
+    if (user.guest) return respond(HttpReply::invalid(QStringLiteral("Guest accounts have no password. Please register.")));
+    if (const qint64 wait = ctx.limits.passwordWait(user.id, r.remote)) return respond(WebContext::tooMany(wait));
+    ctx.hashes.verify(current, user.passwordHash, [&ctx, user, next, confirm, token, peer = r.remote, respond](bool ok) {
+        if (!ok) {
+            ctx.limits.passwordFailed(user.id, peer);
+            return respond(HttpReply::invalid(QStringLiteral("The current password is incorrect.")));
+        }
+        if (!Validation::isPassword(next))
+            return respond(HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters.")));
+        if (next != confirm) return respond(HttpReply::invalid(QStringLiteral("The new passwords do not match.")));
+        ctx.hashes.hash(next, [&ctx, user, token, respond](const QString& hash) {
+            if (!ctx.store.users().setPasswordHash(user.id, hash))
+                return respond(HttpReply::invalid(QStringLiteral("Something went wrong. Please try again.")));
+            // Whoever else held a sign-in of this account holds it no more.
+            ctx.store.sessions().revokeOthersOf(user.id, token);
+            respond(HttpReply::valid(QStringLiteral("Your password has been changed.")));
+        });
+    });
 }
 
 }  // namespace
@@ -254,14 +299,21 @@ void install(Router& router, WebContext& ctx)
     };
     post("api/login/with_mobile", loginWithMobile);
     post("api/login/verify_mobile_number", verifyMobileNumber);
-    post("api/login", login);
+    auto postAsync = [&](const char* path, void (*fn)(WebContext&, const WebRequest&, Router::Respond)) {
+        ctx.apiAsync(router, "POST", QString::fromLatin1(path),
+                     [&ctx, fn](const WebRequest& r, Router::Respond respond) { fn(ctx, r, std::move(respond)); });
+    };
+    postAsync("api/login", login);
     post("api/email_login", emailLogin);
-    post("api/register", registerUser);
+    postAsync("api/register", registerUser);
     post("api/create_guest_login", guestLogin);
     post("api/forgot_password", forgotPassword);
     account("api/login/send_verification_otp", sendVerificationOtp);
     account("api/login/verification_otp", verificationOtp);
-    account("api/change_password", changePassword);
+    ctx.accountAsync(router, QStringLiteral("api/change_password"),
+                     [&ctx](const WebRequest& r, const UserRow& u, Router::Respond respond) {
+                         changePassword(ctx, r, u, std::move(respond));
+                     });
 }
 
 }  // namespace house::AuthApi

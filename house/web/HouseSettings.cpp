@@ -54,6 +54,12 @@ HouseSettings HouseSettings::loadOrCreate(const QString& path, QString* error)
         s.tokenLifetimeSeconds = number("web/token_lifetime", s.tokenLifetimeSeconds);
         s.cashPlay = ini.value(QStringLiteral("game/cash_play"), s.cashPlay).toBool();
         s.referMessage = text("web/refer_message", s.referMessage);
+        s.passwordFreeTries = int(number("limits/password_tries", s.passwordFreeTries));
+        s.peerFreeTries = int(number("limits/peer_tries", s.peerFreeTries));
+        s.otpSendsPerNumber = int(number("limits/otp_sends_per_number", s.otpSendsPerNumber));
+        s.otpSendsPerPeer = int(number("limits/otp_sends_per_peer", s.otpSendsPerPeer));
+        s.otpWrongPerNumber = int(number("limits/otp_wrong_per_number", s.otpWrongPerNumber));
+        s.limitWindowSeconds = number("limits/window_seconds", s.limitWindowSeconds);
     }
     if (!s.save(path)) {
         if (error) *error = QStringLiteral("cannot write %1").arg(path);
@@ -85,6 +91,12 @@ bool HouseSettings::save(const QString& path) const
         ini.setValue(QStringLiteral("wallet/tds_threshold"), tdsThresholdRupees);
         ini.setValue(QStringLiteral("wallet/service_charge_percent"), serviceChargePercent);
         ini.setValue(QStringLiteral("game/cash_play"), cashPlay);
+        ini.setValue(QStringLiteral("limits/password_tries"), passwordFreeTries);
+        ini.setValue(QStringLiteral("limits/peer_tries"), peerFreeTries);
+        ini.setValue(QStringLiteral("limits/otp_sends_per_number"), otpSendsPerNumber);
+        ini.setValue(QStringLiteral("limits/otp_sends_per_peer"), otpSendsPerPeer);
+        ini.setValue(QStringLiteral("limits/otp_wrong_per_number"), otpWrongPerNumber);
+        ini.setValue(QStringLiteral("limits/window_seconds"), limitWindowSeconds);
         ini.sync();
         if (ini.status() != QSettings::NoError) return false;
     }

@@ -26,6 +26,14 @@ struct HouseSettings {
     qint64 tokenLifetimeSeconds = 30LL * 24 * 3600;
     bool cashPlay = true;               // CONFIG.is_paid
     QString referMessage = QStringLiteral("Play 13-card rummy with me and win real cash!");
+    // Sign-in limits, per quarter hour: wrong passwords per account and per peer before a
+    // growing lock, one-time codes sent per number and per peer, wrong codes per number.
+    int passwordFreeTries = 5;
+    int peerFreeTries = 20;
+    int otpSendsPerNumber = 5;
+    int otpSendsPerPeer = 20;
+    int otpWrongPerNumber = 10;
+    qint64 limitWindowSeconds = 900;
 
     // Reads DIR/house.ini, writing the missing keys (new secrets on first start).
     static HouseSettings loadOrCreate(const QString& path, QString* error = nullptr);

@@ -30,7 +30,7 @@ HouseWeb::~HouseWeb() = default;
 
 bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
 {
-    https_ = std::make_unique<WebServer>(router_);
+    https_ = std::make_unique<WebServer>(router_, config_.limits);
     if (!https_->setupTls(certificates.serverCertificate, certificates.serverPrivateKey, error)) return false;
     httpsPort_ = https_->listenOn(config_.address, config_.httpsPort);
     if (httpsPort_ == 0) {
@@ -41,7 +41,7 @@ bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
     context_.siteBase = QStringLiteral("https://%1:%2/").arg(host).arg(httpsPort_);
     if (config_.httpPort >= 0) {
         // Plain HTTP never leaves the machine.
-        http_ = std::make_unique<WebServer>(router_);
+        http_ = std::make_unique<WebServer>(router_, config_.limits);
         httpPort_ = http_->listenOn(QHostAddress::LocalHost, quint16(config_.httpPort));
         if (httpPort_ == 0) {
             if (error) *error = QStringLiteral("cannot listen for HTTP on port %1").arg(config_.httpPort);

@@ -8,6 +8,7 @@
 //   web.httpsPort();                    // the bound port
 //   web.context().keys = &realtime.keys();
 #include "house/web/Certificates.h"
+#include "house/web/HttpConnection.h"
 #include "house/web/Router.h"
 #include "house/web/WebContext.h"
 
@@ -24,6 +25,7 @@ struct HouseWebConfig {
     quint16 httpsPort = 8443;   // 0: the OS chooses
     int httpPort = -1;          // plain HTTP on loopback; -1: off
     bool testControl = false;
+    WebServerLimits limits;
 };
 
 class HouseWeb {
@@ -36,6 +38,7 @@ public:
     quint16 httpPort() const { return httpPort_; }
     WebContext& context() { return context_; }
     const Router& router() const { return router_; }
+    const WebServer* httpsServer() const { return https_.get(); }
 
 private:
     HouseWebConfig config_;

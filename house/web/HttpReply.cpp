@@ -31,6 +31,11 @@ HttpReply HttpReply::invalid(const QString& message, int httpStatus)
     return envelope(QStringLiteral("invalid"), message, QJsonValue::Null, httpStatus);
 }
 
+HttpReply HttpReply::invalid(const QString& message, const QJsonValue& data)
+{
+    return envelope(QStringLiteral("invalid"), message, data, 200);
+}
+
 HttpReply HttpReply::html(const QString& page, int httpStatus)
 {
     HttpReply r;

@@ -17,6 +17,7 @@ struct HttpReply {
 
     static HttpReply valid(const QString& message, const QJsonValue& data = QJsonValue::Null);
     static HttpReply invalid(const QString& message, int httpStatus = 200);
+    static HttpReply invalid(const QString& message, const QJsonValue& data);
     static HttpReply html(const QString& page, int httpStatus = 200);
     static HttpReply bytes(const QByteArray& body, const QByteArray& contentType);
     static HttpReply redirect(const QString& location);

@@ -13,7 +13,8 @@ WebContext::WebContext(Store& s, HouseSettings& hs, QString dir)
       dataDir(std::move(dir)),
       settingsPath(QDir(dataDir).filePath(QStringLiteral("house.ini"))),
       sms(QDir(dataDir).filePath(QStringLiteral("sms-outbox.txt"))),
-      idTokens(QByteArray::fromHex(hs.idTokenKey.toLatin1()))
+      idTokens(QByteArray::fromHex(hs.idTokenKey.toLatin1())),
+      limits(hs, [&s] { return s.now(); })
 {
 }
 
@@ -24,15 +25,33 @@ HttpReply WebContext::missing(const QString& what)
     return HttpReply::invalid(QStringLiteral("Please enter %1.").arg(what));
 }
 
+HttpReply WebContext::tooMany(qint64 waitSeconds)
+{
+    return HttpReply::invalid(TryLimits::refusal(waitSeconds), QJsonObject{{QStringLiteral("wait_seconds"), waitSeconds}});
+}
+
+bool WebContext::knownSource(const WebRequest& request) const
+{
+    const QString source = QString::fromUtf8(request.header("Requesting-Source")).trimmed();
+    if (!source.isEmpty() && settings.sources.contains(source)) return true;
+    qCInfo(lcHouseWeb).noquote() << "refused" << request.path << "- unknown client source";
+    return false;
+}
+
+HttpReply WebContext::unsupported()
+{
+    return HttpReply::invalid(QStringLiteral("This app version is not supported. Please update the app."));
+}
+
+HttpReply WebContext::expired()
+{
+    return HttpReply::invalid(QStringLiteral("Your session has expired. Please sign in again."));
+}
+
 void WebContext::api(Router& router, const QByteArray& method, const QString& path, Handler handler)
 {
     router.add(method, path, [this, handler = std::move(handler)](const WebRequest& request) {
-        const QString source = QString::fromUtf8(request.header("Requesting-Source")).trimmed();
-        if (source.isEmpty() || !settings.sources.contains(source)) {
-            qCInfo(lcHouseWeb).noquote() << "refused" << request.path << "- unknown client source";
-            return HttpReply::invalid(QStringLiteral("This app version is not supported. Please update the app."));
-        }
-        return handler(request);
+        return knownSource(request) ? handler(request) : unsupported();
     });
 }
 
@@ -40,8 +59,24 @@ void WebContext::account(Router& router, const QString& path, AuthedHandler hand
 {
     api(router, "POST", path, [this, handler = std::move(handler)](const WebRequest& request) {
         const auto user = store.sessions().userForToken(request.value(QStringLiteral("auth_token")).trimmed());
-        if (!user) return HttpReply::invalid(QStringLiteral("Your session has expired. Please sign in again."));
-        return handler(request, *user);
+        return user ? handler(request, *user) : expired();
+    });
+}
+
+void WebContext::apiAsync(Router& router, const QByteArray& method, const QString& path, AsyncHandler handler)
+{
+    router.addAsync(method, path, [this, handler = std::move(handler)](const WebRequest& request, Router::Respond respond) {
+        if (!knownSource(request)) return respond(unsupported());
+        handler(request, std::move(respond));
+    });
+}
+
+void WebContext::accountAsync(Router& router, const QString& path, AsyncAuthedHandler handler)
+{
+    apiAsync(router, "POST", path, [this, handler = std::move(handler)](const WebRequest& request, Router::Respond respond) {
+        const auto user = store.sessions().userForToken(request.value(QStringLiteral("auth_token")).trimmed());
+        if (!user) return respond(expired());
+        handler(request, *user, std::move(respond));
     });
 }
 

@@ -3,10 +3,12 @@
 // and assets, the SMS outbox and the ID-token signer, plus the checks every API call
 // makes (client-source tag, auth token).
 #include "house/store/Store.h"
+#include "house/web/HashPool.h"
 #include "house/web/HouseSettings.h"
 #include "house/web/HttpReply.h"
 #include "house/web/IdTokenSigner.h"
 #include "house/web/Router.h"
+#include "house/web/SignInLimits.h"
 #include "house/web/SiteAssets.h"
 #include "house/web/SmsOutbox.h"
 
@@ -29,24 +31,36 @@ public:
     SiteAssets assets;
     SmsOutbox sms;
     IdTokenSigner idTokens;
+    SignInLimits limits;
+    HashPool hashes;
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
     // Kicks the realtime sessions logged in with a token; how many. Set when running.
     std::function<int(const QString& authToken, const QString& message)> kickSessions;
 
     using Handler = std::function<HttpReply(const WebRequest&)>;
     using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;
+    using AsyncHandler = Router::AsyncHandler;
+    using AsyncAuthedHandler = std::function<void(const WebRequest&, const UserRow&, Router::Respond)>;
     // An API route: refused with "invalid" unless "Requesting-Source" carries a known tag.
     void api(Router& router, const QByteArray& method, const QString& path, Handler handler);
     // An API route that also needs a live auth_token.
     void account(Router& router, const QString& path, AuthedHandler handler);
+    // The same, answering later (work such as password hashing runs off the event loop).
+    void apiAsync(Router& router, const QByteArray& method, const QString& path, AsyncHandler handler);
+    void accountAsync(Router& router, const QString& path, AsyncAuthedHandler handler);
 
     QString siteUrl(const QString& path) const { return siteBase + path; }
     QString uploadsDir() const;
     QJsonObject userJson(const UserRow& user, const QString& depositUrl = {}) const;
     QJsonObject userJson(qint64 userId, const QString& depositUrl = {}) const;
+    bool knownSource(const WebRequest& request) const;
     static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
     static HttpReply missing(const QString& what);
+    static HttpReply unsupported();
+    static HttpReply expired();
+    // A refusal carrying the wait, for the sign-in limits.
+    static HttpReply tooMany(qint64 waitSeconds);
 };
 
 }  // namespace house

@@ -2,89 +2,85 @@
 
 #include "house/web/WebLog.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QTcpSocket>
 
 namespace house {
 
-namespace {
-
-QByteArray methodName(QHttpServerRequest::Method m)
+WebServer::WebServer(const Router& router, WebServerLimits limits, QObject* parent)
+    : QTcpServer(parent), router_(router), limits_(limits)
 {
-    switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
-    }
 }
 
-}  // namespace
-
-WebServer::WebServer(const Router& router, QObject* parent) : QAbstractHttpServer(parent), router_(router) {}
+WebServer::~WebServer()
+{
+    close();
+    for (HttpConnection* c : std::exchange(connections_, {})) {
+        c->disconnect(this);
+        delete c;
+    }
+}
 
 bool WebServer::setupTls(const QByteArray& certificatePem, const QByteArray& keyPem, QString* error)
 {
-    const QSslCertificate cert(certificatePem, QSsl::Pem);
-    QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
-    if (cert.isNull() || key.isNull()) {
+    tls_.certificate = QSslCertificate(certificatePem, QSsl::Pem);
+    tls_.key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem);
+    if (tls_.certificate.isNull() || tls_.key.isNull()) {
+        tls_ = TlsIdentity();
         if (error) *error = QStringLiteral("the server certificate or key cannot be read");
         return false;
     }
-    sslSetup(cert, key);
     return true;
 }
 
-quint16 WebServer::listenOn(const QHostAddress& address, quint16 port) { return listen(address, port); }
-
-WebRequest WebServer::toWebRequest(const QHttpServerRequest& request)
+quint16 WebServer::listenOn(const QHostAddress& address, quint16 port)
 {
-    WebRequest r;
-    r.method = methodName(request.method());
-    QString path = request.url().path(QUrl::FullyDecoded);
-    while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
-    r.path = path;
-    r.query = request.query();
-    r.headers = request.headers();
-    r.remote = request.remoteAddress();
-    if (auto form = FormParser::parse(request.body(), request.value("Content-Type")))
-        r.form = std::move(*form);
-    else
-        r.formOk = false;
-    return r;
+    return listen(address, port) ? serverPort() : 0;
 }
 
-bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+void WebServer::incomingConnection(qintptr descriptor)
 {
-    HttpReply reply;
-    if (request.body().size() > kMaxBody) {
-        reply = HttpReply::invalid(QStringLiteral("The upload is too large."), 413);
-    } else {
-        const WebRequest web = toWebRequest(request);
-        reply = web.formOk ? router_.dispatch(web)
-                           : HttpReply::invalid(QStringLiteral("The form could not be read. Please try again."));
-        qCDebug(lcHouseWeb).noquote() << web.method << web.path << reply.status;
+    auto* connection = new HttpConnection(descriptor, tls_, limits_,
+                                          [this](const WebRequest& request, HttpConnection::Respond respond) {
+                                              router_.dispatch(request, std::move(respond));
+                                          });
+    if (!connection->isValid()) {
+        delete connection;
+        return;
     }
-    QHttpServerResponse response(reply.contentType, reply.body,
-                                 static_cast<QHttpServerResponse::StatusCode>(reply.status));
-    for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
-    response.write(makeResponder(request, socket));
+    if (!makeRoom(connection->peer())) {
+        qCDebug(lcHouseWeb) << "every connection slot is busy; refused" << connection->peer().toString();
+        delete connection;
+        return;
+    }
+    connect(connection, &HttpConnection::handshakeFailed, this, [this] { ++handshakeFailures_; });
+    connect(connection, &HttpConnection::finished, this, [this, connection] {
+        connections_.removeOne(connection);
+        connection->deleteLater();
+    });
+    connections_.append(connection);
+}
+
+bool WebServer::makeRoom(const QHostAddress& peer)
+{
+    int fromPeer = 0;
+    for (const HttpConnection* c : connections_)
+        if (c->peer() == peer) ++fromPeer;
+    if (fromPeer >= limits_.maxPerPeer && !evictOldestIdle(&peer)) return false;
+    if (connections_.size() >= limits_.maxConnections && !evictOldestIdle(nullptr)) return false;
     return true;
 }
 
-void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+bool WebServer::evictOldestIdle(const QHostAddress* peer)
 {
-    const HttpReply reply = HttpReply::notFound();
-    QHttpServerResponse response(reply.contentType, reply.body, QHttpServerResponse::StatusCode::NotFound);
-    response.write(makeResponder(request, socket));
+    HttpConnection* oldest = nullptr;
+    for (HttpConnection* c : std::as_const(connections_)) {
+        if ((peer && c->peer() != *peer) || !c->isIdle()) continue;
+        oldest = c;
+        break;
+    }
+    if (!oldest) return false;
+    ++evictions_;
+    oldest->close();  // finished() takes it off the list
+    return true;
 }
 
 }  // namespace house

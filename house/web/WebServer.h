@@ -1,32 +1,45 @@
 #pragma once
-// The HTTP(S) listener: turns each request into a WebRequest, runs the router and writes
-// the reply. Bodies above the limit and unreadable forms never reach a handler.
+// The HTTP(S) listener. It accepts every connection at once (so a crowd of silent or
+// half-open peers never fills the listen queue), caps connections per peer address and in
+// total by closing the oldest idle ones first, and hands complete requests to the router.
+#include "house/web/HttpConnection.h"
 #include "house/web/Router.h"
 
-#include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
 
 namespace house {
 
-class WebServer : public QAbstractHttpServer {
+class WebServer : public QTcpServer {
     Q_OBJECT
 public:
-    static constexpr qint64 kMaxBody = 12 * 1024 * 1024;
+    explicit WebServer(const Router& router, WebServerLimits limits = {}, QObject* parent = nullptr);
+    ~WebServer() override;
 
-    explicit WebServer(const Router& router, QObject* parent = nullptr);
-    // TLS on every listener of this server when called before listen().
+    // TLS on every connection when called before listening.
     bool setupTls(const QByteArray& certificatePem, const QByteArray& keyPem, QString* error);
     // 0 on failure.
     quint16 listenOn(const QHostAddress& address, quint16 port);
 
-    static WebRequest toWebRequest(const QHttpServerRequest& request);
+    int openConnections() const { return int(connections_.size()); }
+    int handshakeFailures() const { return handshakeFailures_; }
+    int evictions() const { return evictions_; }
 
 protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void incomingConnection(qintptr descriptor) override;
 
 private:
+    // Makes room for one more connection from peer; false when every slot is busy.
+    bool makeRoom(const QHostAddress& peer);
+    bool evictOldestIdle(const QHostAddress* peer);
+
     const Router& router_;
+    WebServerLimits limits_;
+    TlsIdentity tls_;
+    QList<HttpConnection*> connections_;  // oldest first
+    int handshakeFailures_ = 0;
+    int evictions_ = 0;
 };
 
 }  // namespace house

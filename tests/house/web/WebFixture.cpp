@@ -26,6 +26,7 @@ void WebFixture::SetUp()
     config.dataDir = dir.path();
     config.httpsPort = 0;
     config.testControl = testControl();
+    config.limits = limits();
     web = std::make_unique<house::HouseWeb>(*store, settings, config);
     ASSERT_TRUE(web->start(certs, &error)) << error.toStdString();
     nam = std::make_unique<QNetworkAccessManager>();

@@ -57,6 +57,7 @@ protected:
     static QByteArray jpeg(int size = 64);
 
     virtual bool testControl() const { return true; }
+    virtual house::WebServerLimits limits() const { return {}; }
 
     qint64 now = 1'800'000'000;
     QTemporaryDir dir;

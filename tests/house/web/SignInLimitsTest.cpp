@@ -1,0 +1,173 @@
+// Sign-in under guessing: wrong passwords and codes lock with a wait, codes sent are
+// capped per number and per peer, resends never reset the wrong-code count, a password
+// change or reset ends the other sessions, and hashing never stalls the event loop.
+#include "WebFixture.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace {
+const QString kValid = QStringLiteral("valid");
+const QString kInvalid = QStringLiteral("invalid");
+}
+
+class SignInLimitsTest : public WebFixture {
+protected:
+    WebReplyData login(const QString& name, const QString& password)
+    {
+        return post(QStringLiteral("api/login"), {{QStringLiteral("username"), name}, {QStringLiteral("password"), password}});
+    }
+    WebReplyData sendCode(const QString& mobile)
+    {
+        return post(QStringLiteral("api/login/with_mobile"), {{QStringLiteral("mobile_number"), mobile}});
+    }
+    WebReplyData checkCode(const QString& mobile, const QString& code)
+    {
+        return post(QStringLiteral("api/login/verify_mobile_number"),
+                    {{QStringLiteral("mobile_number"), mobile}, {QStringLiteral("otp_code"), code}});
+    }
+    static qint64 waitOf(const WebReplyData& r) { return r.data().value(QStringLiteral("wait_seconds")).toInteger(); }
+    static bool isLock(const WebReplyData& r)
+    {
+        return r.status() == kInvalid && r.message().startsWith(QStringLiteral("Too many attempts. Please try again in ")) &&
+               waitOf(r) > 0;
+    }
+    QString wrongCodeFor(const QString& code) const
+    {
+        return code == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+    }
+};
+
+TEST_F(SignInLimitsTest, WrongPasswordsLockTheAccountWithAGrowingWait)
+{
+    registerUser(QStringLiteral("meera"), QStringLiteral("9833333333"), QStringLiteral("right1"));
+    for (int i = 1; i < settings.passwordFreeTries; ++i) EXPECT_FALSE(isLock(login(QStringLiteral("meera"), QStringLiteral("guess"))));
+    EXPECT_EQ(login(QStringLiteral("meera"), QStringLiteral("guess")).status(), kInvalid);  // the last free try
+    // Locked now: even the right password waits, and the answer says how long.
+    const auto locked = login(QStringLiteral("meera"), QStringLiteral("right1"));
+    ASSERT_TRUE(isLock(locked)) << locked.message().toStdString();
+    const qint64 first = waitOf(locked);
+    now += first;
+    EXPECT_EQ(login(QStringLiteral("meera"), QStringLiteral("guess")).status(), kInvalid);
+    const auto again = login(QStringLiteral("meera"), QStringLiteral("right1"));
+    ASSERT_TRUE(isLock(again));
+    EXPECT_EQ(waitOf(again), 2 * first) << "each try past the allowance doubles the wait";
+    now += waitOf(again);
+    EXPECT_EQ(login(QStringLiteral("meera"), QStringLiteral("right1")).status(), kValid);
+    // A success forgets the count.
+    EXPECT_FALSE(isLock(login(QStringLiteral("meera"), QStringLiteral("guess"))));
+}
+
+TEST_F(SignInLimitsTest, OnePeerGuessingAcrossManyAccountsIsLockedToo)
+{
+    for (int i = 0; i < settings.peerFreeTries; ++i) {
+        const auto r = login(QStringLiteral("nobody%1").arg(i), QStringLiteral("guess"));
+        EXPECT_FALSE(isLock(r)) << i;
+    }
+    EXPECT_TRUE(isLock(login(QStringLiteral("someone"), QStringLiteral("guess"))));
+}
+
+TEST_F(SignInLimitsTest, CodesSentArePerNumberAndPerPeerAndTellTheWait)
+{
+    const QString mobile = QStringLiteral("9844444444");
+    for (int i = 0; i < settings.otpSendsPerNumber; ++i) EXPECT_EQ(sendCode(mobile).status(), kValid) << i;
+    const auto refused = sendCode(mobile);
+    ASSERT_TRUE(isLock(refused)) << refused.message().toStdString();
+    EXPECT_LE(waitOf(refused), settings.limitWindowSeconds);
+    now += waitOf(refused);
+    EXPECT_EQ(sendCode(mobile).status(), kValid);
+
+    // Other numbers from the same peer: capped as a whole.
+    int sent = 0;
+    for (int i = 0; i < settings.otpSendsPerPeer + 1; ++i)
+        if (sendCode(QStringLiteral("98500000%1").arg(i, 2, 10, QLatin1Char('0'))).status() == kValid) ++sent;
+    EXPECT_LT(sent, settings.otpSendsPerPeer);
+}
+
+TEST_F(SignInLimitsTest, ResendsNeverResetTheWrongCodeCount)
+{
+    const QString mobile = QStringLiteral("9866666666");
+    int wrong = 0;
+    QString code;
+    // Three wrong tries per code, a resend after each: the number's count runs on.
+    while (wrong < settings.otpWrongPerNumber) {
+        ASSERT_EQ(sendCode(mobile).status(), kValid);
+        code = lastOtp();
+        for (int i = 0; i < house::Otps::kTries - 1 && wrong < settings.otpWrongPerNumber; ++i, ++wrong)
+            EXPECT_EQ(checkCode(mobile, wrongCodeFor(code)).status(), kInvalid);
+    }
+    const auto locked = checkCode(mobile, code);
+    EXPECT_TRUE(isLock(locked)) << locked.message().toStdString();
+}
+
+TEST_F(SignInLimitsTest, APasswordChangeEndsTheOtherSessionsAndKeepsItsOwn)
+{
+    const QString first = registerUser(QStringLiteral("ravi"), QStringLiteral("9877777777"), QStringLiteral("first1"));
+    const QString second = login(QStringLiteral("ravi"), QStringLiteral("first1")).data().value(QStringLiteral("auth_token")).toString();
+    ASSERT_FALSE(second.isEmpty());
+    const auto changed = post(QStringLiteral("api/change_password"),
+                              {{QStringLiteral("auth_token"), second}, {QStringLiteral("current_password"), QStringLiteral("first1")},
+                               {QStringLiteral("new_password"), QStringLiteral("second2")},
+                               {QStringLiteral("confirm_new_password"), QStringLiteral("second2")}});
+    ASSERT_EQ(changed.status(), kValid) << changed.message().toStdString();
+    EXPECT_FALSE(store->sessions().userForToken(first));
+    EXPECT_TRUE(store->sessions().userForToken(second));
+
+    // A reset (signing in with the temporary password) ends every earlier session.
+    post(QStringLiteral("api/forgot_password"), {{QStringLiteral("username"), QStringLiteral("ravi")}});
+    const auto reset = login(QStringLiteral("ravi"), lastOtp());
+    ASSERT_EQ(reset.status(), kValid);
+    EXPECT_FALSE(store->sessions().userForToken(second));
+    EXPECT_TRUE(store->sessions().userForToken(reset.data().value(QStringLiteral("auth_token")).toString()));
+}
+
+TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
+{
+    registerUser(QStringLiteral("asha"), QStringLiteral("9888888888"), QStringLiteral("right1"));
+    settings.passwordFreeTries = 1000;
+    settings.peerFreeTries = 1000;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(certs.caPem));
+    QNetworkRequest request(QUrl(origin() + QStringLiteral("api/login")));
+    request.setSslConfiguration(tls);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("Requesting-Source", "android");
+    // Warm the connections first, so their handshakes are not what is measured.
+    EXPECT_EQ(login(QStringLiteral("asha"), QStringLiteral("right1")).status(), kValid);
+
+    constexpr int kTries = 60;
+    int answered = 0;
+    qint64 worstGap = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 at = clock.elapsed();
+        worstGap = std::max(worstGap, at - last);
+        last = at;
+    });
+    tick.start(1);
+    for (int i = 0; i < kTries; ++i) {
+        QNetworkReply* reply = nam->post(request, QByteArrayLiteral("username=asha&password=wrong") + QByteArray::number(i));
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&answered, reply] {
+            ++answered;
+            reply->deleteLater();
+        });
+    }
+    QEventLoop loop;
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, &loop, [&] {
+        if (answered == kTries || clock.elapsed() > 30000) loop.quit();
+    });
+    done.start(5);
+    loop.exec();
+    EXPECT_EQ(answered, kTries);
+    // One hash on this thread costs several times this; with the hashing on the loop the
+    // worst gap was the sum of a burst of hashes.
+    EXPECT_LT(worstGap, 25) << "the event loop stalled " << worstGap << " ms";
+}
