@@ -245,7 +245,7 @@ void RealtimeSession::login(const SfsObject& params)
 void RealtimeSession::logout()
 {
     if (loggedIn_) {
-        zone_.sessionEnded(id_);
+        zone_.signOut(id_);
         loggedIn_ = false;
         authToken_.clear();
     }

@@ -13,6 +13,8 @@ QVariantMap requestParams(const rummy::sfs2x::SfsObject& obj)
             map.insert(k, v.toString());
         else if (v.type() == SfsType::Bool)
             map.insert(k, v.toBool());
+        else if (v.type() == SfsType::Int)
+            map.insert(k, int(v.toInteger()));  // the wire type stays visible: some values must be an INT
         else if (v.isInteger())
             map.insert(k, v.toInteger());
         else if (v.type() == SfsType::Double || v.type() == SfsType::Float)

@@ -48,6 +48,8 @@ HttpReply kick(WebContext& ctx, const WebRequest& r)
 {
     const QString token = r.value(QStringLiteral("auth_token"));
     if (token.isEmpty()) return WebContext::missing(QStringLiteral("an auth_token"));
+    // A kicked player signs in again; the token it held is over.
+    ctx.store.sessions().revoke(token);
     if (!ctx.kickSessions) return HttpReply::invalid(QStringLiteral("The realtime server is not running."));
     const int kicked = ctx.kickSessions(token, r.value(QStringLiteral("message")));
     if (kicked == 0) return HttpReply::invalid(QStringLiteral("No realtime session for that token."));

@@ -13,5 +13,8 @@ bool isPan(const QString& text);          // AAAAA9999A
 bool isIfsc(const QString& text);         // AAAA0XXXXXX
 bool isAccountNumber(const QString& text);  // 9-18 digits
 bool isJpeg(const QByteArray& bytes);
+// What is wrong with a form field as sent ("" when nothing): control characters outside
+// the multi-line fields, or a length past the field's cap.
+QString fieldProblem(const QString& name, const QString& value);
 
 }  // namespace house::Validation

@@ -1,6 +1,7 @@
 #include "house/web/WebContext.h"
 
 #include "house/web/Money.h"
+#include "house/web/Validation.h"
 #include "house/web/WebLog.h"
 
 #include <QDir>
@@ -48,10 +49,23 @@ HttpReply WebContext::expired()
     return HttpReply::invalid(QStringLiteral("Your session has expired. Please sign in again."));
 }
 
+std::optional<HttpReply> WebContext::fieldRefusal(const WebRequest& request)
+{
+    for (const FormField& f : request.form.fields) {
+        const QString problem = Validation::fieldProblem(f.name, f.value);
+        if (problem.isEmpty()) continue;
+        qCInfo(lcHouseWeb).noquote() << "refused" << request.path << "- field" << f.name << "out of bounds";
+        return HttpReply::invalid(problem);
+    }
+    return std::nullopt;
+}
+
 void WebContext::api(Router& router, const QByteArray& method, const QString& path, Handler handler)
 {
     router.add(method, path, [this, handler = std::move(handler)](const WebRequest& request) {
-        return knownSource(request) ? handler(request) : unsupported();
+        if (!knownSource(request)) return unsupported();
+        if (auto refused = fieldRefusal(request)) return *refused;
+        return handler(request);
     });
 }
 
@@ -67,6 +81,7 @@ void WebContext::apiAsync(Router& router, const QByteArray& method, const QStrin
 {
     router.addAsync(method, path, [this, handler = std::move(handler)](const WebRequest& request, Router::Respond respond) {
         if (!knownSource(request)) return respond(unsupported());
+        if (auto refused = fieldRefusal(request)) return respond(*refused);
         handler(request, std::move(respond));
     });
 }

@@ -54,6 +54,7 @@ public:
     QJsonObject userJson(const UserRow& user, const QString& depositUrl = {}) const;
     QJsonObject userJson(qint64 userId, const QString& depositUrl = {}) const;
     bool knownSource(const WebRequest& request) const;
+    static std::optional<HttpReply> fieldRefusal(const WebRequest& request);
     static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
     static HttpReply missing(const QString& what);

@@ -27,6 +27,7 @@ void writePlayer(JsonOut& out, const WirePlayer& p, const View& v)
     }
     WirePlayer shown = p;
     shown.userModel = p.userModel.publicView(v.token(p.userModel.auth_token));
+    shown.displayChips = p.stakeChips;  // a wallet is its owner's business
     const bool handFinal = v.declarePhase && p.meldCardReceived;
     if (!v.reveal && !handFinal)
         shown.inHandCardList.clear();

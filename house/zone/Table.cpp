@@ -648,6 +648,7 @@ WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
     p.userModel = seat.user.record;
     const bool cash = rules_.isCash();
     p.displayChips = cash ? seat.user.cashPaise / 100.0 : double(seat.user.chips);
+    p.stakeChips = cash ? stake() / 100.0 : double(stake());
     p.disconnected = !seat.connected;
     p.leave = seat.left;
     if (!view)

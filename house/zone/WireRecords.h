@@ -76,6 +76,7 @@ struct WirePlayer {
     QList<WireCard> discardedCardList;
     QList<WireCard> inHandCardList;
     double displayChips = 0;
+    double stakeChips = 0;  // what the seat has at stake here: all that other players see (not sent)
     bool meldCardReceived = false;
 };
 

@@ -298,8 +298,11 @@ public:
 
     void updateCoins(int sid, qint64 userId, const QVariantMap& params)
     {
-        bool isNumber = false;
-        const int coins = params.value(QStringLiteral("coins")).toInt(&isNumber);
+        // Only an INT naming a prize exactly: a LONG, a DOUBLE or a text must not be
+        // narrowed into one.
+        const QVariant sent = params.value(QStringLiteral("coins"));
+        const bool isNumber = sent.typeId() == QMetaType::Int;
+        const int coins = isNumber ? sent.toInt() : 0;
         // The wheel's prizes and period may be set in the house settings ("10,20,50", seconds).
         QList<int> prizes = config.wheelPrizes;
         const QString configured = zstore.setting(QStringLiteral("wheel_prizes"), QString());
@@ -483,6 +486,14 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
     outcome.packet = Envelope::valid([&](JsonOut& out) { write(out, who->record); });
     impl_->livePlayersChanged();
     return outcome;
+}
+
+void Zone::signOut(int sessionId)
+{
+    const QString token = impl_->sessions.value(sessionId);
+    sessionEnded(sessionId);
+    if (!token.isEmpty())
+        impl_->zstore.endSignIn(token);
 }
 
 void Zone::sessionEnded(int sessionId)

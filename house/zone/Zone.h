@@ -53,6 +53,8 @@ public:
     LoginOutcome login(int sessionId, const QString& authToken);
     // The session logged out or its connection ended; a seated player stays on auto play.
     void sessionEnded(int sessionId);
+    // The player signed out: the session ends and so does its sign-in on the web side.
+    void signOut(int sessionId);
     // An extension request of a logged-in session.
     void request(int sessionId, const QString& command, const QVariantMap& params);
     // Moves every table clock by ms of real time (scaled by the time scale).

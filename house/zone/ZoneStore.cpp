@@ -90,6 +90,12 @@ WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString
     return u;
 }
 
+void ZoneStore::endSignIn(const QString& authToken)
+{
+    if (store_ && !authToken.isEmpty())
+        store_->sessions().revoke(authToken);
+}
+
 std::optional<ZoneUser> ZoneStore::userForToken(const QString& authToken) const
 {
     if (!store_ || authToken.isEmpty())

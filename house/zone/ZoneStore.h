@@ -22,6 +22,8 @@ public:
     bool ready() const { return store_ != nullptr; }
 
     std::optional<ZoneUser> userForToken(const QString& authToken) const;
+    // Revokes the web sign-in of a token.
+    void endSignIn(const QString& authToken);
     static WireUser record(const UserRow& row, const WalletRow& wallet, const QString& token);
 
     // Books entries of a game (players by engine index). Each applied change is kept

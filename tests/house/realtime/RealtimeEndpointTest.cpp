@@ -110,7 +110,7 @@ TEST_F(RealtimeEndpoint, SecondLoginOnOneSessionIsRefused)
     EXPECT_EQ(again->params.getInt("ec"), 6);
 }
 
-TEST_F(RealtimeEndpoint, PingIsAnsweredAndLogoutKeepsTheConnection)
+TEST_F(RealtimeEndpoint, PingIsAnsweredAndLogoutKeepsTheConnectionAndEndsTheSignIn)
 {
     loggedIn();
     client.send(SfsMessage::system(Action::PingPong));
@@ -123,6 +123,8 @@ TEST_F(RealtimeEndpoint, PingIsAnsweredAndLogoutKeepsTheConnection)
     client.request(QStringLiteral("CONFIG"));
     EXPECT_FALSE(client.extension(QStringLiteral("CONFIG"), 500));
     EXPECT_EQ(client.socket.state(), QAbstractSocket::ConnectedState);
+    // Signing out ends the sign-in too: the token opens neither side again.
+    EXPECT_FALSE(store->sessions().userForToken(alice.token));
 }
 
 TEST_F(RealtimeEndpoint, ExtensionRepliesAreResponseEnvelopes)

@@ -67,3 +67,37 @@ TEST_F(HostileInputTest, EveryRouteAnswersAndMovesNoMoney)
     EXPECT_EQ(after.coins, before.coins);
     EXPECT_TRUE(store->users().byId(victim->id));
 }
+
+TEST_F(HostileInputTest, FieldsWithControlCharactersOrPastTheirLengthAreRefused)
+{
+    const QString token = guestToken();
+    struct Case {
+        const char* name;
+        QString path;
+        Fields fields;
+        bool accepted;
+    };
+    const QString nul = QStringLiteral("Ra") + QChar(0) + QStringLiteral("vi");
+    const QString longMessage(1024 * 1024, QLatin1Char('x'));
+    const Case cases[] = {
+        {"a NUL in a name", QStringLiteral("api/update_profile"), {{QStringLiteral("first_name"), nul}}, false},
+        {"a line break in a name", QStringLiteral("api/update_profile"), {{QStringLiteral("last_name"), QStringLiteral("a\nb")}}, false},
+        {"a long name", QStringLiteral("api/update_profile"), {{QStringLiteral("first_name"), QString(61, QLatin1Char('a'))}}, false},
+        {"a plain name", QStringLiteral("api/update_profile"), {{QStringLiteral("first_name"), QStringLiteral("Ravi")}}, true},
+        {"a 1 MB problem report", QStringLiteral("api/report_a_problem "),
+         {{QStringLiteral("type_of_issue"), QStringLiteral("Game stuck")}, {QStringLiteral("message"), longMessage}}, false},
+        {"a report over lines", QStringLiteral("api/report_a_problem "),
+         {{QStringLiteral("type_of_issue"), QStringLiteral("Game stuck")}, {QStringLiteral("message"), QStringLiteral("first\r\nsecond\tline")}}, true},
+        {"a NUL in a report", QStringLiteral("api/report_a_problem "),
+         {{QStringLiteral("type_of_issue"), QStringLiteral("Game stuck")}, {QStringLiteral("message"), nul}}, false},
+    };
+    for (const Case& c : cases) {
+        Fields fields = c.fields;
+        fields.append({QStringLiteral("auth_token"), token});
+        const auto r = post(c.path, fields);
+        EXPECT_EQ(r.status(), c.accepted ? QStringLiteral("valid") : QStringLiteral("invalid")) << c.name << ": " << r.message().toStdString();
+        if (!c.accepted) EXPECT_TRUE(r.message().startsWith(QStringLiteral("The "))) << c.name << ": " << r.message().toStdString();
+    }
+    const auto profile = post(QStringLiteral("api/profile"), {{QStringLiteral("auth_token"), token}});
+    EXPECT_EQ(profile.data().value(QStringLiteral("first_name")).toString(), QStringLiteral("Ravi"));
+}

@@ -125,6 +125,13 @@ TEST_F(SignInLimitsTest, APasswordChangeEndsTheOtherSessionsAndKeepsItsOwn)
     EXPECT_TRUE(store->sessions().userForToken(reset.data().value(QStringLiteral("auth_token")).toString()));
 }
 
+TEST_F(SignInLimitsTest, AKickEndsTheKickedSignIn)
+{
+    const QString token = guestToken();
+    control(QStringLiteral("kick"), {{QStringLiteral("auth_token"), token}});
+    EXPECT_EQ(post(QStringLiteral("api/profile"), {{QStringLiteral("auth_token"), token}}).status(), kInvalid);
+}
+
 TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
 {
     registerUser(QStringLiteral("asha"), QStringLiteral("9888888888"), QStringLiteral("right1"));

@@ -148,6 +148,25 @@ TEST_F(ZoneCommands, WheelCoinsAreCreditedOncePerPeriodAndOnlyForWheelPrizes)
     EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("wheel_prize")}).size(), 1);
 }
 
+TEST_F(ZoneCommands, WheelCoinsMustBeAnIntThatIsAPrizeExactly)
+{
+    store->setSetting(QStringLiteral("free_spin_seconds"), QStringLiteral("0"));
+    player(1, QStringLiteral("carol"));
+    // Each would become a prize if narrowed or parsed.
+    const QVariant refused[] = {QVariant(qlonglong(4294969296LL)), QVariant(qlonglong(-4294965296LL)),
+                                QVariant(qlonglong(50)), QVariant(50.0), QVariant(2000.4),
+                                QVariant(QStringLiteral("50")), QVariant(true), QVariant()};
+    for (const QVariant& coins : refused) {
+        request(1, "UPDATE_COINS", {{"coins", coins}});
+        const auto r = last(1, "UPDATE_COINS");
+        EXPECT_EQ(r->packet["status"].toString(), "invalid") << coins.toString().toStdString();
+        EXPECT_EQ(r->packet["message"].toString(), "This is not a prize of the fortune wheel");
+    }
+    EXPECT_EQ(store->wallets().of(ids[1])->coins, 0);
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    EXPECT_EQ(last(1, "UPDATE_COINS")->packet["status"].toString(), "valid");
+}
+
 TEST_F(ZoneCommands, WheelPrizesAndPeriodFollowTheHouseSettings)
 {
     store->setSetting(QStringLiteral("wheel_prizes"), QStringLiteral("5, 15"));
@@ -278,10 +297,15 @@ TEST_F(ZoneTable, SeatingThenCountdownThenTossAndDeal)
     EXPECT_EQ(dealt["tableEnum"].toString(), "GAME_RUNNING");
     const QJsonArray players = dealt["liveGameModel"]["playerModels"].toArray();
     ASSERT_EQ(players.size(), 2);
+    // A seat shows what is at stake at this table; only its owner sees the wallet.
+    const QJsonValue game = dealt["gameModel"];
+    const double stake = game["full_count"].toDouble() * game["point_value"].toDouble();
+    ASSERT_GT(stake, 0);
     for (const QJsonValue& p : players) {
         const bool own = p["userModel"]["auth_token"].toString() == alice;
         EXPECT_EQ(p["inHandCardList"].toArray().size(), own ? 13 : 0);
         EXPECT_TRUE(p["cutForSeatCard"].isObject());
+        EXPECT_EQ(p["displayChips"].toDouble(), own ? double(store->wallets().of(ids[1])->chips) : stake);
     }
     EXPECT_TRUE(dealt["liveGameModel"]["gamePlayCardModel"]["cutJoker"].isObject());
     EXPECT_EQ(dealt["liveGameModel"]["gamePlayCardModel"]["openDeckCardList"].toArray().size(), 1);
