@@ -34,6 +34,7 @@ struct RealtimeConfig {
     bool manualClock = false;         // true: time moves only through advance()
     int compressionThreshold = 1024;  // replies above this many bytes are zlib-compressed
     int maxMessageSize = 16384;       // larger incoming frames end the session
+    int partialFrameMs = 20000;       // a frame begun and not moving this long ends the session
     Store* store = nullptr;           // the house database (required)
 };
 

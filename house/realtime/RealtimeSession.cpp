@@ -66,6 +66,10 @@ RealtimeSession::RealtimeSession(int id, const RealtimeConfig& config, KeyRegist
 {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, [this] { onBytes(tcp_->readAll()); });
+    // A peer may send slowly, but not stop halfway through a frame and keep the slot.
+    partialFrame_.setSingleShot(true);
+    connect(&partialFrame_, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("a frame stopped half-sent for %1 ms").arg(config_.partialFrameMs)); });
     connect(socket, &QTcpSocket::disconnected, this, &RealtimeSession::onClosed);
 }
 
@@ -102,6 +106,10 @@ void RealtimeSession::onBytes(const QByteArray& bytes)
         return;
     reader_.feed(bytes);
     drain();
+    if (closing_ || reader_.buffered() == 0)
+        partialFrame_.stop();
+    else
+        partialFrame_.start(config_.partialFrameMs);  // bytes arrived: the deadline moves on
 }
 
 void RealtimeSession::drain()

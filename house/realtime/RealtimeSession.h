@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 class QTcpSocket;
@@ -74,6 +75,7 @@ private:
     int userId_ = 0;
     bool loggedIn_ = false;
     bool closing_ = false;
+    QTimer partialFrame_;  // armed while part of a frame waits for the rest
     bool ended_ = false;
 };
 

@@ -111,8 +111,14 @@ void SnapshotWriter::writeTable(JsonOut& out, const WireTable& t, const QString&
     out.key("chairListModel").beginObject().key("chairModels").beginArray();
     for (const WireChair& chair : t.chairModels) {
         out.beginObject().field("id", chair.id).field("chairState", chair.chairState).key("playerModel");
-        if (chair.playerModel)
+        if (chair.playerModel && t.liveGameModel) {
+            // The running game's record carries the discards; once per snapshot is enough.
+            WirePlayer seated = *chair.playerModel;
+            seated.discardedCardList.clear();
+            writePlayer(out, seated, v);
+        } else if (chair.playerModel) {
             writePlayer(out, *chair.playerModel, v);
+        }
         else
             out.null();
         out.endObject();

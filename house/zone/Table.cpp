@@ -50,6 +50,25 @@ std::optional<QList<QList<int>>> parseGroups(const QString& json)
     return QList<QList<int>>(byGroup.begin(), byGroup.end());
 }
 
+// A card of the groups named by a real id but stated with another suit or rank.
+bool misstatesHand(const QString& json, const PlayerView& view)
+{
+    const QJsonArray cards = QJsonDocument::fromJson(json.toUtf8()).array();
+    for (const QJsonValue& v : cards) {
+        const int id = v[QLatin1String("id")].toInt();
+        for (const HandCard& h : view.hand) {
+            if (h.card.id != id)
+                continue;
+            const QJsonValue suit = v[QLatin1String("suit")];
+            const QJsonValue rank = v[QLatin1String("rank")];
+            if ((suit.isString() && suit.toString() != suitName(h.card.suit)) ||
+                (!rank.isUndefined() && !rank.isNull() && rank.toInt(-1) != h.card.rank))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<int> parseCardId(const QString& json)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
@@ -549,9 +568,12 @@ ActionResult Table::playerEvent(const QString& token, const QString& type, const
     } else if (type == GameEventName::Drop) {
         result = game_->drop(idx);
     } else if (type == QLatin1String("GROUP_HAND_CARDS") || type == GameEventName::RequestMeld) {
-        const auto groups = parseGroups(params.value(QStringLiteral("card_group")).toString());
+        const QString sent = params.value(QStringLiteral("card_group")).toString();
+        const auto groups = parseGroups(sent);
         if (!groups)
             result = ActionResult::refused(QStringLiteral("The card groups could not be read"));
+        else if (misstatesHand(sent, game_->player(idx)))
+            result = ActionResult::refused(QStringLiteral("Those cards are not your hand"));
         else if (type == GameEventName::RequestMeld)
             result = game_->submitMelds(idx, *groups);
         else
@@ -670,8 +692,11 @@ WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
     p.rejoin = view->rejoined;
     p.gameWinner = view->gameWinner;
     p.prizeWinner = view->prizeWinner;
-    for (const Card& c : view->discarded)
-        p.discardedCardList.append(wireCard(c));
+    // The latest discards only: the seat's history row shows no more, and a deal nobody
+    // ends must not grow every packet without bound.
+    constexpr qsizetype kDiscardsSent = 24;
+    for (qsizetype i = std::max<qsizetype>(0, view->discarded.size() - kDiscardsSent); i < view->discarded.size(); ++i)
+        p.discardedCardList.append(wireCard(view->discarded[i]));
     const bool holdsPick = pickPending() && gamePlayers_.value(game_->picked().player) == view->id;
     for (const HandCard& h : view->hand)
         if (!(holdsPick && game_->picked().card && h.card.id == game_->picked().card->id))

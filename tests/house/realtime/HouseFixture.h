@@ -34,9 +34,12 @@ protected:
         config.manualClock = true;
         config.compressionThreshold = 1024;
         config.store = store.get();
+        tune(config);
         server = std::make_unique<house::RealtimeServer>(config);
         ASSERT_TRUE(server->listen(&error)) << error.toStdString();
     }
+
+    virtual void tune(house::RealtimeConfig&) {}
 
     TestUser makeUser(const QString& name, qint64 chips = 10000, qint64 cashPaise = 0)
     {

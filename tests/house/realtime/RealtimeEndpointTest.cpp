@@ -176,6 +176,30 @@ TEST_F(RealtimeEndpoint, BrokenFramesEndTheSession)
     }
 }
 
+class RealtimeDeadlines : public RealtimeEndpoint {
+protected:
+    void tune(house::RealtimeConfig& config) override { config.partialFrameMs = 300; }
+};
+
+TEST_F(RealtimeDeadlines, AFrameStoppedHalfSentEndsTheSessionAndASlowOneIsServed)
+{
+    loggedIn();
+    auto payload = SfsMessage::extensionRequest(QStringLiteral("CONFIG"), {}).encode();
+    auto frame = rummy::sfs2x::FrameWriter::frame(*payload, {});
+    ASSERT_TRUE(frame && frame->size() > 8);
+    // Slow but moving: a byte at a time over a second, three times the deadline.
+    for (char byte : *frame) {
+        client.socket.write(&byte, 1);
+        client.socket.flush();
+        client.waitFor([](const SfsMessage&) { return false; }, std::max(10, 1000 / int(frame->size())));
+    }
+    EXPECT_TRUE(client.extension(QStringLiteral("CONFIG"), 2000));
+    // Stopped halfway: closed.
+    client.socket.write(frame->left(frame->size() / 2));
+    client.socket.flush();
+    EXPECT_TRUE(closedByServer());
+}
+
 TEST_F(RealtimeEndpoint, SessionKeyEncryptsBothWays)
 {
     const QString tk = client.handshake();

@@ -132,6 +132,18 @@ TEST(SnapshotWriter, OwnViewHasTheFieldsAndShapesOfTheRecordedSnapshot)
         cards["closeDeck"] = QJsonValue::Null;
         live["gamePlayCardModel"] = cards;
         d["liveGameModel"] = live;
+        // The seats' copies carry no discards while a game runs: its own records do.
+        QJsonObject chairs = d["chairListModel"].toObject();
+        QJsonArray list = chairs["chairModels"].toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject chair = list[i].toObject();
+            QJsonObject player = chair["playerModel"].toObject();
+            player["discardedCardList"] = QJsonArray();
+            chair["playerModel"] = player;
+            list[i] = chair;
+        }
+        chairs["chairModels"] = list;
+        d["chairListModel"] = chairs;
         return d;
     }();
     EXPECT_EQ(shape(ours).toStdString(), shape(recorded).toStdString());

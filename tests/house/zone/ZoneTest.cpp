@@ -686,3 +686,71 @@ TEST_F(ZoneBots, SplitOfferReachesThePlayersStillInAndAnswersAreShown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneTable, GroupsThatMisstateTheirOwnCardsAreRefused)
+{
+    ASSERT_TRUE(runUntil(1, "CARD_DEALING", 30));
+    QJsonArray hand;
+    for (const QJsonValue& p : snapshotOf(*lastEvent(1, "CARD_DEALING"))["liveGameModel"]["playerModels"].toArray())
+        if (p["userModel"]["auth_token"].toString() == alice)
+            hand = p["inHandCardList"].toArray();
+    ASSERT_EQ(hand.size(), 13);
+    auto send = [&](const QJsonArray& cards) {
+        const int before = int(sent.value(1).size());
+        event(1, "GROUP_HAND_CARDS", {{"card_group", QString::fromUtf8(QJsonDocument(cards).toJson(QJsonDocument::Compact))}});
+        for (qsizetype i = before; i < sent.value(1).size(); ++i)
+            if (sent.value(1)[i].packet["eventType"].toString() == "INFO_MESSAGE")
+                return sent.value(1)[i].packet["message"].toString();
+        return QString();
+    };
+    EXPECT_EQ(send(hand), QString()) << "the true hand is accepted";
+    struct Case {
+        const char* name;
+        const char* field;
+        QJsonValue value;
+    };
+    const QJsonObject card = hand[0].toObject();
+    const QString otherSuit = card["suit"].toString() == "HEART" ? QStringLiteral("SPADE") : QStringLiteral("HEART");
+    const Case cases[] = {{"another rank", "rank", card["rank"].toInt() % 13 + 1}, {"another suit", "suit", otherSuit}};
+    for (const Case& c : cases) {
+        QJsonArray misstated = hand;
+        QJsonObject first = misstated[0].toObject();
+        first[QLatin1String(c.field)] = c.value;
+        misstated[0] = first;
+        EXPECT_EQ(send(misstated), QStringLiteral("Those cards are not your hand")) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZoneTable, PacketsCarryEachDiscardHistoryOnceAndOnlyItsLatestCards)
+{
+    ASSERT_TRUE(runUntil(1, "PLAYER_TURN_FINISH", 30));
+    QHash<QString, int> lastDiscard;  // by auth token as each player sees itself
+    for (int turn = 0; turn < 60; ++turn) {
+        const int who = turnPlayerSession();
+        ASSERT_NE(who, 0) << "turn " << turn;
+        event(who, "CARD_PICKED", {{"is_close_deck", true}});
+        const QJsonObject card =
+            snapshotOf(*lastEvent(who, "CARD_PICKED"))["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].toObject();
+        ASSERT_FALSE(card.isEmpty()) << "turn " << turn;
+        event(who, "PLAYER_TURN_FINISH",
+              {{"discarded_card", QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact))}, {"is_declare", false}});
+        lastDiscard[who == 1 ? alice : bob] = card["id"].toInt();
+    }
+    const QJsonObject table = snapshotOf(*lastEvent(1, "PLAYER_TURN_FINISH"));
+    for (const QJsonValue& p : table["liveGameModel"]["playerModels"].toArray()) {
+        const QJsonArray discards = p["discardedCardList"].toArray();
+        EXPECT_EQ(discards.size(), 24);
+        if (p["userModel"]["auth_token"].toString() == alice)
+            EXPECT_EQ(discards.last()["id"].toInt(), lastDiscard.value(alice));
+    }
+    for (const QJsonValue& chair : table["chairListModel"]["chairModels"].toArray())
+        EXPECT_TRUE(chair["playerModel"]["discardedCardList"].toArray().isEmpty());
+}
+
+}  // namespace
