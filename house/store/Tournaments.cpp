@@ -19,6 +19,7 @@ const char* kTournamentColumns = "id, title, entry_fee_paise, cash, status, max_
 
 bool Tournaments::save(const TournamentRow& t)
 {
+    ++revision_;
     return bool(db_.exec(QStringLiteral("INSERT OR REPLACE INTO tournaments (%1) VALUES (?,?,?,?,?,?,?)")
                              .arg(QLatin1String(kTournamentColumns)),
                          {t.id, t.title, t.entryFeePaise, t.cash, t.status, t.maxPlayers, t.startsAt}));
@@ -42,6 +43,7 @@ QList<TournamentRow> Tournaments::all() const
 
 bool Tournaments::setStatus(const QString& id, const QString& status)
 {
+    ++revision_;
     auto q = db_.exec(QStringLiteral("UPDATE tournaments SET status = ? WHERE id = ?"), {status, id});
     return q && q->numRowsAffected() == 1;
 }
@@ -86,6 +88,7 @@ QString Tournaments::registerPlayer(const QString& tournamentId, qint64 userId)
                       {tournamentId, userId, clock_()}))
             return false;
         outcome = QStringLiteral("registered");
+        ++revision_;
         return true;
     });
     return outcome;

@@ -29,10 +29,14 @@ public:
     qint64 addHostedGame(const HostedGameRow& row);
     QList<HostedGameRow> hostedBy(qint64 userId) const;  // newest first
 
+    // Moves on with every change made here, so a watcher can skip reading an unchanged list.
+    quint64 revision() const { return revision_; }
+
 private:
     Database& db_;
     Wallets& wallets_;
     const StoreClock& clock_;
+    quint64 revision_ = 0;
 };
 
 }  // namespace house

@@ -143,8 +143,14 @@ public:
         if (sinceTournamentCheck < 2000 || sessions.isEmpty())
             return;
         sinceTournamentCheck = 0;
+        // Every change goes through the store in this process: an unchanged revision is an
+        // unchanged list.
+        const quint64 revision = zstore.tournamentsRevision();
+        if (!tournamentDigest.isNull() && revision == tournamentRevision)
+            return;
+        tournamentRevision = revision;
         const QList<WireTournament> list = zstore.tournaments();
-        QByteArray digest;
+        QByteArray digest("list:");  // never null, so the first look is told apart
         for (const WireTournament& t : list)
             digest += t.id.toUtf8() + ':' + t.tournament_status.toUtf8() + ':' + QByteArray::number(t.joined_players_count) + ';';
         if (digest == tournamentDigest)
@@ -458,6 +464,7 @@ public:
     QHash<QString, int> sessionOf;   // auth token -> its live session
     qint64 sinceTournamentCheck = 0;
     QByteArray tournamentDigest;
+    quint64 tournamentRevision = 0;
     int botCount = 0;
     int tablesMade = 0;
     double carry = 0;
@@ -486,6 +493,16 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
     outcome.packet = Envelope::valid([&](JsonOut& out) { write(out, who->record); });
     impl_->livePlayersChanged();
     return outcome;
+}
+
+void Zone::dropTables()
+{
+    impl_->tables.clear();
+    impl_->sinceTournamentCheck = 0;
+    impl_->tournamentDigest = QByteArray();
+    impl_->botCount = 0;
+    impl_->tablesMade = 0;
+    impl_->carry = 0;
 }
 
 void Zone::signOut(int sessionId)

@@ -60,6 +60,10 @@ public:
     // Moves every table clock by ms of real time (scaled by the time scale).
     void advance(qint64 ms);
 
+    // Closes every table at once without settling anything and sets the clocks back, for
+    // a harness that puts the store back itself; logged-in sessions stay.
+    void dropTables();
+
     QString authTokenOf(int sessionId) const;
     int tableCount() const;
 

@@ -90,6 +90,8 @@ WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString
     return u;
 }
 
+quint64 ZoneStore::tournamentsRevision() const { return store_ ? store_->tournaments().revision() : 0; }
+
 void ZoneStore::endSignIn(const QString& authToken)
 {
     if (store_ && !authToken.isEmpty())

@@ -22,6 +22,7 @@ public:
     bool ready() const { return store_ != nullptr; }
 
     std::optional<ZoneUser> userForToken(const QString& authToken) const;
+    quint64 tournamentsRevision() const;
     // Revokes the web sign-in of a token.
     void endSignIn(const QString& authToken);
     static WireUser record(const UserRow& row, const WalletRow& wallet, const QString& token);

@@ -1,0 +1,245 @@
+// Starts rummy-house on free ports with a temporary data folder and measures it from
+// outside: web requests per second for 50 concurrent clients (profile, password
+// sign-in), realtime log-ins per second, the house's resident memory with 1000 and 5000
+// realtime sessions, and the realtime ping while 50 clients flood the sign-in with
+// wrong passwords. Prints one line per figure.
+#include "RawClient.h"
+#include "WebLoadClient.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using housetest::RawClient;
+
+namespace {
+
+const QString kZonePassword = QStringLiteral("482913");
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * values.size()))];
+}
+
+qint64 residentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    return 0;
+}
+
+void pumpFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QByteArray httpPost(const QByteArray& path, const QByteArray& body, bool close = false)
+{
+    return "POST /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRequesting-Source: android\r\n" +
+           QByteArray(close ? "Connection: close\r\n" : "") +
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+struct House {
+    QTemporaryDir dir;
+    QProcess process;
+    quint16 tcp = 0;
+    quint16 https = 0;
+
+    QString ca() const { return dir.filePath(QStringLiteral("ca.pem")); }
+
+    bool start()
+    {
+        {
+            QSettings ini(dir.filePath(QStringLiteral("house.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("zone/password"), kZonePassword);
+            // The flood measures the loops, not the try limits.
+            ini.setValue(QStringLiteral("limits/password_tries"), 1000000000);
+            ini.setValue(QStringLiteral("limits/peer_tries"), 1000000000);
+        }
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(RUMMY_BINARY_DIR "/bin/rummy-house"),
+                      {QStringLiteral("--data"), dir.path(), QStringLiteral("--port"), QStringLiteral("0"),
+                       QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--https-port"), QStringLiteral("0"),
+                       QStringLiteral("--bots"), QStringLiteral("off")});
+        if (!process.waitForStarted(5000)) return false;
+        QDeadlineTimer deadline(30000);
+        while (!process.canReadLine() && !deadline.hasExpired() && process.state() == QProcess::Running)
+            process.waitForReadyRead(100);
+        const auto m = QRegularExpression(QStringLiteral("^ready tcp=(\\d+) ws=(\\d+) https=(\\d+)"))
+                           .match(QString::fromUtf8(process.readLine()));
+        tcp = m.captured(1).toUShort();
+        https = m.captured(3).toUShort();
+        return m.hasMatch();
+    }
+
+    // One request on its own connection, answered before returning.
+    QJsonObject call(const QByteArray& path, const QByteArray& body)
+    {
+        WebLoadClient client(https, ca(), httpPost(path, body));
+        client.start();
+        QDeadlineTimer deadline(10000);
+        while (client.answered() == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        client.stop();
+        return QJsonObject{{QStringLiteral("answered"), client.answered()}};
+    }
+
+    qint64 pid() const { return process.processId(); }
+};
+
+// 50 clients repeating one request for `seconds`: answers per second and round trips.
+void webLoad(House& house, const char* name, const QByteArray& request, int seconds)
+{
+    std::vector<std::unique_ptr<WebLoadClient>> clients;
+    for (int i = 0; i < 50; ++i) clients.push_back(std::make_unique<WebLoadClient>(house.https, house.ca(), request));
+    for (auto& c : clients) c->start();
+    pumpFor(seconds * 1000);
+    int answered = 0;
+    QList<double> trips;
+    for (auto& c : clients) {
+        c->stop();
+        answered += c->answered();
+        trips += c->roundTripsMs();
+    }
+    std::printf("web %-28s %8.0f requests/s  p50 %6.1f ms  p99 %6.1f ms  (50 clients)\n", name,
+                answered / double(seconds), percentile(trips, 0.5), percentile(trips, 0.99));
+}
+
+// Fresh guest tokens through the web API (no password work).
+QStringList guestTokens(House& house, int count)
+{
+    QStringList tokens;
+    for (int i = 0; i < count; ++i) {
+        QSslSocket socket;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(house.ca()));
+        socket.setSslConfiguration(tls);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), house.https);
+        if (!socket.waitForEncrypted(5000)) break;
+        socket.write(httpPost("api/create_guest_login", {}, true));
+        QByteArray reply;
+        while (socket.waitForReadyRead(5000)) reply += socket.readAll();
+        reply += socket.readAll();
+        const QJsonObject json = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+        const QString token = json.value(QStringLiteral("data")).toObject().value(QStringLiteral("auth_token")).toString();
+        if (!token.isEmpty()) tokens << token;
+    }
+    return tokens;
+}
+
+std::unique_ptr<RawClient> realtimeLogin(quint16 port, const QString& token)
+{
+    auto client = std::make_unique<RawClient>();
+    if (!client->connectTo(port) || client->handshake().isEmpty()) return nullptr;
+    auto reply = client->login(token, kZonePassword);
+    if (!reply || reply->params.contains("ec")) return nullptr;
+    return client;
+}
+
+// Ping round trips from a client on its own thread, so this process's own load does not
+// count: `count` pings, one every 10 ms.
+QList<double> pings(quint16 port, const QString& token, int count)
+{
+    QList<double> trips;
+    QThread* thread = QThread::create([&] {
+        auto client = realtimeLogin(port, token);
+        if (!client) return;
+        for (int i = 0; i < count; ++i) {
+            QElapsedTimer t;
+            t.start();
+            client->send(rummy::sfs2x::SfsMessage::system(rummy::sfs2x::Action::PingPong));
+            if (!client->system(rummy::sfs2x::Action::PingPong, 5000)) break;
+            trips.append(t.nsecsElapsed() / 1e6);
+            QThread::msleep(10);
+        }
+    });
+    thread->start();
+    while (!thread->wait(5)) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    delete thread;
+    return trips;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    House house;
+    if (!house.start()) {
+        std::fprintf(stderr, "rummy-house did not start: %s\n", house.process.readAllStandardError().constData());
+        return 1;
+    }
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+
+    QStringList tokens = guestTokens(house, 2);
+    if (tokens.size() < 2) {
+        std::fprintf(stderr, "no guest sign-in from the house\n");
+        return 1;
+    }
+    house.call("api/register", "username=loadtester&mobile_number=9812345678&password=secret1");
+    webLoad(house, "profile", httpPost("api/profile", "auth_token=" + tokens[0].toUtf8()), seconds);
+    webLoad(house, "password sign-in", httpPost("api/login", "username=loadtester&password=secret1"), seconds);
+
+    // The ping at rest, then while 50 clients try wrong passwords as fast as answered.
+    const QList<double> rest = pings(house.tcp, tokens[1], 200);
+    std::vector<std::unique_ptr<WebLoadClient>> flood;
+    for (int i = 0; i < 50; ++i)
+        flood.push_back(std::make_unique<WebLoadClient>(house.https, house.ca(),
+                                                        httpPost("api/login", "username=loadtester&password=wrong99")));
+    for (auto& c : flood) c->start();
+    pumpFor(500);
+    const QList<double> flooded = pings(house.tcp, tokens[1], 300);
+    int tries = 0;
+    for (auto& c : flood) {
+        c->stop();
+        tries += c->answered();
+    }
+    flood.clear();
+    std::printf("realtime ping at rest            p50 %6.2f ms  p99 %6.2f ms\n", percentile(rest, 0.5), percentile(rest, 0.99));
+    std::printf("realtime ping in a password flood p50 %6.2f ms  p99 %6.2f ms  (%d wrong passwords answered meanwhile)\n",
+                percentile(flooded, 0.5), percentile(flooded, 0.99), tries);
+
+    // Realtime sessions: log-ins per second, then memory at 1000 and 5000 sessions.
+    const qint64 base = residentMb(house.pid());
+    tokens = guestTokens(house, 5000);
+    std::vector<std::unique_ptr<RawClient>> sessions;
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& token : tokens) {
+        if (auto c = realtimeLogin(house.tcp, token)) sessions.push_back(std::move(c));
+        if (sessions.size() == 1000) {
+            std::printf("realtime log-ins                 %8.0f per second (1000 one after another)\n",
+                        1000 / (clock.nsecsElapsed() / 1e9));
+            std::printf("house memory, 1000 sessions      %5lld MB (%lld MB before)\n", residentMb(house.pid()), base);
+        }
+    }
+    std::printf("house memory, %zu sessions      %5lld MB\n", sessions.size(), residentMb(house.pid()));
+    sessions.clear();
+    house.process.terminate();
+    house.process.waitForFinished(5000);
+    return 0;
+}
