@@ -160,6 +160,65 @@ std::unique_ptr<RawClient> realtimeLogin(quint16 port, const QString& token)
     return client;
 }
 
+// Logs in every token at once over its own connection: handshakes out, answers in,
+// log-ins out, answers in. The sessions logged in join `into`; how many did.
+int logInBatch(quint16 port, const QStringList& tokens, std::vector<std::unique_ptr<RawClient>>& into)
+{
+    std::vector<std::unique_ptr<RawClient>> batch;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        batch.push_back(std::make_unique<RawClient>());
+        batch.back()->socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
+    auto awaitAll = [&](qint16 action) {
+        QDeadlineTimer deadline(30000);
+        std::vector<bool> done(batch.size(), false);
+        std::size_t left = batch.size();
+        while (left > 0 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                if (done[i]) continue;
+                batch[i]->pump();
+                for (const auto& m : batch[i]->inbox)
+                    if (m.controller == 0 && m.action == action) {
+                        if (action == rummy::sfs2x::Action::Handshake) batch[i]->sessionToken = m.params.getText("tk");
+                        done[i] = true;  // a refused log-in is counted out by the caller
+                        --left;
+                        break;
+                    }
+            }
+        }
+    };
+    QDeadlineTimer connected(30000);
+    while (!connected.hasExpired() && std::any_of(batch.begin(), batch.end(), [](const auto& c) {
+               return c->socket.state() != QAbstractSocket::ConnectedState;
+           }))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    rummy::sfs2x::SfsObject hello;
+    hello.putUtfString("api", QStringLiteral("1.8.6"));
+    for (auto& c : batch) c->send(rummy::sfs2x::SfsMessage::system(rummy::sfs2x::Action::Handshake, hello));
+    awaitAll(rummy::sfs2x::Action::Handshake);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch[i]->inbox.clear();
+        rummy::sfs2x::SfsObject p;
+        p.putUtfString("zn", QStringLiteral("GameZone"));
+        p.putUtfString("un", tokens[qsizetype(i)]);
+        p.putUtfString("pw", rummy::sfs2x::securePassword(batch[i]->sessionToken, kZonePassword));
+        batch[i]->send(rummy::sfs2x::SfsMessage::system(rummy::sfs2x::Action::Login, p));
+    }
+    awaitAll(rummy::sfs2x::Action::Login);
+    int made = 0;
+    for (auto& c : batch) {
+        const bool in = std::any_of(c->inbox.begin(), c->inbox.end(), [](const rummy::sfs2x::SfsMessage& m) {
+            return m.controller == 0 && m.action == rummy::sfs2x::Action::Login && !m.params.contains("ec");
+        });
+        if (!in) continue;
+        ++made;
+        c->inbox.clear();
+        into.push_back(std::move(c));
+    }
+    return made;
+}
+
 // Ping round trips from a client on its own thread, so this process's own load does not
 // count: `count` pings, one every 10 ms.
 QList<double> pings(quint16 port, const QString& token, int count)
@@ -227,17 +286,16 @@ int main(int argc, char** argv)
     const qint64 base = residentMb(house.pid());
     tokens = guestTokens(house, 5000);
     std::vector<std::unique_ptr<RawClient>> sessions;
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString& token : tokens) {
-        if (auto c = realtimeLogin(house.tcp, token)) sessions.push_back(std::move(c));
-        if (sessions.size() == 1000) {
-            std::printf("realtime log-ins                 %8.0f per second (1000 one after another)\n",
-                        1000 / (clock.nsecsElapsed() / 1e9));
-            std::printf("house memory, 1000 sessions      %5lld MB (%lld MB before)\n", residentMb(house.pid()), base);
-        }
+    for (qsizetype at = 0; at < tokens.size(); at += 1000) {
+        QElapsedTimer clock;
+        clock.start();
+        const int made = logInBatch(house.tcp, tokens.mid(at, 1000), sessions);
+        std::printf("realtime log-ins                 %8.0f per second (%d at once)\n", made / (clock.nsecsElapsed() / 1e9),
+                    made);
+        if (sessions.size() == 1000 || sessions.size() == 5000)
+            std::printf("house memory, %4zu sessions      %5lld MB (%lld MB with none)\n", sessions.size(),
+                        residentMb(house.pid()), base);
     }
-    std::printf("house memory, %zu sessions      %5lld MB\n", sessions.size(), residentMb(house.pid()));
     sessions.clear();
     house.process.terminate();
     house.process.waitForFinished(5000);

@@ -6,9 +6,12 @@
 
 namespace house {
 
+// Half the cores at idle priority: a flood of sign-ins gets what the games leave over,
+// never the other way round.
 HashPool::HashPool()
 {
-    pool_.setMaxThreadCount(std::max(2, QThread::idealThreadCount() - 1));
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    pool_.setThreadPriority(QThread::IdlePriority);
 }
 
 // Finish what is running before the object goes, so no result meets a dead receiver.
