@@ -12,7 +12,11 @@
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
-#include "shell/PlaceholderScreen.h"
+#include "screens/account/ForgotPasswordView.h"
+#include "screens/account/LoginView.h"
+#include "screens/account/RegisterView.h"
+#include "screens/account/VerificationPopUpview.h"
+#include "webapi/APIManager.h"
 #include "shell/SplashView.h"
 
 namespace rummy {
@@ -60,6 +64,13 @@ ShellSession::ShellSession(FrameLoop& loop, Layers layers, QObject* parent)
 ShellSession::~ShellSession()
 {
     SlidingEffect::setSlideHook({});
+    if (m_client) {
+        ApiScreens screens = m_client->api().screens();
+        if (screens.verificationPopUp == m_verification) {
+            screens.verificationPopUp = nullptr;
+            m_client->api().setScreens(screens);
+        }
+    }
     m_signIn.stop();
     m_audio.reset();
     m_client.reset();
@@ -70,11 +81,16 @@ void ShellSession::registerScreens()
     UIManager& ui = m_client->ui();
     m_splash = new SplashView(m_loop, [&ui] { ui.ConnectAndLogIn(); }, &ui);
     ui.registerScreen(m_splash);
-    ui.registerScreen(new PlaceholderScreen(
-        m_loop, Screens::loginView, Screen::Orientation::Portrait, QStringLiteral("Welcome to Rummy"),
-        QStringLiteral("Sign-in with your mobile number is on its way. Play as a guest now: your practice chips are "
-                       "kept on this device."),
-        QStringLiteral("Play as guest"), [this] { playAsGuest(); }, &ui));
+    APIManager& api = m_client->api();
+    m_login = new LoginView(m_loop, api, ui, &ui);
+    ui.registerScreen(m_login);
+    ui.registerScreen(new RegisterView(m_loop, api, ui, &ui));
+    ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
+    m_verification = new VerificationPopUpview(m_loop, api, ui, &ui);
+    ui.registerScreen(m_verification);
+    ApiScreens screens = api.screens();
+    screens.verificationPopUp = m_verification;
+    api.setScreens(screens);
     m_lobby = new QuickPlay(*m_client, &ui);
     ui.registerScreen(m_lobby);
     ui.registerScreen(new GameRoomScreen(*m_client, &ui));

@@ -3,7 +3,7 @@
 // layers, the live client, the sound bank, and every screen registered with
 // the screen manager; start() makes the start-up decision (splash or sign-in).
 // Screens whose own work has not landed are placeholders that keep the road
-// open: the sign-in screen offers "Play as guest", the lobby quick practice.
+// open: the lobby offers quick practice.
 #include "platform/SceneSetup.h"
 #include "platform/Task.h"
 
@@ -16,6 +16,8 @@ class AudioController;
 class Device;
 class FrameLoop;
 class LiveClient;
+class LoginView;
+class VerificationPopUpview;
 class LocationService;
 class QuickPlay;
 class SettingsStore;
@@ -51,6 +53,8 @@ public:
     LiveClient& client() { return *m_client; }
     QuickPlay& lobby() { return *m_lobby; }
     SplashView& splash() { return *m_splash; }
+    LoginView& login() { return *m_login; }
+    VerificationPopUpview& verification() { return *m_verification; }
     AudioController& audio() { return *m_audio; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
@@ -65,6 +69,8 @@ private:
     std::unique_ptr<AudioController> m_audio;
     QuickPlay* m_lobby = nullptr;
     SplashView* m_splash = nullptr;
+    LoginView* m_login = nullptr;
+    VerificationPopUpview* m_verification = nullptr;
     ScopedTask m_signIn;
 };
 

@@ -81,7 +81,7 @@ TEST_F(QuickPlayScreenshot, FromTheSplashToTheGameRoomWithTheMouseAlone)
         << why();
     frames.advance(0.5);
     shoot(QStringLiteral("shell-sign-in.png"));
-    ASSERT_TRUE(test::clickItem(view.get(), QStringLiteral("placeholderAction")));
+    ASSERT_TRUE(test::clickItem(view.get(), QStringLiteral("guestBtn")));
 
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty()
                                   && !ui().isLoaderShowing(); }))

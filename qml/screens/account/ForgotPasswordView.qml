@@ -1,0 +1,34 @@
+// Forgot password: the user name goes to the server, which texts a temporary password
+// to the account's mobile. Draws ForgotPasswordView.
+import QtQuick
+import Rummy.Common
+
+PopUpFrame {
+    id: root
+    title: "Forgot password"
+    closeObjectName: "forgotCloseBtn"
+    onClosed: root.screen.CloseScreen()
+
+    Text {
+        width: root.innerWidth
+        wrapMode: Text.Wrap
+        text: "Enter your user name or mobile number. We will text a temporary password to your registered mobile number; sign in with it and it becomes your password."
+        color: Theme.inkSoft
+        font.family: Theme.family
+        font.pixelSize: Theme.body
+    }
+    AppTextField {
+        width: root.innerWidth
+        label: "User name or mobile number"
+        inputObjectName: "forgotUsernameField"
+        text: root.screen ? root.screen.username : ""
+        onEdited: (text) => root.screen.username = text
+        onAccepted: root.screen.Submit()
+    }
+    PrimaryButton {
+        objectName: "forgotSubmitBtn"
+        width: root.innerWidth
+        text: "Send temporary password"
+        onClicked: root.screen.Submit()
+    }
+}

@@ -1,0 +1,70 @@
+// Registration: user name, mobile number, password and an optional referral code.
+// Draws RegisterView.
+import QtQuick
+import Rummy.Common
+
+SignInColumn {
+    id: root
+    title: "Create your account"
+    subtitle: "Play cash and practice tables under your own name"
+
+    AppTextField {
+        width: root.innerWidth
+        label: "User name"
+        placeholderText: "3 to 20 letters or digits"
+        inputObjectName: "registerUsernameField"
+        text: root.screen ? root.screen.username : ""
+        onEdited: (text) => root.screen.username = text
+    }
+    AppTextField {
+        width: root.innerWidth
+        label: "Mobile number"
+        prefix: "+91"
+        placeholderText: "10-digit mobile number"
+        inputObjectName: "registerMobileField"
+        inputMethodHints: Qt.ImhDigitsOnly
+        maximumLength: 10
+        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,10}/ }
+        text: root.screen ? root.screen.mobileNumber : ""
+        onEdited: (text) => root.screen.mobileNumber = text
+    }
+    AppTextField {
+        width: root.innerWidth
+        label: "Password"
+        placeholderText: "At least 6 characters"
+        inputObjectName: "registerPasswordField"
+        revealable: true
+        text: root.screen ? root.screen.password : ""
+        onEdited: (text) => root.screen.password = text
+    }
+    AppTextField {
+        width: root.innerWidth
+        label: "Referral code (optional)"
+        placeholderText: "A friend's code"
+        inputObjectName: "referralCodeField"
+        text: root.screen ? root.screen.referralCode : ""
+        onEdited: (text) => root.screen.referralCode = text
+        onAccepted: root.screen.Register()
+    }
+    PrimaryButton {
+        objectName: "registerBtn"
+        width: root.innerWidth
+        text: "Register"
+        onClicked: root.screen.Register()
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        Text {
+            text: "Already playing?"
+            color: Theme.inkSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+        TextLink {
+            objectName: "backToLoginLink"
+            text: "Sign in"
+            onClicked: root.screen.EnableLoginPanel()
+        }
+    }
+}

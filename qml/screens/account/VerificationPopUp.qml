@@ -1,0 +1,85 @@
+// The one-time code pop-up: the server's line, the six-digit code (it submits on the
+// last digit), submit and resend; for a sign-in without a verified number it asks for
+// the number first. Draws VerificationPopUpview.
+import QtQuick
+import Rummy.Common
+
+PopUpFrame {
+    id: root
+    title: root.screen && root.screen.asksForNumber ? "Verify your mobile number" : "Enter the code"
+    closeObjectName: "verificationCloseBtn"
+    onClosed: root.screen.DisableVerificationPanel()
+
+    Text {
+        objectName: "verificationMessage"
+        width: root.innerWidth
+        wrapMode: Text.Wrap
+        text: root.screen ? root.screen.messageText : ""
+        color: Theme.inkSoft
+        font.family: Theme.family
+        font.pixelSize: Theme.body
+    }
+
+    Column {
+        width: root.innerWidth
+        spacing: Theme.gapLarge
+        visible: root.screen ? root.screen.asksForNumber : false
+        AppTextField {
+            width: parent.width
+            label: "Mobile number"
+            prefix: "+91"
+            inputObjectName: "verifyMobileField"
+            inputMethodHints: Qt.ImhDigitsOnly
+            maximumLength: 10
+            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,10}/ }
+            text: root.screen ? root.screen.mobileNumber : ""
+            onEdited: (text) => root.screen.mobileNumber = text
+            onAccepted: root.screen.SendCode()
+        }
+        PrimaryButton {
+            objectName: "sendCodeBtn"
+            width: parent.width
+            text: "Send code"
+            onClicked: root.screen.SendCode()
+        }
+    }
+
+    Column {
+        width: root.innerWidth
+        spacing: Theme.gapLarge
+        visible: root.screen ? !root.screen.asksForNumber : true
+        AppTextField {
+            width: parent.width
+            label: "One-time code"
+            placeholderText: "6 digits"
+            inputObjectName: "OTPField"
+            inputMethodHints: Qt.ImhDigitsOnly
+            maximumLength: 6
+            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+            text: root.screen ? root.screen.otp : ""
+            onEdited: (text) => root.screen.otp = text
+            onAccepted: root.screen.Submit()
+        }
+        PrimaryButton {
+            objectName: "submitBtn"
+            width: parent.width
+            text: "Verify"
+            onClicked: root.screen.Submit()
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            Text {
+                text: "Didn't get it?"
+                color: Theme.inkSoft
+                font.family: Theme.family
+                font.pixelSize: Theme.body
+            }
+            TextLink {
+                objectName: "resendOTP"
+                text: "Resend code"
+                onClicked: root.screen.ResendOTP()
+            }
+        }
+    }
+}

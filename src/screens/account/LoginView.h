@@ -1,0 +1,62 @@
+#pragma once
+// The sign-in screen. The main road is the mobile number and a one-time code (the
+// verification pop-up takes the code); password sign-in stands beside it, and a guest
+// sign-in is the quickest road to practice play. The fields are kept here, so a failed
+// call loses nothing typed; the server judges every field.
+#include "effects/SlidingEffect.h"
+#include "shell/Screen.h"
+
+namespace rummy {
+
+class APIManager;
+class UiServices;
+
+class LoginView : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
+    Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordRoad READ passwordRoad WRITE setPasswordRoad NOTIFY fieldsChanged)
+    Q_PROPERTY(bool googleAvailable READ googleAvailable CONSTANT)
+
+public:
+    LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
+
+    QString mobileNumber() const { return m_mobileNumber; }
+    // Digits only, at most ten: what the number field keeps of what is typed.
+    void setMobileNumber(const QString& text);
+    QString username() const { return m_username; }
+    void setUsername(const QString& text);
+    QString password() const { return m_password; }
+    void setPassword(const QString& text);
+    bool passwordRoad() const { return m_passwordRoad; }
+    void setPasswordRoad(bool on);
+    bool googleAvailable() const { return false; } // its sign-in layer comes later
+
+    Q_INVOKABLE void LoginWithMobileNumber();
+    Q_INVOKABLE void Login();
+    Q_INVOKABLE void LoginAsGuest();
+    Q_INVOKABLE void EnableRegisterPanel();
+    Q_INVOKABLE void EnableForgotPasswordPanel();
+    Q_INVOKABLE void EnableOTPVerificationPanel();
+
+    QObject* panelEffect() const { return m_panelEffect; }
+
+signals:
+    void fieldsChanged();
+
+private:
+    bool ready() const { return showing() && !closing(); }
+
+    SlidingEffect* m_panelEffect = nullptr;
+    APIManager& m_api;
+    UiServices& m_ui;
+    QString m_mobileNumber;
+    QString m_username;
+    QString m_password;
+    bool m_passwordRoad = false;
+};
+
+} // namespace rummy

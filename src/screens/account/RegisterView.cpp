@@ -1,0 +1,66 @@
+#include "screens/account/RegisterView.h"
+
+#include "foundation/StoredSettingsManager.h"
+#include "foundation/UiServices.h"
+#include "screens/account/RequestGuard.h"
+#include "webapi/APIManager.h"
+
+namespace rummy {
+
+RegisterView::RegisterView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent)
+    : Screen(loop, Screens::registerView, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Account/RegisterView.qml")),
+             Orientation::Portrait, parent)
+    , m_api(api)
+    , m_ui(ui)
+{
+    m_panelEffect = new SlidingEffect(loop, QPointF(0, 900), QPointF(0, 0), this);
+    addEffect(m_panelEffect);
+}
+
+void RegisterView::setField(QString& field, const QString& text)
+{
+    if (field == text)
+        return;
+    field = text;
+    emit fieldsChanged();
+}
+
+void RegisterView::setUsername(const QString& text) { setField(m_username, text); }
+void RegisterView::setPassword(const QString& text) { setField(m_password, text); }
+void RegisterView::setReferralCode(const QString& text) { setField(m_referralCode, text); }
+
+void RegisterView::setMobileNumber(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.isDigit() && kept.size() < 10)
+            kept += c;
+    setField(m_mobileNumber, kept);
+}
+
+void RegisterView::Register()
+{
+    if (!ready())
+        return;
+    const std::optional<QString> referral = m_referralCode.trimmed().isEmpty() ? std::nullopt
+                                                                               : std::optional<QString>(m_referralCode);
+    loop().start(RequestGuard::run(m_ui, m_api.Register(m_username, m_password, m_mobileNumber, referral, {}),
+                                   [] { return StoredSettingsManager::GetAuthToken().has_value(); }));
+}
+
+void RegisterView::EnableLoginPanel()
+{
+    if (!ready())
+        return;
+    m_back = loop().start(backToLogin(this));
+}
+
+Task RegisterView::backToLogin(RegisterView* self)
+{
+    self->PlayExit();
+    co_await seconds(disableDelay);
+    self->m_ui.showScreen(Screens::loginView);
+    self->Hide();
+}
+
+} // namespace rummy

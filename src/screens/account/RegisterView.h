@@ -1,0 +1,57 @@
+#pragma once
+// The registration screen: user name, mobile number, password and an optional referral
+// code. The server's message is shown whatever the outcome; a valid reply signs in.
+#include "effects/SlidingEffect.h"
+#include "shell/Screen.h"
+
+namespace rummy {
+
+class APIManager;
+class UiServices;
+
+class RegisterView : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
+    Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
+    Q_PROPERTY(QString referralCode READ referralCode WRITE setReferralCode NOTIFY fieldsChanged)
+
+public:
+    RegisterView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
+
+    QString username() const { return m_username; }
+    void setUsername(const QString& text);
+    QString mobileNumber() const { return m_mobileNumber; }
+    void setMobileNumber(const QString& text); // digits only, at most ten
+    QString password() const { return m_password; }
+    void setPassword(const QString& text);
+    QString referralCode() const { return m_referralCode; }
+    void setReferralCode(const QString& text);
+
+    Q_INVOKABLE void Register();
+    // Back to sign-in: the exit now, the sign-in screen 0.6 s later.
+    Q_INVOKABLE void EnableLoginPanel();
+
+    QObject* panelEffect() const { return m_panelEffect; }
+
+signals:
+    void fieldsChanged();
+
+private:
+    bool ready() const { return showing() && !closing(); }
+    static Task backToLogin(RegisterView* self);
+    void setField(QString& field, const QString& text);
+
+    SlidingEffect* m_panelEffect = nullptr;
+    APIManager& m_api;
+    UiServices& m_ui;
+    QString m_username;
+    QString m_mobileNumber;
+    QString m_password;
+    QString m_referralCode;
+    ScopedTask m_back;
+};
+
+} // namespace rummy
