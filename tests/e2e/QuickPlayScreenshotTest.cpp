@@ -2,73 +2,14 @@
 // alone: the splash, the sign-in screen's "Play as guest", the lobby's quick
 // practice button, and the game room with the dealt hand. No QML warning on
 // the way. Pictures land in <build>/screenshots/.
-#include "platform/QmlImports.h"
-#include "tests/e2e/ClientRun.h"
-#include "tests/support/WindowDriver.h"
-
-#include <QDir>
-#include <QImage>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
+#include "tests/e2e/WindowRun.h"
 
 using namespace rummy;
 using Phase = QuickPlay::Phase;
 
 namespace {
 
-QStringList g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool qml = context.category && QByteArray(context.category).startsWith("qml");
-    if (type == QtWarningMsg && (qml || message.contains(QStringLiteral(".qml"))))
-        g_qmlWarnings << message;
-    g_previousHandler(type, context, message);
-}
-
-class QuickPlayScreenshot : public test::ClientRun
-{
-protected:
-    void SetUp() override
-    {
-        ClientRun::SetUp();
-        g_qmlWarnings.clear();
-        g_previousHandler = qInstallMessageHandler(recordQmlWarnings);
-    }
-    void TearDown() override
-    {
-        view.reset();
-        qInstallMessageHandler(g_previousHandler);
-        ClientRun::TearDown();
-    }
-
-    bool load()
-    {
-        view = std::make_unique<QQuickView>();
-        addQmlImportPaths(*view->engine());
-        view->resize(1280, 720);
-        view->setInitialProperties(session->sceneProperties());
-        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
-        view->show();
-        return view->status() == QQuickView::Ready;
-    }
-
-    // Writes the window's picture and checks it is a whole, drawn landscape frame.
-    void shoot(const QString& name)
-    {
-        const QImage image = view->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(1280, 720));
-        EXPECT_NE(image.pixel(20, 20), image.pixel(640, 360)) << "the picture is not one flat colour";
-        const QString dir = QStringLiteral(RUMMY_BINARY_DIR) + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(image.save(dir + "/" + name, "PNG"));
-    }
-
-    std::unique_ptr<QQuickView> view;
-};
+using QuickPlayScreenshot = test::WindowRun;
 
 TEST_F(QuickPlayScreenshot, FromTheSplashToTheGameRoomWithTheMouseAlone)
 {
@@ -96,7 +37,7 @@ TEST_F(QuickPlayScreenshot, FromTheSplashToTheGameRoomWithTheMouseAlone)
     }, 40000)) << why();
     EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
     shoot(QStringLiteral("shell-game-room.png"));
-    EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join('\n').toStdString();
+    EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace

@@ -20,7 +20,7 @@ Item {
     Panel {
         id: card
         width: Math.min(Theme.portraitWidth(root.width, root.height) - 2 * Theme.margin, 420)
-        height: header.height + body.childrenRect.height + 3 * padding
+        height: header.height + body.implicitHeight + 3 * padding
         anchors.centerIn: parent
         scale: root.screen && root.screen.panelEffect ? root.screen.panelEffect.scale : 1
 

@@ -62,7 +62,7 @@ Item {
                 }
                 Panel {
                     width: parent.width
-                    height: body.childrenRect.height + 2 * padding
+                    height: body.implicitHeight + 2 * padding
                     Column {
                         id: body
                         width: parent.width

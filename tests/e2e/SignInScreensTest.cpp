@@ -1,0 +1,196 @@
+// The sign-in screens through the real window against the house, with the mouse and
+// keyboard alone: the mobile number and the texted code (a wrong code first), a new
+// account, a password sign-in whose account has no verified number (the pop-up asks for
+// it), forgot password with the texted temporary password, and the try limit.
+#include "foundation/StoredSettingsManager.h"
+#include "screens/account/LoginView.h"
+#include "screens/account/VerificationPopUpview.h"
+#include "tests/e2e/WindowRun.h"
+
+#include <QProcess>
+
+using namespace rummy;
+
+namespace {
+
+class SignInScreens : public test::WindowRun
+{
+protected:
+    void SetUp() override
+    {
+        WindowRun::SetUp();
+        ASSERT_TRUE(load(QSize(540, 960))) << view->errors().value(0).toString().toStdString();
+        session->start();
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+            << why();
+        frames.advance(0.5);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString();
+        WindowRun::TearDown();
+    }
+
+    bool inLobby()
+    {
+        return pump([&] { return ui().isScreenShowing(Screens::lobbyView) && StoredSettingsManager::GetAuthToken(); });
+    }
+
+    bool popUpShown()
+    {
+        if (!pump([&] { return ui().isScreenShowing(Screens::verificationPopUpView) && !ui().isLoaderShowing(); }))
+            return false;
+        frames.advance(0.5);
+        return true;
+    }
+
+    // An account made over the web API, as another device would.
+    void registerElsewhere(const QString& name, const QString& mobile, const QString& password)
+    {
+        const DeploymentSettings s = house.clientSettings();
+        QProcess curl;
+        curl.start("curl", {"-s", "--cacert", s.caFile, "-H", "Requesting-Source: android", "-X", "POST",
+                            s.api + "api/register", "--data-urlencode", "username=" + name, "--data-urlencode",
+                            "mobile_number=" + mobile, "--data-urlencode", "password=" + password});
+        ASSERT_TRUE(curl.waitForFinished(10000));
+        ASSERT_TRUE(curl.readAllStandardOutput().contains("\"valid\""));
+    }
+
+    void passwordSignIn(const QString& name, const QString& password)
+    {
+        if (!session->login().passwordRoad())
+            ASSERT_TRUE(click("passwordRoadLink"));
+        ASSERT_TRUE(type("usernameField", name));
+        ASSERT_TRUE(type("passwordField", password));
+        ASSERT_TRUE(click("passwordLoginBtn"));
+    }
+};
+
+TEST_F(SignInScreens, AMobileNumberAndTheTextedCodeSignIn)
+{
+    shoot(QStringLiteral("signin-mobile.png"));
+    ASSERT_TRUE(type("mobileNumberField", "98 7654-3210x"));
+    EXPECT_EQ(session->login().mobileNumber(), "9876543210") << "the field keeps digits only";
+    ASSERT_TRUE(click("loginBtn"));
+    ASSERT_TRUE(popUpShown()) << why();
+    EXPECT_EQ(shown("verificationMessage"), "OTP sent to +91 9876543210");
+    shoot(QStringLiteral("signin-verification.png"));
+
+    const QString code = lastTextedCode();
+    ASSERT_EQ(code.size(), 6);
+    const QString wrong = code == "000000" ? "111111" : "000000";
+    ASSERT_TRUE(type("OTPField", wrong)); // the sixth digit submits
+    EXPECT_EQ(takeAlert(), "The OTP you entered is incorrect.");
+    EXPECT_TRUE(ui().isScreenShowing(Screens::verificationPopUpView)) << "the pop-up stays for another try";
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+
+    ASSERT_TRUE(type("OTPField", code));
+    ASSERT_TRUE(inLobby()) << why();
+    EXPECT_FALSE(ui().isAlertShowing());
+}
+
+TEST_F(SignInScreens, ANewAccountIsRegisteredFromTheScreen)
+{
+    ASSERT_TRUE(click("registerLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::registerView) && !ui().isScreenShowing(Screens::loginView); }))
+        << why();
+    frames.advance(0.5);
+    ASSERT_TRUE(type("registerUsernameField", "meera_k"));
+    ASSERT_TRUE(type("registerMobileField", "9811122233"));
+    ASSERT_TRUE(type("registerPasswordField", "secret12"));
+    shoot(QStringLiteral("signin-register.png"));
+    ASSERT_TRUE(click("registerBtn"));
+    EXPECT_EQ(takeAlert(), "Registration successful. Please verify your mobile number.");
+    ASSERT_TRUE(inLobby()) << why();
+}
+
+TEST_F(SignInScreens, ARefusedRegistrationKeepsWhatWasTyped)
+{
+    registerElsewhere("taken_name", "9822233344", "secret12");
+    ASSERT_TRUE(click("registerLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::registerView); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(type("registerUsernameField", "taken_name"));
+    ASSERT_TRUE(type("registerMobileField", "9833344455"));
+    ASSERT_TRUE(type("registerPasswordField", "secret12"));
+    ASSERT_TRUE(click("registerBtn"));
+    EXPECT_EQ(takeAlert(), "This user name is already taken.");
+    EXPECT_TRUE(ui().isScreenShowing(Screens::registerView));
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    QQuickItem* mobile = test::findItem(view.get(), "registerMobileField");
+    ASSERT_TRUE(mobile);
+    EXPECT_EQ(mobile->property("text").toString(), "9833344455");
+    // And back to sign-in.
+    ASSERT_TRUE(click("backToLoginLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::registerView); }));
+}
+
+TEST_F(SignInScreens, APasswordSignInWithoutAVerifiedNumberVerifiesItFirst)
+{
+    registerElsewhere("arjun_p", "9844455566", "secret12");
+    passwordSignIn("arjun_p", "secret12");
+    ASSERT_TRUE(popUpShown()) << why();
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken()) << "the token waits for the verified number";
+    ASSERT_TRUE(session->verification().asksForNumber());
+    shoot(QStringLiteral("signin-verify-number.png"));
+    ASSERT_TRUE(type("verifyMobileField", "9844455566"));
+    ASSERT_TRUE(click("sendCodeBtn"));
+    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
+    ASSERT_TRUE(type("OTPField", lastTextedCode()));
+    EXPECT_EQ(takeAlert(), "Mobile number verified.");
+    ASSERT_TRUE(inLobby()) << why();
+}
+
+TEST_F(SignInScreens, AForgottenPasswordIsReplacedByTheTextedOne)
+{
+    registerElsewhere("kiran_r", "9855566677", "oldpass1");
+    ASSERT_TRUE(click("passwordRoadLink"));
+    ASSERT_TRUE(click("forgotPasswordLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::forgotPasswordView); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(type("forgotUsernameField", "kiran_r"));
+    shoot(QStringLiteral("signin-forgot-password.png"));
+    ASSERT_TRUE(click("forgotSubmitBtn"));
+    EXPECT_EQ(takeAlert(),
+              "If this account exists, a temporary password has been sent to its registered mobile number.");
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::forgotPasswordView); }));
+    const QString temporary = lastTextedCode();
+    ASSERT_EQ(temporary.size(), 6);
+    passwordSignIn("kiran_r", temporary);
+    ASSERT_TRUE(popUpShown()) << "signed in with the temporary password: " << why();
+}
+
+TEST_F(SignInScreens, WrongPasswordsMeetTheTryLimitWithTheWait)
+{
+    registerElsewhere("ravi_s", "9866677788", "right123");
+    QString last;
+    for (int i = 0; i < 6; ++i) {
+        passwordSignIn("ravi_s", "wrong" + QString::number(i));
+        last = takeAlert();
+    }
+    EXPECT_TRUE(last.startsWith("Too many attempts. Please try again in ")) << last.toStdString();
+    passwordSignIn("ravi_s", "right123");
+    EXPECT_TRUE(takeAlert().startsWith("Too many attempts.")) << "even the right password waits";
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    EXPECT_EQ(session->login().password(), "right123") << "what was typed stays";
+}
+
+TEST_F(SignInScreens, SubmitAndResendWithoutANumberSendNothing)
+{
+    ui().showScreen(Screens::verificationPopUpView);
+    frames.advance(0.5);
+    ASSERT_TRUE(click("resendOTP"));
+    ASSERT_TRUE(click("submitBtn"));
+    frames.advance(0.5);
+    EXPECT_FALSE(ui().isLoaderShowing());
+    EXPECT_FALSE(ui().isAlertShowing());
+    // Opening it again empties the code field.
+    session->verification().setOtp("12");
+    ASSERT_TRUE(click("verificationCloseBtn"));
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::verificationPopUpView); }));
+    ui().showScreen(Screens::verificationPopUpView);
+    EXPECT_EQ(session->verification().otp(), "");
+}
+
+} // namespace

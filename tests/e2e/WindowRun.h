@@ -1,0 +1,134 @@
+#pragma once
+// A client run drawn in the real QML window offscreen, driven as a player would: click
+// items by objectName, type into fields through the window, read what an item shows,
+// grab pictures into <build>/screenshots/, and fail on any QML warning on the way.
+#include "platform/QmlImports.h"
+#include "tests/e2e/ClientRun.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+
+namespace rummy::test {
+
+inline QStringList& qmlWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+inline QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void recordQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool qml = context.category && QByteArray(context.category).startsWith("qml");
+    if (type == QtWarningMsg && (qml || message.contains(QStringLiteral(".qml"))))
+        qmlWarnings() << message;
+    previousHandler()(type, context, message);
+}
+
+class WindowRun : public ClientRun
+{
+protected:
+    void SetUp() override
+    {
+        ClientRun::SetUp();
+        qmlWarnings().clear();
+        previousHandler() = qInstallMessageHandler(recordQmlWarnings);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        qInstallMessageHandler(previousHandler());
+        ClientRun::TearDown();
+    }
+
+    bool load(QSize size = {1280, 720})
+    {
+        view = std::make_unique<QQuickView>();
+        addQmlImportPaths(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(size);
+        view->setInitialProperties(session->sceneProperties());
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
+        view->show();
+        return view->status() == QQuickView::Ready;
+    }
+
+    // Writes the window's picture and checks it is a whole, drawn frame.
+    void shoot(const QString& name)
+    {
+        const QImage image = view->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), view->size());
+        EXPECT_NE(image.pixel(20, 20), image.pixel(image.width() / 2, image.height() / 2))
+            << "the picture is not one flat colour";
+        const QString dir = QStringLiteral(RUMMY_BINARY_DIR) + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(image.save(dir + "/" + name, "PNG"));
+    }
+
+    bool click(const QString& objectName)
+    {
+        const bool clicked = clickItem(view.get(), objectName);
+        frames.step();
+        return clicked;
+    }
+
+    // Clicks into the field, empties it and types `text` key by key.
+    bool type(const QString& fieldName, const QString& text)
+    {
+        QQuickItem* field = findItem(view.get(), fieldName);
+        if (!field || !clickItem(view.get(), fieldName))
+            return false;
+        field->forceActiveFocus();
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view.get(), Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(view.get(), c.toLatin1());
+        frames.step();
+        return true;
+    }
+
+    QString shown(const QString& objectName)
+    {
+        QQuickItem* item = findItem(view.get(), objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // Waits for the alert, returns its text and presses its button.
+    QString takeAlert()
+    {
+        if (!pump([&] { return ui().isAlertShowing() && findItem(view.get(), QStringLiteral("alertAccept")); }))
+            return QStringLiteral("(no alert)");
+        frames.advance(0.5);
+        const QString text = shown(QStringLiteral("alertMessage"));
+        click(QStringLiteral("alertAccept"));
+        pump([&] { return !ui().isAlertShowing(); }, 5000);
+        return text;
+    }
+
+    // The last code or temporary password the house texted.
+    QString lastTextedCode() const
+    {
+        QFile f(house.data + QStringLiteral("/sms-outbox.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        static const QRegularExpression code(QStringLiteral("(\\d{6}) is your"));
+        return lines.isEmpty() ? QString() : code.match(lines.last()).captured(1);
+    }
+
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace rummy::test
