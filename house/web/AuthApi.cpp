@@ -190,7 +190,9 @@ void registerUser(WebContext& ctx, const WebRequest& r, Router::Respond respond)
     n.uniqueName = name;
     n.mobileNumber = mobile;
     n.referredBy = referCode;
-    n.usernameChosen = true;
+    // A new account still meets the name-and-avatar pop-up once (the name typed here is
+    // offered again there).
+    n.usernameChosen = false;
     n.source = sourceOf(r);
     ctx.hashes.hash(password, [&ctx, n, respond](const QString& hash) mutable {
         n.passwordHash = hash;

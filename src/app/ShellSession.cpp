@@ -15,9 +15,14 @@
 #include "screens/account/ForgotPasswordView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/RegisterView.h"
+#include "screens/account/UpdateUsernamePopUp.h"
+#include "shell/PictureCache.h"
+#include "shell/PictureProvider.h"
 #include "screens/account/VerificationPopUpview.h"
 #include "webapi/APIManager.h"
 #include "shell/SplashView.h"
+
+#include <QQmlEngine>
 
 namespace rummy {
 
@@ -85,15 +90,19 @@ void ShellSession::registerScreens()
     m_login = new LoginView(m_loop, api, ui, &ui);
     ui.registerScreen(m_login);
     ui.registerScreen(new RegisterView(m_loop, api, ui, &ui));
+    m_lobby = new QuickPlay(*m_client, &ui);
+    ui.registerScreen(m_lobby);
+    ui.registerScreen(new GameRoomScreen(*m_client, &ui));
+    // Pop-ups last: they draw over every screen.
     ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
+    m_pictures = new PictureCache(m_loop, api, this);
+    m_usernamePopUp = new UpdateUsernamePopUp(m_loop, api, ui, *m_pictures, &ui);
+    ui.registerScreen(m_usernamePopUp);
     m_verification = new VerificationPopUpview(m_loop, api, ui, &ui);
     ui.registerScreen(m_verification);
     ApiScreens screens = api.screens();
     screens.verificationPopUp = m_verification;
     api.setScreens(screens);
-    m_lobby = new QuickPlay(*m_client, &ui);
-    ui.registerScreen(m_lobby);
-    ui.registerScreen(new GameRoomScreen(*m_client, &ui));
 }
 
 void ShellSession::start()
@@ -134,6 +143,11 @@ ShellSession::Layers ShellSession::realLayers()
     return layers;
 }
 
+void ShellSession::prepare(QQmlEngine& engine)
+{
+    engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider(*m_pictures));
+}
+
 SceneSetup ShellSession::scene(SceneContext& context)
 {
     const DeploymentSettings& settings = DeploymentSettings::current();
@@ -141,6 +155,7 @@ SceneSetup ShellSession::scene(SceneContext& context)
         qCWarning(lcApp) << "no zone password in the settings" << settings.loadedFrom
                          << "- start the client with --settings <house data>/client.ini";
     auto* session = new ShellSession(context.loop, realLayers(), context.owner);
+    session->prepare(context.engine);
     session->start();
     SceneSetup setup;
     setup.source = QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml"));

@@ -8,6 +8,8 @@
 #include "platform/Task.h"
 
 #include <QObject>
+
+class QQmlEngine;
 #include <memory>
 
 namespace rummy {
@@ -17,6 +19,8 @@ class Device;
 class FrameLoop;
 class LiveClient;
 class LoginView;
+class PictureCache;
+class UpdateUsernamePopUp;
 class VerificationPopUpview;
 class LocationService;
 class QuickPlay;
@@ -47,6 +51,8 @@ public:
     static Layers realLayers();
 
     void start();
+    // Gives the engine that draws this session its picture provider.
+    void prepare(QQmlEngine& engine);
     // The sign-in placeholder's button: a guest sign-in, then the session.
     void playAsGuest();
 
@@ -55,6 +61,7 @@ public:
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
     VerificationPopUpview& verification() { return *m_verification; }
+    UpdateUsernamePopUp& usernamePopUp() { return *m_usernamePopUp; }
     AudioController& audio() { return *m_audio; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
@@ -71,6 +78,8 @@ private:
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;
     VerificationPopUpview* m_verification = nullptr;
+    UpdateUsernamePopUp* m_usernamePopUp = nullptr;
+    PictureCache* m_pictures = nullptr;
     ScopedTask m_signIn;
 };
 

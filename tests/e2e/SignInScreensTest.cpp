@@ -4,7 +4,13 @@
 // it), forgot password with the texted temporary password, and the try limit.
 #include "foundation/StoredSettingsManager.h"
 #include "screens/account/LoginView.h"
+#include "screens/account/UpdateUsernamePopUp.h"
 #include "screens/account/VerificationPopUpview.h"
+#include "shell/PictureCache.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <limits>
 #include "tests/e2e/WindowRun.h"
 
 #include <QProcess>
@@ -57,6 +63,18 @@ protected:
         ASSERT_TRUE(curl.readAllStandardOutput().contains("\"valid\""));
     }
 
+    QJsonObject webCall(const QString& path, const QStringList& fields)
+    {
+        const DeploymentSettings s = house.clientSettings();
+        QStringList args{"-s", "--cacert", s.caFile, "-H", "Requesting-Source: android", "-X", "POST", s.api + path};
+        for (const QString& f : fields)
+            args << "--data-urlencode" << f;
+        QProcess curl;
+        curl.start("curl", args);
+        curl.waitForFinished(10000);
+        return QJsonDocument::fromJson(curl.readAllStandardOutput()).object();
+    }
+
     void passwordSignIn(const QString& name, const QString& password)
     {
         if (!session->login().passwordRoad())
@@ -103,6 +121,55 @@ TEST_F(SignInScreens, ANewAccountIsRegisteredFromTheScreen)
     ASSERT_TRUE(click("registerBtn"));
     EXPECT_EQ(takeAlert(), "Registration successful. Please verify your mobile number.");
     ASSERT_TRUE(inLobby()) << why();
+
+    // The new account meets the name-and-avatar pop-up, the first avatar on.
+    UpdateUsernamePopUp& popUp = session->usernamePopUp();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::usernameupdateView) && popUp.AvatarOptions().size() >= 2; }))
+        << why();
+    EXPECT_EQ(popUp.selectedAvatar(), 0);
+    EXPECT_FALSE(popUp.cancelVisible()) << "after a sign-up there is no cancelling";
+    ASSERT_TRUE(pump([&] { return view->grabWindow().pixel(1, 1) != 0 && popUp.avatarPictures().size() >= 2; }));
+    frames.advance(0.5);
+    ASSERT_TRUE(click("avatar1"));
+    EXPECT_EQ(popUp.selectedAvatar(), 1);
+    ASSERT_TRUE(type("UsernameText", "meera_plays"));
+    // The pop-up draws over the lobby, a landscape screen: the picture is taken so.
+    view->resize(960, 540);
+    pump([] { return false; }, 300); // the pictures arrive
+    shoot(QStringLiteral("profile-username-avatar.png"));
+    ASSERT_TRUE(click("usernameSubmitBtn"));
+    EXPECT_EQ(takeAlert(), "Your user name has been updated.");
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
+
+    const QJsonObject profile = webCall("api/profile", {"auth_token=" + StoredSettingsManager::GetAuthToken().value_or(QString())});
+    EXPECT_EQ(profile["data"]["unique_name"].toString(), "meera_plays");
+    EXPECT_EQ(profile["data"]["avatar_path"].toString(), popUp.AvatarOptions()[1].image_path);
+    EXPECT_EQ(profile["data"]["is_username_updated_on_first_signup"].toString(), "1");
+}
+
+TEST_F(SignInScreens, TheAvatarStripStepsByHalfItsLength)
+{
+    struct Case {
+        int avatars;
+        double step;
+        QList<double> rights; // the positions after each right arrow
+    };
+    const Case cases[] = {{5, 0.5, {0.5, 1.0, 1.0}}, {1, std::numeric_limits<double>::infinity(), {1.0, 1.0}}};
+    for (const Case& c : cases) {
+        UpdateUsernamePopUp fresh(frames.loop, client().api(), ui(), *new PictureCache(frames.loop, client().api(), &ui()));
+        QList<AvatarModel> list;
+        for (int i = 0; i < c.avatars; ++i)
+            list.append(AvatarModel{QString::number(i), {}, QStringLiteral("avatars/a%1.png").arg(i), {}});
+        fresh.buildStrip(list);
+        EXPECT_EQ(fresh.ScrollAmount(), c.step) << c.avatars;
+        EXPECT_EQ(fresh.selectedAvatar(), 0);
+        for (double expected : c.rights) {
+            fresh.RightArrow();
+            EXPECT_DOUBLE_EQ(fresh.horizontalScroll(), expected) << c.avatars;
+        }
+        fresh.LeftArrow();
+        EXPECT_DOUBLE_EQ(fresh.horizontalScroll(), c.avatars == 5 ? 0.5 : 0.0) << c.avatars;
+    }
 }
 
 TEST_F(SignInScreens, ARefusedRegistrationKeepsWhatWasTyped)

@@ -56,6 +56,7 @@ protected:
     {
         view = std::make_unique<QQuickView>();
         addQmlImportPaths(*view->engine());
+        session->prepare(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->resize(size);
         view->setInitialProperties(session->sceneProperties());

@@ -8,6 +8,7 @@ Item {
     property QtObject screen: null
     property string title: ""
     property string closeObjectName: ""
+    property bool closable: true
     default property alias content: body.data
     readonly property real innerWidth: card.width - 2 * Theme.margin
     signal closed()
@@ -30,7 +31,7 @@ Item {
             height: titleText.implicitHeight
             Text {
                 id: titleText
-                width: parent.width - 40
+                width: parent.width - (root.closable ? 40 : 0)
                 text: root.title
                 color: Theme.ink
                 font.family: Theme.family
@@ -40,6 +41,7 @@ Item {
             }
             Rectangle {
                 objectName: root.closeObjectName
+                visible: root.closable
                 width: 34; height: 34; radius: 17
                 anchors.right: parent.right
                 anchors.verticalCenter: titleText.verticalCenter

@@ -1,0 +1,107 @@
+// The user-name and avatar pop-up: the name field, the strip of default avatars with
+// its arrows (the strip's position is the screen's horizontalScroll), save and, from
+// the profile screen only, cancel. Draws UpdateUsernamePopUp.
+import QtQuick
+import Rummy.Common
+
+PopUpFrame {
+    id: root
+    title: root.screen && !root.screen.userNamePartVisible ? "Choose your avatar"
+         : root.screen && !root.screen.avatarChooserVisible ? "Change your user name"
+         : "Pick your table name"
+    closeObjectName: "CancelBtn"
+    closable: root.screen ? root.screen.cancelVisible : false
+    onClosed: root.screen.CloseUsernamePanel()
+
+    Text {
+        width: root.innerWidth
+        visible: root.screen ? root.screen.userNamePartVisible : true
+        wrapMode: Text.Wrap
+        text: "Other players see this name and avatar at the table."
+        color: Theme.inkSoft
+        font.family: Theme.family
+        font.pixelSize: Theme.body
+    }
+    AppTextField {
+        width: root.innerWidth
+        visible: root.screen ? root.screen.userNamePartVisible : true
+        label: "User name"
+        placeholderText: "3 to 20 letters or digits"
+        inputObjectName: "UsernameText"
+        text: root.screen ? root.screen.username : ""
+        onEdited: (text) => root.screen.username = text
+    }
+
+    Item {
+        width: root.innerWidth
+        height: 96
+        visible: root.screen ? root.screen.avatarChooserVisible : true
+
+        ArrowButton {
+            id: left
+            objectName: "LeftArrowBtn"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: "‹"
+            onClicked: root.screen.LeftArrow()
+        }
+        Flickable {
+            id: strip
+            anchors.left: left.right
+            anchors.right: right.left
+            anchors.margins: Theme.gap
+            height: parent.height
+            clip: true
+            interactive: false
+            contentWidth: avatars.implicitWidth
+            contentX: Math.max(0, contentWidth - width) * (root.screen ? root.screen.horizontalScroll : 0)
+            Behavior on contentX { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+            Row {
+                id: avatars
+                height: strip.height
+                spacing: Theme.gap
+                Repeater {
+                    model: root.screen ? root.screen.avatarPictures : []
+                    Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "avatar" + index
+                        width: 84; height: 84
+                        anchors.verticalCenter: parent.verticalCenter
+                        radius: Theme.radiusSmall
+                        color: Theme.paperEdge
+                        border.width: root.screen && root.screen.selectedAvatar === index ? 4 : 1
+                        border.color: root.screen && root.screen.selectedAvatar === index ? Theme.goldDeep : Theme.paperEdge
+                        Image {
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            source: modelData
+                            cache: false
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize: Qt.size(160, 160)
+                        }
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: "Avatar " + (index + 1)
+                        Accessible.checked: root.screen && root.screen.selectedAvatar === index
+                        MouseArea { anchors.fill: parent; onClicked: root.screen.selectedAvatar = index }
+                    }
+                }
+            }
+        }
+        ArrowButton {
+            id: right
+            objectName: "RightArrowbtn"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: "›"
+            onClicked: root.screen.RightArrow()
+        }
+    }
+
+    PrimaryButton {
+        objectName: "usernameSubmitBtn"
+        width: root.innerWidth
+        text: "Save"
+        onClicked: root.screen.Submit()
+    }
+}

@@ -1,0 +1,175 @@
+#include "screens/account/UpdateUsernamePopUp.h"
+
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "shell/PictureCache.h"
+#include "webapi/APIManager.h"
+#include "webapi/ApiMethods.h"
+#include "webapi/ApiRequest.h"
+#include "webapi/WebReply.h"
+
+#include <cmath>
+
+namespace rummy {
+
+namespace API = Constants::API_METHODS;
+
+UpdateUsernamePopUp::UpdateUsernamePopUp(FrameLoop& loop, APIManager& api, UiServices& ui, PictureCache& pictures,
+                                         QObject* parent)
+    : Screen(loop, Screens::usernameupdateView,
+             QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Account/UpdateUsernamePopUp.qml")), Orientation::Portrait,
+             parent)
+    , m_api(api)
+    , m_ui(ui)
+    , m_pictures(pictures)
+{
+    m_panelEffect = new ScalingEffect(loop, 1.0, this);
+    addEffect(m_panelEffect);
+    connect(&m_pictures, &PictureCache::picturesChanged, this, &UpdateUsernamePopUp::picturesChanged);
+}
+
+void UpdateUsernamePopUp::setUsername(const QString& text)
+{
+    if (text == m_username)
+        return;
+    m_username = text;
+    emit changed();
+}
+
+void UpdateUsernamePopUp::setHorizontalScroll(double value)
+{
+    value = std::clamp(value, 0.0, 1.0);
+    if (value == m_scroll)
+        return;
+    m_scroll = value;
+    emit changed();
+}
+
+void UpdateUsernamePopUp::setSelectedAvatar(int index)
+{
+    if (index < 0 || index >= m_avatars.size() || index == m_selected)
+        return;
+    m_selected = index;
+    emit changed();
+}
+
+QStringList UpdateUsernamePopUp::avatarPictures() const
+{
+    QStringList sources;
+    for (const AvatarModel& a : m_avatars)
+        sources << m_pictures.source(a.image);
+    return sources;
+}
+
+void UpdateUsernamePopUp::onShown()
+{
+    // After a sign-up there is no profile screen to go back to: no cancelling then.
+    m_cancelVisible = m_ui.isScreenShowing(QStringLiteral("profilePanelView"));
+    if (!m_started) {
+        m_started = true;
+        m_scroll = 0;
+    }
+    m_username.clear();
+    emit changed();
+    if (m_avatars.isEmpty() && !m_fetching)
+        loop().start(GetDefaultAvatars());
+}
+
+Task UpdateUsernamePopUp::GetDefaultAvatars()
+{
+    m_fetching = true;
+    const auto reply =
+        WebReply<QList<AvatarModel>>::read(co_await ApiRequest::send(ApiRequest::get(API::DEFAULT_AVATARS)), API::DEFAULT_AVATARS);
+    m_fetching = false;
+    if (!reply.isValid() || !reply.hasData()) {
+        qCInfo(lcScreens) << "no default avatars:" << (reply.transportFailed() ? reply.http.error : reply.message());
+        co_return;
+    }
+    buildStrip(reply.data());
+}
+
+void UpdateUsernamePopUp::buildStrip(const QList<AvatarModel>& avatars)
+{
+    if (avatars.isEmpty())
+        return;
+    m_avatars += avatars;
+    // Half the strip per step; a single avatar jumps straight to an end.
+    const int halves = int(m_avatars.size() / 2);
+    m_scrollAmount = halves > 0 ? 1.0 / halves : std::numeric_limits<double>::infinity();
+    for (const AvatarModel& a : m_avatars)
+        m_pictures.want(a.image);
+    if (m_selected < 0)
+        m_selected = 0;
+    emit changed();
+    emit picturesChanged();
+}
+
+void UpdateUsernamePopUp::LeftArrow()
+{
+    const double next = m_scroll - m_scrollAmount;
+    setHorizontalScroll(next > 0 ? next : 0.0);
+}
+
+void UpdateUsernamePopUp::RightArrow()
+{
+    const double next = m_scroll + m_scrollAmount;
+    setHorizontalScroll(next < 1 ? next : 1.0);
+}
+
+void UpdateUsernamePopUp::Submit()
+{
+    if (!ready())
+        return;
+    if (m_avatarChooser) {
+        if (m_selected < 0 || m_selected >= m_avatars.size()) {
+            m_ui.showAlert(QStringLiteral("Please select an avatar"));
+            return;
+        }
+        m_sender.Avartarpath = m_avatars[m_selected].image_path;
+        loop().start(m_sender.SendUpdatedAvatar());
+        if (!m_username.trimmed().isEmpty())
+            loop().start(m_sender.SendUpdatedUsername({}));
+        return;
+    }
+    if (!m_userNamePart) {
+        m_ui.showAlert(QStringLiteral("Something went wrong, Please contact to developer"));
+        return;
+    }
+    if (m_username.trimmed().isEmpty()) {
+        m_ui.showAlert(QStringLiteral("Please enter username to proceed further"));
+        return;
+    }
+    loop().start(m_sender.SendUpdatedUsername(m_newUsername));
+}
+
+void UpdateUsernamePopUp::CloseUsernamePanel()
+{
+    if (showing() && !m_close.running())
+        m_close = loop().start(closeLater(this));
+}
+
+Task UpdateUsernamePopUp::closeLater(UpdateUsernamePopUp* self)
+{
+    co_await seconds(disableDelay);
+    self->m_userNamePart = true;
+    emit self->changed();
+    self->Hide();
+}
+
+void UpdateUsernamePopUp::UpgradeOnlyAvatar()
+{
+    m_userNamePart = false;
+    m_avatarChooser = true;
+    emit changed();
+}
+
+void UpdateUsernamePopUp::UpgradeOnlyUsername(const QString& username, std::function<void(const QString&)> NewUsername)
+{
+    m_newUsername = std::move(NewUsername);
+    m_username = username;
+    m_userNamePart = true;
+    m_avatarChooser = false;
+    emit changed();
+}
+
+} // namespace rummy

@@ -1,0 +1,94 @@
+#pragma once
+// The user-name and avatar pop-up. After a sign-up it opens by itself until a name is
+// chosen, offering the name and the default avatars (the first one on); the profile
+// screen opens it for the name alone or the avatar alone. The avatar strip is built
+// once per run, its pictures downloaded once into the picture cache.
+#include "effects/ScalingEffect.h"
+#include "shell/Screen.h"
+#include "screens/account/UpdateUsername.h"
+#include "webapi/AvatarModel.h"
+
+#include <functional>
+#include <limits>
+
+namespace rummy {
+
+class APIManager;
+class PictureCache;
+class UiServices;
+
+class UpdateUsernamePopUp : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
+    Q_PROPERTY(bool userNamePartVisible READ userNamePartVisible NOTIFY changed)
+    Q_PROPERTY(bool avatarChooserVisible READ avatarChooserVisible NOTIFY changed)
+    Q_PROPERTY(bool cancelVisible READ cancelVisible NOTIFY changed)
+    Q_PROPERTY(double horizontalScroll READ horizontalScroll WRITE setHorizontalScroll NOTIFY changed)
+    Q_PROPERTY(int selectedAvatar READ selectedAvatar WRITE setSelectedAvatar NOTIFY changed)
+    Q_PROPERTY(QStringList avatarPictures READ avatarPictures NOTIFY picturesChanged)
+
+public:
+    UpdateUsernamePopUp(FrameLoop& loop, APIManager& api, UiServices& ui, PictureCache& pictures,
+                        QObject* parent = nullptr);
+
+    QObject* panelEffect() const { return m_panelEffect; }
+    QString username() const { return m_username; }
+    void setUsername(const QString& text);
+    bool userNamePartVisible() const { return m_userNamePart; }
+    bool avatarChooserVisible() const { return m_avatarChooser; }
+    bool cancelVisible() const { return m_cancelVisible; }
+    double horizontalScroll() const { return m_scroll; }
+    void setHorizontalScroll(double value);
+    int selectedAvatar() const { return m_selected; }
+    void setSelectedAvatar(int index);
+    QStringList avatarPictures() const;
+    double ScrollAmount() const { return m_scrollAmount; }
+    const QList<AvatarModel>& AvatarOptions() const { return m_avatars; }
+
+    // Fills the strip from a list of avatars (the reply of the avatar list).
+    void buildStrip(const QList<AvatarModel>& avatars);
+
+    Q_INVOKABLE void Submit();
+    Q_INVOKABLE void CloseUsernamePanel();
+    Q_INVOKABLE void LeftArrow();
+    Q_INVOKABLE void RightArrow();
+    void UpgradeOnlyAvatar();
+    void UpgradeOnlyUsername(const QString& username, std::function<void(const QString&)> NewUsername);
+
+    UiServices& ui() const { return m_ui; }
+    APIManager& api() const { return m_api; }
+
+signals:
+    void changed();
+    void picturesChanged();
+
+protected:
+    void onShown() override;
+
+private:
+    Task GetDefaultAvatars();
+    static Task closeLater(UpdateUsernamePopUp* self);
+    bool ready() const { return showing() && !closing(); }
+
+    ScalingEffect* m_panelEffect = nullptr;
+    APIManager& m_api;
+    UiServices& m_ui;
+    PictureCache& m_pictures;
+    UpdateUsername m_sender{*this};
+    QString m_username;
+    bool m_userNamePart = true;
+    bool m_avatarChooser = true;
+    bool m_cancelVisible = false;
+    bool m_started = false;
+    bool m_fetching = false;
+    double m_scroll = 0;
+    double m_scrollAmount = std::numeric_limits<double>::infinity();
+    int m_selected = -1;
+    QList<AvatarModel> m_avatars;
+    std::function<void(const QString&)> m_newUsername;
+    ScopedTask m_close;
+};
+
+} // namespace rummy
