@@ -28,6 +28,26 @@ Item {
                 font.bold: true
             }
         ]
+        Rectangle {
+            objectName: "profileButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: profileText.implicitWidth + 32; height: 40; radius: 20
+            color: Theme.felt
+            border.color: Theme.gold
+            border.width: 2
+            Text {
+                id: profileText
+                anchors.centerIn: parent
+                text: "My profile"
+                color: Theme.gold
+                font.family: Theme.family
+                font.pixelSize: Theme.body
+                font.bold: true
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: profileText.text
+            MouseArea { anchors.fill: parent; onClicked: root.screen.openProfile() }
+        }
     }
 
     Row {

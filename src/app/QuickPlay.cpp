@@ -56,6 +56,12 @@ void QuickPlay::onShown()
     }
 }
 
+void QuickPlay::openProfile()
+{
+    if (showing() && !closing())
+        m_client.ui().showScreen(Screens::profilePanelView);
+}
+
 void QuickPlay::playAgain()
 {
     if (showing() && canPlayAgain())

@@ -32,6 +32,8 @@ public:
 
     // Joins a practice Points table for two (the lobby's one button for now).
     Q_INVOKABLE void playAgain();
+    // The header's profile button (the full lobby's header comes later).
+    Q_INVOKABLE void openProfile();
 
     Phase phase() const { return m_phase; }
     QString status() const;

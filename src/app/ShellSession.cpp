@@ -12,7 +12,9 @@
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
+#include "screens/account/ChangePasswordPanelView.h"
 #include "screens/account/ForgotPasswordView.h"
+#include "screens/account/ProfilePanelView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/RegisterView.h"
 #include "screens/account/UpdateUsernamePopUp.h"
@@ -93,13 +95,17 @@ void ShellSession::registerScreens()
     m_lobby = new QuickPlay(*m_client, &ui);
     ui.registerScreen(m_lobby);
     ui.registerScreen(new GameRoomScreen(*m_client, &ui));
-    // Pop-ups last: they draw over every screen.
-    ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
     m_pictures = new PictureCache(m_loop, api, this);
     m_usernamePopUp = new UpdateUsernamePopUp(m_loop, api, ui, *m_pictures, &ui);
-    ui.registerScreen(m_usernamePopUp);
+    m_profile = new ProfilePanelView(m_loop, api, ui, *m_pictures, *m_usernamePopUp, &ui);
+    ui.registerScreen(m_profile);
+    // Pop-ups last: they draw over every screen.
+    ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
+    ui.registerScreen(new ChangePasswordPanelView(m_loop, api, ui, &ui));
     m_verification = new VerificationPopUpview(m_loop, api, ui, &ui);
     ui.registerScreen(m_verification);
+    // Over the code pop-up, which may still be leaving when a new account's name is asked.
+    ui.registerScreen(m_usernamePopUp);
     ApiScreens screens = api.screens();
     screens.verificationPopUp = m_verification;
     api.setScreens(screens);

@@ -20,6 +20,7 @@ class FrameLoop;
 class LiveClient;
 class LoginView;
 class PictureCache;
+class ProfilePanelView;
 class UpdateUsernamePopUp;
 class VerificationPopUpview;
 class LocationService;
@@ -62,6 +63,7 @@ public:
     LoginView& login() { return *m_login; }
     VerificationPopUpview& verification() { return *m_verification; }
     UpdateUsernamePopUp& usernamePopUp() { return *m_usernamePopUp; }
+    ProfilePanelView& profile() { return *m_profile; }
     AudioController& audio() { return *m_audio; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
@@ -80,6 +82,7 @@ private:
     VerificationPopUpview* m_verification = nullptr;
     UpdateUsernamePopUp* m_usernamePopUp = nullptr;
     PictureCache* m_pictures = nullptr;
+    ProfilePanelView* m_profile = nullptr;
     ScopedTask m_signIn;
 };
 

@@ -24,6 +24,8 @@ inline const QString contactUsForm = QStringLiteral("contactUsForm");
 inline const QString accountMenuView = QStringLiteral("accountMenuView");
 inline const QString gameRoom = QStringLiteral("gameRoom");
 inline const QString usernameupdateView = QStringLiteral("usernameupdateView");
+inline const QString profilePanelView = QStringLiteral("profilePanelView");
+inline const QString changePasswordPanelView = QStringLiteral("changePasswordPanelView");
 inline const QString fortuneWheelPanel = QStringLiteral("fortuneWheelPanel");
 inline const QString sharePrivateTableCode = QStringLiteral("sharePrivateTableCode");
 } // namespace Screens

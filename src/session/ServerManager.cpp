@@ -117,9 +117,10 @@ void ServerManager::OnConnection(const SfsEvent& e)
     if (e.params.getBool("success")) {
         immediateRetryUsed_ = false;
         qCInfo(lcSession) << "connected";
-        if (useEncryption_)
+        if (useEncryption_) {
+            cryptoPending_ = true;
             sfs_->initCrypto();
-        else
+        } else
             LoginRequest();
         return;
     }
@@ -134,6 +135,7 @@ void ServerManager::OnConnection(const SfsEvent& e)
 
 void ServerManager::OnCryptoInit(const SfsEvent& e)
 {
+    cryptoPending_ = false;
     if (e.params.getBool("success")) {
         LoginRequest();
         UiServices::instance()->hideLoader();
@@ -156,6 +158,12 @@ void ServerManager::LoginRequest(std::function<void(bool)> callback)
     }
     if (callback)
         OnSFSLoginCallback = std::move(callback);
+    // A sign-in that lands while the session key is on its way logs in once the key is
+    // in place (OnCryptoInit); logging in now as well would be refused as a second log-in.
+    if (cryptoPending_) {
+        qCInfo(lcSession) << "zone log-in waits for the session key";
+        return;
+    }
     const auto token = StoredSettingsManager::GetAuthToken();
     if (!token) {
         qCInfo(lcSession) << "no stored auth_token: connected without a zone log-in";
@@ -230,6 +238,7 @@ void ServerManager::OnSFSLogout(const SfsEvent&)
 
 void ServerManager::OnConnectionLost(const SfsEvent& e)
 {
+    cryptoPending_ = false;
     const QString reason = e.params.getText("reason");
     qCInfo(lcSession) << "connection lost, reason" << reason;
     if (reason.toLower() != QLatin1String("kick")) {

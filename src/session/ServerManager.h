@@ -127,6 +127,7 @@ private:
     bool active_ = false;
     std::unique_ptr<sfs2x::SfsClient> sfs_;
     bool useEncryption_ = true;
+    bool cryptoPending_ = false; // connected, the session key not yet in place
     int nextInternetCheck_ = 2;
     double startedAt_ = 0;       // frame-loop time when this manager started
     double nextPingAt_ = 0;      // keep-alive: 10 s after start, then every second

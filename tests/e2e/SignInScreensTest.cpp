@@ -4,6 +4,7 @@
 // it), forgot password with the texted temporary password, and the try limit.
 #include "foundation/StoredSettingsManager.h"
 #include "screens/account/LoginView.h"
+#include "screens/account/ProfilePanelView.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "screens/account/VerificationPopUpview.h"
 #include "shell/PictureCache.h"
@@ -61,6 +62,37 @@ protected:
                             "mobile_number=" + mobile, "--data-urlencode", "password=" + password});
         ASSERT_TRUE(curl.waitForFinished(10000));
         ASSERT_TRUE(curl.readAllStandardOutput().contains("\"valid\""));
+    }
+
+    // The main road, start to lobby.
+    void signInByCode(const QString& mobile)
+    {
+        ASSERT_TRUE(type("mobileNumberField", mobile));
+        ASSERT_TRUE(click("loginBtn"));
+        ASSERT_TRUE(popUpShown()) << why();
+        ASSERT_TRUE(type("OTPField", lastTextedCode()));
+        ASSERT_TRUE(inLobby()) << why();
+        // A new number's account meets the name pop-up: give it a name and avatar.
+        if (pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000)) {
+            ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
+                << "loader " << ui().isLoaderShowing();
+            frames.advance(0.5);
+            ASSERT_TRUE(type("UsernameText", "player_" + mobile.right(4)));
+            ASSERT_TRUE(click("usernameSubmitBtn"));
+            EXPECT_EQ(takeAlert(), "Your user name has been updated.");
+            ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
+        }
+    }
+
+    bool profileShown()
+    {
+        if (!click("profileButton"))
+            return false;
+        if (!pump([&] { return ui().isScreenShowing(Screens::profilePanelView) && !ui().isLoaderShowing()
+                               && !session->profile().usernameText().isEmpty(); }))
+            return false;
+        frames.advance(0.5);
+        return true;
     }
 
     QJsonObject webCall(const QString& path, const QStringList& fields)
@@ -145,6 +177,83 @@ TEST_F(SignInScreens, ANewAccountIsRegisteredFromTheScreen)
     EXPECT_EQ(profile["data"]["unique_name"].toString(), "meera_plays");
     EXPECT_EQ(profile["data"]["avatar_path"].toString(), popUp.AvatarOptions()[1].image_path);
     EXPECT_EQ(profile["data"]["is_username_updated_on_first_signup"].toString(), "1");
+}
+
+TEST_F(SignInScreens, TheProfileChecksItsFieldsInOrderAndSaves)
+{
+    signInByCode("9877788899");
+    view->resize(1280, 720);
+    ASSERT_TRUE(profileShown()) << why();
+    EXPECT_EQ(shown("usernameText"), "player_8899");
+    EXPECT_TRUE(session->profile().mobileVerified());
+    ASSERT_TRUE(type("firstName", "Asha"));
+    ASSERT_TRUE(type("lastName", "Rao"));
+    ASSERT_TRUE(click("femaleToggle"));
+    shoot(QStringLiteral("profile-panel.png"));
+
+    // The checks, in their order, each with its message; nothing is sent.
+    EXPECT_EQ(session->profile().profiledata()->email, "");
+    ASSERT_TRUE(click("profileUpdateBtn"));
+    EXPECT_EQ(takeAlert(), "Please enter a valid information to proceed with the profile update") << "no date of birth";
+    ASSERT_TRUE(type("dateOfBirth", "1995-04-12"));
+    ASSERT_TRUE(type("mobileNumber", "987778889"));
+    ASSERT_TRUE(click("profileUpdateBtn"));
+    EXPECT_EQ(takeAlert(), "Please enter a valid information to proceed with the profile update") << "nine digits";
+    ASSERT_TRUE(type("mobileNumber", "9877788899"));
+    ASSERT_TRUE(type("emailAddress", "asha@example"));
+    ASSERT_TRUE(click("profileUpdateBtn"));
+    EXPECT_EQ(takeAlert(), "Please enter a valid email address to proceed with the profile update");
+
+    // Saved: the profile and, the e-mail having changed, the e-mail too.
+    ASSERT_TRUE(type("emailAddress", "asha@example.com"));
+    ASSERT_TRUE(click("profileUpdateBtn"));
+    EXPECT_NE(takeAlert(), "(no alert)");
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::profilePanelView); })) << why();
+    const QJsonObject profile = webCall("api/profile", {"auth_token=" + StoredSettingsManager::GetAuthToken().value_or(QString())});
+    EXPECT_EQ(profile["data"]["first_name"].toString(), "Asha");
+    EXPECT_EQ(profile["data"]["gender"].toString(), "Female");
+    EXPECT_EQ(profile["data"]["date_of_birth"].toString(), "1995-04-12");
+}
+
+TEST_F(SignInScreens, ThePasswordIsChangedFromTheProfile)
+{
+    registerElsewhere("deepa_m", "9888899900", "first123");
+    passwordSignIn("deepa_m", "first123");
+    ASSERT_TRUE(popUpShown()) << why();
+    ASSERT_TRUE(type("verifyMobileField", "9888899900"));
+    ASSERT_TRUE(click("sendCodeBtn"));
+    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
+    ASSERT_TRUE(type("OTPField", lastTextedCode()));
+    EXPECT_EQ(takeAlert(), "Mobile number verified.");
+    ASSERT_TRUE(inLobby()) << why();
+    if (pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000)) {
+        ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
+            << "loader " << ui().isLoaderShowing();
+        frames.advance(0.5);
+        // Until a name is chosen the pop-up comes back with every profile fetch.
+        ASSERT_TRUE(type("UsernameText", "deepa_m"));
+        ASSERT_TRUE(click("usernameSubmitBtn"));
+        EXPECT_EQ(takeAlert(), "Your user name has been updated.");
+        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
+    }
+    view->resize(1280, 720);
+    ASSERT_TRUE(profileShown()) << why();
+    ASSERT_TRUE(click("changePasswordLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::changePasswordPanelView); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(type("currentPasswordField", "wrong999"));
+    ASSERT_TRUE(type("newPasswordField", "second123"));
+    ASSERT_TRUE(type("confirmPasswordField", "second123"));
+    shoot(QStringLiteral("profile-change-password.png"));
+    ASSERT_TRUE(click("confirmBtn"));
+    EXPECT_EQ(takeAlert(), "The current password is incorrect.");
+    EXPECT_TRUE(ui().isScreenShowing(Screens::changePasswordPanelView));
+    ASSERT_TRUE(type("currentPasswordField", "first123"));
+    ASSERT_TRUE(click("confirmBtn"));
+    EXPECT_EQ(takeAlert(), "Your password has been changed.");
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::changePasswordPanelView); }));
+    const QJsonObject login = webCall("api/login", {"username=deepa_m", "password=second123"});
+    EXPECT_EQ(login["status"].toString(), "valid");
 }
 
 TEST_F(SignInScreens, TheAvatarStripStepsByHalfItsLength)

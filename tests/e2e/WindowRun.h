@@ -100,6 +100,32 @@ protected:
         return true;
     }
 
+    // Of several visible items of that name (an alert leaving while the next arrives),
+    // clicks the one drawn last.
+    bool clickTopmost(const QString& objectName)
+    {
+        QList<QQuickItem*> found;
+        collect(view->contentItem(), objectName, found);
+        if (found.isEmpty())
+            return false;
+        QQuickItem* item = found.last();
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        frames.step();
+        return true;
+    }
+
+    static void collect(QQuickItem* root, const QString& objectName, QList<QQuickItem*>& found)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == objectName)
+                found << child;
+            collect(child, objectName, found);
+        }
+    }
+
     QString shown(const QString& objectName)
     {
         QQuickItem* item = findItem(view.get(), objectName);
@@ -112,9 +138,14 @@ protected:
         if (!pump([&] { return ui().isAlertShowing() && findItem(view.get(), QStringLiteral("alertAccept")); }))
             return QStringLiteral("(no alert)");
         frames.advance(0.5);
-        const QString text = shown(QStringLiteral("alertMessage"));
-        click(QStringLiteral("alertAccept"));
-        pump([&] { return !ui().isAlertShowing(); }, 5000);
+        QList<QQuickItem*> messages;
+        collect(view->contentItem(), QStringLiteral("alertMessage"), messages);
+        const QString text = messages.isEmpty() ? QString() : messages.last()->property("text").toString();
+        // The button may still be settling under a screen change: press until it goes.
+        for (int i = 0; i < 10 && ui().isAlertShowing(); ++i) {
+            clickTopmost(QStringLiteral("alertAccept"));
+            pump([&] { return !ui().isAlertShowing(); }, 300);
+        }
         return text;
     }
 

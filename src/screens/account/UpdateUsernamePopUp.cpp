@@ -64,7 +64,7 @@ QStringList UpdateUsernamePopUp::avatarPictures() const
 void UpdateUsernamePopUp::onShown()
 {
     // After a sign-up there is no profile screen to go back to: no cancelling then.
-    m_cancelVisible = m_ui.isScreenShowing(QStringLiteral("profilePanelView"));
+    m_cancelVisible = m_ui.isScreenShowing(Screens::profilePanelView);
     if (!m_started) {
         m_started = true;
         m_scroll = 0;
