@@ -34,6 +34,7 @@ bool Database::open(const QString& path, QString* error)
 
 void Database::close()
 {
+    prepared_.clear();
     if (!QSqlDatabase::contains(name_)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
@@ -78,6 +79,38 @@ std::optional<QSqlQuery> Database::exec(const QString& sql, const QVariantList& 
         return std::nullopt;
     }
     return q;
+}
+
+bool Database::readOne(const QString& sql, const QVariantList& binds,
+                       const std::function<void(const QSqlQuery&)>& read) const
+{
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end()) {
+        QSqlQuery q(connection());
+        if (!q.prepare(sql)) {
+            lastError_ = q.lastError().text();
+            qCWarning(lcHouseStore).noquote() << "prepare failed:" << lastError_ << "in" << sql.left(80);
+            return false;
+        }
+        it = prepared_.insert(sql, q);
+    }
+    QSqlQuery& q = *it;
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& value = binds[i];
+        // A null QString is empty text here; SQL NULL is bound as an invalid QVariant.
+        q.bindValue(i, value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant(QStringLiteral(""))
+                                                                                          : value);
+    }
+    if (!q.exec()) {
+        lastError_ = q.lastError().text();
+        qCDebug(lcHouseStore).noquote() << "statement failed:" << lastError_ << "in" << sql.left(80);
+        q.finish();
+        return false;
+    }
+    const bool found = q.next();
+    if (found) read(q);
+    q.finish();  // the statement is free again for the next lookup
+    return found;
 }
 
 bool Database::transaction(const std::function<bool()>& work)

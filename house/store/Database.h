@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
 
     // Prepares, binds in order and runs; nullopt (and the cause logged) on failure.
     std::optional<QSqlQuery> exec(const QString& sql, const QVariantList& binds = {}) const;
+    // A read of at most one row whose statement is prepared once per text and kept: the
+    // hot lookups (a token, a user, a wallet). `read` sees the row and must not use the
+    // database; false when there is no row or the statement failed.
+    bool readOne(const QString& sql, const QVariantList& binds, const std::function<void(const QSqlQuery&)>& read) const;
     // Runs work inside one SQL transaction; commits when it returns true. Nested calls
     // join the outer transaction.
     bool transaction(const std::function<bool()>& work);
@@ -46,6 +51,7 @@ private:
 
     QString name_;
     mutable QString lastError_;
+    mutable QHash<QString, QSqlQuery> prepared_;
     int depth_ = 0;
     bool failedInside_ = false;
 };

@@ -33,12 +33,13 @@ QString Sessions::issue(qint64 userId, qint64 lifetimeSeconds)
 std::optional<SessionRow> Sessions::find(const QString& token) const
 {
     if (token.isEmpty()) return std::nullopt;
-    auto q = db_.exec(QStringLiteral("SELECT token, user_id, created_at, expires_at FROM sessions "
-                                     "WHERE token = ? AND expires_at > ?"),
-                      {keyOf(token), clock_()});
-    if (!q || !q->next()) return std::nullopt;
-    return SessionRow{token, q->value(1).toLongLong(), q->value(2).toLongLong(),
-                      q->value(3).toLongLong()};
+    std::optional<SessionRow> row;
+    db_.readOne(QStringLiteral("SELECT token, user_id, created_at, expires_at FROM sessions "
+                               "WHERE token = ? AND expires_at > ?"),
+                {keyOf(token), clock_()}, [&](const QSqlQuery& q) {
+                    row = SessionRow{token, q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong()};
+                });
+    return row;
 }
 
 std::optional<UserRow> Sessions::userForToken(const QString& token) const

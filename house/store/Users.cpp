@@ -88,9 +88,10 @@ std::optional<UserRow> Users::create(const NewUser& user, qint64 startingChips, 
 
 std::optional<UserRow> Users::one(const QString& where, const QVariant& value) const
 {
-    auto q = db_.exec(QStringLiteral("SELECT %1 FROM users WHERE %2").arg(QLatin1String(kColumns), where), {value});
-    if (!q || !q->next()) return std::nullopt;
-    return readUser(*q);
+    std::optional<UserRow> user;
+    db_.readOne(QStringLiteral("SELECT %1 FROM users WHERE %2").arg(QLatin1String(kColumns), where), {value},
+                [&](const QSqlQuery& q) { user = readUser(q); });
+    return user;
 }
 
 std::optional<UserRow> Users::byId(qint64 id) const { return one(QStringLiteral("id = ?"), id); }

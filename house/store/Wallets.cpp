@@ -50,13 +50,15 @@ bool fits(const WalletRow& w, const WalletChange& c)
 
 std::optional<WalletRow> Wallets::of(qint64 userId) const
 {
-    auto q = db_.exec(QStringLiteral("SELECT chips, in_play_chips, deposit_paise, winnings_paise, bonus_paise, "
-                                     "in_play_paise, coins FROM wallets WHERE user_id = ?"),
-                      {userId});
-    if (!q || !q->next()) return std::nullopt;
-    return WalletRow{userId, q->value(0).toLongLong(), q->value(1).toLongLong(), q->value(2).toLongLong(),
-                     q->value(3).toLongLong(), q->value(4).toLongLong(), q->value(5).toLongLong(),
-                     q->value(6).toLongLong()};
+    std::optional<WalletRow> row;
+    db_.readOne(QStringLiteral("SELECT chips, in_play_chips, deposit_paise, winnings_paise, bonus_paise, "
+                               "in_play_paise, coins FROM wallets WHERE user_id = ?"),
+                {userId}, [&](const QSqlQuery& q) {
+                    row = WalletRow{userId, q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                                    q.value(3).toLongLong(), q.value(4).toLongLong(), q.value(5).toLongLong(),
+                                    q.value(6).toLongLong()};
+                });
+    return row;
 }
 
 std::optional<qint64> Wallets::apply(qint64 userId, const WalletChange& c, QString* error)
