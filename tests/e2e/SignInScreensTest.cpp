@@ -122,6 +122,7 @@ TEST_F(SignInScreens, AMobileNumberAndTheTextedCodeSignIn)
     shoot(QStringLiteral("signin-mobile.png"));
     ASSERT_TRUE(type("mobileNumberField", "98 7654-3210x"));
     EXPECT_EQ(session->login().mobileNumber(), "9876543210") << "the field keeps digits only";
+    EXPECT_EQ(test::findItem(view.get(), "mobileNumberField")->property("text").toString(), "98765 43210");
     ASSERT_TRUE(click("loginBtn"));
     ASSERT_TRUE(popUpShown()) << why();
     EXPECT_EQ(shown("verificationMessage"), "OTP sent to +91 9876543210");
@@ -296,7 +297,7 @@ TEST_F(SignInScreens, ARefusedRegistrationKeepsWhatWasTyped)
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     QQuickItem* mobile = test::findItem(view.get(), "registerMobileField");
     ASSERT_TRUE(mobile);
-    EXPECT_EQ(mobile->property("text").toString(), "9833344455");
+    EXPECT_EQ(mobile->property("text").toString(), "98333 44455") << "kept, and grouped as people read it";
     // And back to sign-in.
     ASSERT_TRUE(click("backToLoginLink"));
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::registerView); }));

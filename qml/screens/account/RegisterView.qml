@@ -23,9 +23,9 @@ SignInColumn {
         placeholderText: "10-digit mobile number"
         inputObjectName: "registerMobileField"
         inputMethodHints: Qt.ImhDigitsOnly
-        maximumLength: 10
-        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,10}/ }
-        text: root.screen ? root.screen.mobileNumber : ""
+        maximumLength: 11
+        validator: RegularExpressionValidator { regularExpression: /[0-9 ]{0,11}/ }
+        text: root.screen ? root.screen.mobileGrouped : ""
         onEdited: (text) => root.screen.mobileNumber = text
     }
     AppTextField {

@@ -30,9 +30,9 @@ PopUpFrame {
             prefix: "+91"
             inputObjectName: "verifyMobileField"
             inputMethodHints: Qt.ImhDigitsOnly
-            maximumLength: 10
-            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,10}/ }
-            text: root.screen ? root.screen.mobileNumber : ""
+            maximumLength: 11
+            validator: RegularExpressionValidator { regularExpression: /[0-9 ]{0,11}/ }
+            text: root.screen ? root.screen.mobileGrouped : ""
             onEdited: (text) => root.screen.mobileNumber = text
             onAccepted: root.screen.SendCode()
         }

@@ -3,23 +3,11 @@
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
 #include "webapi/APIManager.h"
 
 namespace rummy {
-
-namespace {
-
-QString digits(const QString& text, int most)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c.isDigit() && out.size() < most)
-            out += c;
-    return out;
-}
-
-} // namespace
 
 LoginView::LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent)
     : Screen(loop, Screens::loginView, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Account/LoginView.qml")),
@@ -33,7 +21,7 @@ LoginView::LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* 
 
 void LoginView::setMobileNumber(const QString& text)
 {
-    const QString kept = digits(text, 10);
+    const QString kept = MobileNumberText::digits(text, 10);
     if (kept == m_mobileNumber)
         return;
     m_mobileNumber = kept;
@@ -114,5 +102,7 @@ void LoginView::EnableOTPVerificationPanel()
     if (ready())
         m_ui.showScreen(Screens::verificationPopUpView);
 }
+
+QString LoginView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 } // namespace rummy

@@ -16,6 +16,7 @@ class LoginView : public Screen
     Q_OBJECT
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
+    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(bool passwordRoad READ passwordRoad WRITE setPasswordRoad NOTIFY fieldsChanged)
@@ -25,6 +26,7 @@ public:
     LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
 
     QString mobileNumber() const { return m_mobileNumber; }
+    QString mobileGrouped() const;
     // Digits only, at most ten: what the number field keeps of what is typed.
     void setMobileNumber(const QString& text);
     QString username() const { return m_username; }

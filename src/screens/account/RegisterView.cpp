@@ -2,6 +2,7 @@
 
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
+#include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
 #include "webapi/APIManager.h"
 
@@ -31,11 +32,7 @@ void RegisterView::setReferralCode(const QString& text) { setField(m_referralCod
 
 void RegisterView::setMobileNumber(const QString& text)
 {
-    QString kept;
-    for (const QChar c : text)
-        if (c.isDigit() && kept.size() < 10)
-            kept += c;
-    setField(m_mobileNumber, kept);
+    setField(m_mobileNumber, MobileNumberText::digits(text, 10));
 }
 
 void RegisterView::Register()
@@ -62,5 +59,7 @@ Task RegisterView::backToLogin(RegisterView* self)
     self->m_ui.showScreen(Screens::loginView);
     self->Hide();
 }
+
+QString RegisterView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 } // namespace rummy

@@ -15,6 +15,7 @@ class RegisterView : public Screen
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
+    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(QString referralCode READ referralCode WRITE setReferralCode NOTIFY fieldsChanged)
 
@@ -24,6 +25,7 @@ public:
     QString username() const { return m_username; }
     void setUsername(const QString& text);
     QString mobileNumber() const { return m_mobileNumber; }
+    QString mobileGrouped() const;
     void setMobileNumber(const QString& text); // digits only, at most ten
     QString password() const { return m_password; }
     void setPassword(const QString& text);

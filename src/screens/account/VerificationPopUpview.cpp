@@ -4,6 +4,7 @@
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
 #include "webapi/APIManager.h"
 #include "webapi/LoaderText.h"
@@ -11,15 +12,6 @@
 namespace rummy {
 
 namespace {
-
-QString digits(const QString& text, int most)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c.isDigit() && out.size() < most)
-            out += c;
-    return out;
-}
 
 std::optional<QString> cachedNumber()
 {
@@ -49,7 +41,7 @@ void VerificationPopUpview::setMessageText(const QString& text)
 
 void VerificationPopUpview::setOtp(const QString& text)
 {
-    const QString kept = digits(text, codeLength);
+    const QString kept = MobileNumberText::digits(text, codeLength);
     if (kept == m_otp)
         return;
     const bool completed = kept.size() == codeLength && m_otp.size() < codeLength;
@@ -61,7 +53,7 @@ void VerificationPopUpview::setOtp(const QString& text)
 
 void VerificationPopUpview::setMobileNumber(const QString& text)
 {
-    const QString kept = digits(text, 10);
+    const QString kept = MobileNumberText::digits(text, 10);
     if (kept == m_mobileNumber)
         return;
     m_mobileNumber = kept;
@@ -141,5 +133,7 @@ void VerificationPopUpview::DisableVerificationPanel()
     if (ready())
         Close();
 }
+
+QString VerificationPopUpview::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 } // namespace rummy

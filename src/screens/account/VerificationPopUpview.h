@@ -22,6 +22,7 @@ class VerificationPopUpview : public Screen, public VerificationPopUp
     Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
     Q_PROPERTY(QString otp READ otp WRITE setOtp NOTIFY changed)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY changed)
+    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY changed)
     Q_PROPERTY(bool asksForNumber READ asksForNumber NOTIFY changed)
 
 public:
@@ -39,6 +40,7 @@ public:
     // Digits only; the sixth submits.
     void setOtp(const QString& text);
     QString mobileNumber() const { return m_mobileNumber; }
+    QString mobileGrouped() const;
     void setMobileNumber(const QString& text);
     bool asksForNumber() const { return m_asksForNumber; }
     void setGoogleSignIn() { m_isGoogleSignIn = true; } // stays set for the run
