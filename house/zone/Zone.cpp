@@ -129,9 +129,28 @@ public:
                 t->switchAway(token);
     }
 
-    void livePlayersChanged()
+    QByteArray livePlayersPacket() const
     {
-        const QByteArray packet = Envelope::valid([&](JsonOut& out) { out.value(int(sessions.size())); });
+        return Envelope::valid([&](JsonOut& out) { out.value(int(sessions.size())); });
+    }
+
+    // The count of players online. A new session hears it at once; everyone else at most
+    // once a second, so a crowd logging in does not send each of them every arrival.
+    void livePlayersChanged(int newSession = 0)
+    {
+        livePlayersDirty = true;
+        if (newSession)
+            outbox(ZoneMessage{newSession, kLivePlayers, livePlayersPacket()});
+    }
+
+    void pushLivePlayers(qint64 ms)
+    {
+        sinceLivePlayers += ms;
+        if (!livePlayersDirty || sinceLivePlayers < kLivePlayersEveryMs)
+            return;
+        sinceLivePlayers = 0;
+        livePlayersDirty = false;
+        const QByteArray packet = livePlayersPacket();
         for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
             outbox(ZoneMessage{it.key(), kLivePlayers, packet});
     }
@@ -440,6 +459,7 @@ public:
     void advance(qint64 ms)
     {
         watchTournaments(ms);
+        pushLivePlayers(ms);
         carry += double(ms) * config.timeScale;
         const qint64 step = qint64(carry);
         if (step <= 0)
@@ -465,6 +485,9 @@ public:
     qint64 sinceTournamentCheck = 0;
     QByteArray tournamentDigest;
     quint64 tournamentRevision = 0;
+    static constexpr qint64 kLivePlayersEveryMs = 1000;
+    bool livePlayersDirty = false;
+    qint64 sinceLivePlayers = 0;
     int botCount = 0;
     int tablesMade = 0;
     double carry = 0;
@@ -491,7 +514,7 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
     outcome.userId = int(who->userId);
     outcome.uniqueName = who->record.unique_name;
     outcome.packet = Envelope::valid([&](JsonOut& out) { write(out, who->record); });
-    impl_->livePlayersChanged();
+    impl_->livePlayersChanged(sessionId);
     return outcome;
 }
 
@@ -499,6 +522,8 @@ void Zone::dropTables()
 {
     impl_->tables.clear();
     impl_->sinceTournamentCheck = 0;
+    impl_->sinceLivePlayers = 0;
+    impl_->livePlayersDirty = false;
     impl_->tournamentDigest = QByteArray();
     impl_->botCount = 0;
     impl_->tablesMade = 0;

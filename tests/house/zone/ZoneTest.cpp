@@ -436,6 +436,7 @@ TEST_F(ZoneTable, ANewerSessionOfTheSamePlayerKeepsTheSeatWhenTheOlderEnds)
         EXPECT_FALSE(p["disconnected"].toBool());
     request(7, "USER_INFORMATION");
     EXPECT_TRUE(last(7, "USER_INFORMATION").has_value());
+    zone->advance(1000);  // the online count reaches everyone within a second
     EXPECT_EQ(last(7, "LIVE_PLAYERS")->packet["data"].toInt(), 2);
 }
 
@@ -751,6 +752,31 @@ TEST_F(ZoneTable, PacketsCarryEachDiscardHistoryOnceAndOnlyItsLatestCards)
     }
     for (const QJsonValue& chair : table["chairListModel"]["chairModels"].toArray())
         EXPECT_TRUE(chair["playerModel"]["discardedCardList"].toArray().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZoneCommands, TheOnlineCountReachesACrowdOnceASecondNotOncePerArrival)
+{
+    constexpr int kCrowd = 40;
+    for (int sid = 1; sid <= kCrowd; ++sid)
+        player(sid, QStringLiteral("player%1").arg(sid));
+    auto counts = [&](int sid) {
+        int n = 0;
+        for (const auto& m : sent.value(sid))
+            if (m.command == QLatin1String("LIVE_PLAYERS"))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(counts(1), 1) << "the first arrival heard the count at its log-in only";
+    EXPECT_EQ(last(kCrowd, "LIVE_PLAYERS")->packet["data"].toInt(), kCrowd) << "a new session hears it at once";
+    zone->advance(1000);
+    EXPECT_EQ(counts(1), 2);
+    EXPECT_EQ(last(1, "LIVE_PLAYERS")->packet["data"].toInt(), kCrowd);
+    zone->advance(1000);
+    EXPECT_EQ(counts(1), 2) << "nothing changed, nothing sent";
 }
 
 }  // namespace
