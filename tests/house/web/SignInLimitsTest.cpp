@@ -178,3 +178,19 @@ TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
     // worst gap was the sum of a burst of hashes.
     EXPECT_LT(worstGap, 25) << "the event loop stalled " << worstGap << " ms";
 }
+
+TEST_F(SignInLimitsTest, AResentCodeReplacesTheEarlierOne)
+{
+    const QString mobile = QStringLiteral("9899900011");
+    ASSERT_EQ(sendCode(mobile).status(), kValid);
+    QString first = lastOtp();
+    ASSERT_EQ(sendCode(mobile).status(), kValid);
+    QString second = lastOtp();
+    for (int i = 0; i < 3 && second == first; ++i) {  // one chance in a million of the same code
+        ASSERT_EQ(sendCode(mobile).status(), kValid);
+        second = lastOtp();
+    }
+    ASSERT_NE(first, second);
+    EXPECT_EQ(checkCode(mobile, first).status(), kInvalid) << "the earlier code no longer signs in";
+    EXPECT_EQ(checkCode(mobile, second).status(), kValid);
+}
