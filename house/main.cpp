@@ -164,6 +164,9 @@ int main(int argc, char** argv)
     client.zonePassword = settings.zonePassword;
     client.captcha = settings.captcha;
     client.caFile = certificates.caPem;
+    client.googleClientId = settings.googleClientId;
+    client.googleAuthUrl = web.context().siteUrl(QStringLiteral("oauth/authorize"));
+    client.googleTokenUrl = web.context().siteUrl(QStringLiteral("oauth/token"));
     if (!house::ClientIni::write(dir.filePath(QStringLiteral("client.ini")), client))
         return fail(QStringLiteral("cannot write client.ini in %1").arg(dataDir));
 

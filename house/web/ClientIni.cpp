@@ -22,7 +22,9 @@ bool write(const QString& path, const ClientIniValues& v)
         ini.setValue(QStringLiteral("client/source_ios"), QStringLiteral("ios"));
         ini.setValue(QStringLiteral("client/source_web"), QStringLiteral("web"));
         ini.setValue(QStringLiteral("client/version"), v.version);
-        ini.setValue(QStringLiteral("client/google_client_id"), QString());
+        ini.setValue(QStringLiteral("client/google_client_id"), v.googleClientId);
+        ini.setValue(QStringLiteral("client/google_auth_url"), v.googleAuthUrl);
+        ini.setValue(QStringLiteral("client/google_token_url"), v.googleTokenUrl);
         ini.setValue(QStringLiteral("client/captcha"), v.captcha);
         ini.sync();
         if (ini.status() != QSettings::NoError) return false;

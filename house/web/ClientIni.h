@@ -12,6 +12,9 @@ struct ClientIniValues {
     QString captcha;
     QString caFile;
     QString version = QStringLiteral("1.0.0");
+    QString googleClientId;  // the house's Google sign-in stand-in
+    QString googleAuthUrl;
+    QString googleTokenUrl;
 };
 
 namespace ClientIni {

@@ -38,6 +38,7 @@ HouseSettings HouseSettings::loadOrCreate(const QString& path, QString* error)
         QByteArray key(32, Qt::Uninitialized);
         for (char& c : key) c = char(QRandomGenerator::system()->bounded(256));
         s.idTokenKey = text("web/id_token_key", QString::fromLatin1(key.toHex()));
+        s.googleClientId = text("google/client_id", QStringLiteral("rummy-local-") + randomText(16));
         s.sources = ini.value(QStringLiteral("web/sources"), s.sources).toStringList();
         s.latestVersion = text("client/latest_version", s.latestVersion);
         s.paymentSuccessPath = text("payment/success_path", s.paymentSuccessPath);
@@ -75,6 +76,7 @@ bool HouseSettings::save(const QString& path) const
         ini.setValue(QStringLiteral("zone/password"), zonePassword);
         ini.setValue(QStringLiteral("web/captcha"), captcha);
         ini.setValue(QStringLiteral("web/id_token_key"), idTokenKey);
+        ini.setValue(QStringLiteral("google/client_id"), googleClientId);
         ini.setValue(QStringLiteral("web/sources"), sources);
         ini.setValue(QStringLiteral("web/token_lifetime"), tokenLifetimeSeconds);
         ini.setValue(QStringLiteral("web/refer_message"), referMessage);

@@ -10,6 +10,7 @@ struct HouseSettings {
     QString zonePassword;     // six random digits
     QString captcha;          // 18 random characters, the inquiry form's expected value
     QString idTokenKey;       // hex key signing the e-mail sign-in ID tokens
+    QString googleClientId;   // the client id of the local Google sign-in stand-in
     QStringList sources{QStringLiteral("android"), QStringLiteral("ios"), QStringLiteral("web")};
     QString latestVersion = QStringLiteral("1.0.0");
     QString paymentSuccessPath = QStringLiteral("payment/payment_success");

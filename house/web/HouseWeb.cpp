@@ -2,6 +2,7 @@
 
 #include "house/web/AuthApi.h"
 #include "house/web/ContentApi.h"
+#include "house/web/GoogleSignInPages.h"
 #include "house/web/KycApi.h"
 #include "house/web/PaymentPage.h"
 #include "house/web/ProfileApi.h"
@@ -23,6 +24,7 @@ HouseWeb::HouseWeb(Store& store, HouseSettings& settings, HouseWebConfig config)
     ContentApi::install(router_, context_);
     PaymentPage::install(router_, context_);
     SitePages::install(router_, context_);
+    GoogleSignInPages::install(router_, context_);
     if (config_.testControl) TestControl::install(router_, context_);
 }
 

@@ -55,6 +55,12 @@ TEST_F(HostileInputTest, EveryRouteAnswersAndMovesNoMoney)
             ASSERT_FALSE(reply.body.isEmpty()) << path.toStdString();
             if (reply.contentType.startsWith("application/json")) {
                 const QJsonObject o = QJsonDocument::fromJson(reply.body).object();
+                if (path.startsWith(QLatin1String("oauth/"))) {
+                    // The sign-in stand-in answers in the OAuth shape its client reads.
+                    EXPECT_TRUE(o.value(QStringLiteral("error")).isString() || o.contains(QStringLiteral("id_token")))
+                        << path.toStdString();
+                    continue;
+                }
                 EXPECT_TRUE(o.value(QStringLiteral("status")).isString()) << path.toStdString();
                 EXPECT_TRUE(o.value(QStringLiteral("message")).isString()) << path.toStdString();
             }
