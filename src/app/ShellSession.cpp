@@ -14,6 +14,8 @@
 #include "shell/AudioController.h"
 #include "screens/account/ChangePasswordPanelView.h"
 #include "screens/account/ForgotPasswordView.h"
+#include "screens/account/GoogleLogin.h"
+#include "platform/google/DesktopGoogleSignIn.h"
 #include "screens/account/ProfilePanelView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/RegisterView.h"
@@ -91,7 +93,8 @@ void ShellSession::registerScreens()
     APIManager& api = m_client->api();
     m_login = new LoginView(m_loop, api, ui, &ui);
     ui.registerScreen(m_login);
-    ui.registerScreen(new RegisterView(m_loop, api, ui, &ui));
+    m_register = new RegisterView(m_loop, api, ui, &ui);
+    ui.registerScreen(m_register);
     m_lobby = new QuickPlay(*m_client, &ui);
     ui.registerScreen(m_lobby);
     ui.registerScreen(new GameRoomScreen(*m_client, &ui));
@@ -109,6 +112,16 @@ void ShellSession::registerScreens()
     ApiScreens screens = api.screens();
     screens.verificationPopUp = m_verification;
     api.setScreens(screens);
+
+    if (!m_layers.google)
+        m_layers.google = std::make_unique<DesktopGoogleSignIn>();
+    const DeploymentSettings& settings = DeploymentSettings::current();
+    m_google = new GoogleLogin(m_loop, api, ui, *m_verification, *m_layers.google,
+                               GoogleConfig{settings.googleClientId, settings.googleAuthUrl, settings.googleTokenUrl,
+                                            settings.caFile},
+                               this);
+    m_login->setGoogleLogin(m_google);
+    m_register->setGoogleLogin(m_google);
 }
 
 void ShellSession::start()

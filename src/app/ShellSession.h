@@ -5,6 +5,7 @@
 // Screens whose own work has not landed are placeholders that keep the road
 // open: the lobby offers quick practice.
 #include "platform/SceneSetup.h"
+#include "platform/google/GoogleSignInLayer.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -17,8 +18,10 @@ namespace rummy {
 class AudioController;
 class Device;
 class FrameLoop;
+class GoogleLogin;
 class LiveClient;
 class LoginView;
+class RegisterView;
 class PictureCache;
 class ProfilePanelView;
 class UpdateUsernamePopUp;
@@ -40,6 +43,7 @@ public:
         std::unique_ptr<Device> device;             // may be null
         std::unique_ptr<LocationService> location; // may be null
         std::unique_ptr<SoundPlayerFactory> sounds;
+        std::unique_ptr<GoogleSignInLayer> google; // null: the desktop sign-in
     };
 
     ShellSession(FrameLoop& loop, Layers layers, QObject* parent = nullptr);
@@ -64,6 +68,8 @@ public:
     VerificationPopUpview& verification() { return *m_verification; }
     UpdateUsernamePopUp& usernamePopUp() { return *m_usernamePopUp; }
     ProfilePanelView& profile() { return *m_profile; }
+    GoogleSignInLayer& googleLayer() { return *m_layers.google; }
+    GoogleLogin& google() { return *m_google; }
     AudioController& audio() { return *m_audio; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
@@ -79,10 +85,12 @@ private:
     QuickPlay* m_lobby = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;
+    RegisterView* m_register = nullptr;
     VerificationPopUpview* m_verification = nullptr;
     UpdateUsernamePopUp* m_usernamePopUp = nullptr;
     PictureCache* m_pictures = nullptr;
     ProfilePanelView* m_profile = nullptr;
+    GoogleLogin* m_google = nullptr;
     ScopedTask m_signIn;
 };
 

@@ -69,6 +69,8 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path)
     s.sourceWeb = text("client/source_web", s.sourceWeb);
     s.version = text("client/version", s.version);
     s.googleClientId = text("client/google_client_id", s.googleClientId);
+    s.googleAuthUrl = text("client/google_auth_url", s.googleAuthUrl);
+    s.googleTokenUrl = text("client/google_token_url", s.googleTokenUrl);
     s.captcha = text("client/captcha", s.captcha);
     s.locationPermission = text("location/permission", s.locationPermission);
     s.locationEnabled = text("location/enabled", QStringLiteral("true")).toLower() != QLatin1String("false");

@@ -28,6 +28,8 @@ struct DeploymentSettings
     QString sourceWeb = QStringLiteral("web");
     QString version = QStringLiteral("1.0.0");
     QString googleClientId;
+    QString googleAuthUrl;  // the sign-in page (the house's stand-in for local builds)
+    QString googleTokenUrl;
     QString captcha;
     QString locationPermission = QStringLiteral("granted");
     bool locationEnabled = true;

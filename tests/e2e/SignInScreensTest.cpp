@@ -4,6 +4,8 @@
 // it), forgot password with the texted temporary password, and the try limit.
 #include "foundation/StoredSettingsManager.h"
 #include "screens/account/LoginView.h"
+#include "platform/google/DesktopGoogleSignIn.h"
+#include "screens/account/GoogleLogin.h"
 #include "screens/account/ProfilePanelView.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "screens/account/VerificationPopUpview.h"
@@ -11,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrlQuery>
 #include <limits>
 #include "tests/e2e/WindowRun.h"
 
@@ -255,6 +258,57 @@ TEST_F(SignInScreens, ThePasswordIsChangedFromTheProfile)
     ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::changePasswordPanelView); }));
     const QJsonObject login = webCall("api/login", {"username=deepa_m", "password=second123"});
     EXPECT_EQ(login["status"].toString(), "valid");
+}
+
+TEST_F(SignInScreens, GoogleSignInThroughTheHouseAsksANewAccountForItsNumber)
+{
+    auto* desktop = dynamic_cast<DesktopGoogleSignIn*>(&session->googleLayer());
+    ASSERT_TRUE(desktop);
+    QUrl page;
+    desktop->openBrowser = [&](const QUrl& url) { page = url; };
+    shoot(QStringLiteral("signin-mobile.png"));
+    ASSERT_TRUE(click("gmailLoginBtn"));
+    ASSERT_TRUE(pump([&] { return page.isValid(); })) << why();
+    EXPECT_EQ(session->google().statusText(), "\nCalling SignIn");
+
+    // The test plays the browser: the chooser, its form, then back to the app's listener.
+    const DeploymentSettings s = house.clientSettings();
+    auto curl = [&](const QStringList& args) {
+        QProcess p;
+        p.start("curl", QStringList{"-s", "--cacert", s.caFile} + args);
+        // The app's own listener answers in this process: keep its events flowing.
+        pump([&] { return p.state() == QProcess::NotRunning; }, 15000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    EXPECT_TRUE(curl({page.toString(QUrl::FullyEncoded)}).contains("Choose an account"));
+    QStringList form{"-o", "/dev/null", "-w", "%{redirect_url}", "-X", "POST", s.site + "oauth/authorize"};
+    for (const auto& [key, value] : QUrlQuery(page).queryItems(QUrl::FullyDecoded))
+        form << "--data-urlencode" << key + "=" + value;
+    form << "--data-urlencode" << "email=asha.g@example.com" << "--data-urlencode" << "name=Asha G";
+    const QString back = curl(form);
+    ASSERT_TRUE(back.startsWith("http://127.0.0.1:")) << back.toStdString();
+    curl({back});
+
+    ASSERT_TRUE(pump([&] { return session->verification().showing() && session->verification().asksForNumber(); })) << why();
+    EXPECT_TRUE(session->verification().isGoogleSignIn());
+    EXPECT_TRUE(session->google().statusText().endsWith("\nWelcome: Asha G!")) << session->google().statusText().toStdString();
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken()) << "the token waits for a verified number";
+}
+
+TEST_F(SignInScreens, GoogleStatusLinesKeepTheLastFive)
+{
+    GoogleLogin& google = session->google();
+    for (int i = 1; i <= 7; ++i)
+        google.AddStatusText(QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(google.statusText(), "\nline 3\nline 4\nline 5\nline 6\nline 7");
+    GoogleResult failed;
+    failed.statusCode = QStringLiteral("DEVELOPER_ERROR");
+    failed.message = QStringLiteral("bad client");
+    google.onResult(failed);
+    EXPECT_TRUE(google.statusText().endsWith("\nGot Error: DEVELOPER_ERROR bad client"));
+    google.onResult(GoogleResult{GoogleResult::Kind::Cancelled, {}, {}, {}, {}, {}});
+    EXPECT_TRUE(google.statusText().endsWith("\nCanceled"));
+    EXPECT_FALSE(ui().isAlertShowing()) << "a failed or cancelled Google sign-in only writes its status line";
 }
 
 TEST_F(SignInScreens, TheAvatarStripStepsByHalfItsLength)

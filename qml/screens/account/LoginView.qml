@@ -93,6 +93,14 @@ SignInColumn {
         Rectangle { width: (parent.width - orText.implicitWidth) / 2 - Theme.gap; height: 1; color: Theme.paperEdge; anchors.verticalCenter: parent.verticalCenter }
     }
 
+    GoogleButton {
+        objectName: "gmailLoginBtn"
+        width: root.innerWidth
+        visible: root.screen ? root.screen.google !== null : false
+        google: root.screen ? root.screen.google : null
+        onClicked: root.screen.GoogleSignIn()
+    }
+
     PrimaryButton {
         objectName: "guestBtn"
         width: root.innerWidth

@@ -52,6 +52,13 @@ SignInColumn {
         text: "Register"
         onClicked: root.screen.Register()
     }
+    GoogleButton {
+        objectName: "registerGmailLoginBtn"
+        width: root.innerWidth
+        visible: root.screen ? root.screen.google !== null : false
+        google: root.screen ? root.screen.google : null
+        onClicked: root.screen.GoogleSignIn()
+    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6

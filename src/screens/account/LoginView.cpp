@@ -3,6 +3,7 @@
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "screens/account/GoogleLogin.h"
 #include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
 #include "webapi/APIManager.h"
@@ -104,5 +105,19 @@ void LoginView::EnableOTPVerificationPanel()
 }
 
 QString LoginView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
+
+QObject* LoginView::google() const { return m_google; }
+
+void LoginView::setGoogleLogin(GoogleLogin* google)
+{
+    m_google = google;
+    emit fieldsChanged();
+}
+
+void LoginView::GoogleSignIn()
+{
+    if (m_google && showing() && !closing())
+        m_google->OnSignIn();
+}
 
 } // namespace rummy

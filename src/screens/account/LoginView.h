@@ -9,18 +9,19 @@
 namespace rummy {
 
 class APIManager;
+class GoogleLogin;
 class UiServices;
 
 class LoginView : public Screen
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* google READ google NOTIFY fieldsChanged)
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
     Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(bool passwordRoad READ passwordRoad WRITE setPasswordRoad NOTIFY fieldsChanged)
-    Q_PROPERTY(bool googleAvailable READ googleAvailable CONSTANT)
 
 public:
     LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
@@ -35,7 +36,6 @@ public:
     void setPassword(const QString& text);
     bool passwordRoad() const { return m_passwordRoad; }
     void setPasswordRoad(bool on);
-    bool googleAvailable() const { return false; } // its sign-in layer comes later
 
     Q_INVOKABLE void LoginWithMobileNumber();
     Q_INVOKABLE void Login();
@@ -46,6 +46,11 @@ public:
 
     QObject* panelEffect() const { return m_panelEffect; }
 
+    // The Google road (its button shows when set).
+    QObject* google() const;
+    void setGoogleLogin(GoogleLogin* google);
+    Q_INVOKABLE void GoogleSignIn();
+
 signals:
     void fieldsChanged();
 
@@ -53,6 +58,7 @@ private:
     bool ready() const { return showing() && !closing(); }
 
     SlidingEffect* m_panelEffect = nullptr;
+    GoogleLogin* m_google = nullptr;
     APIManager& m_api;
     UiServices& m_ui;
     QString m_mobileNumber;

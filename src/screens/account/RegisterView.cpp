@@ -2,6 +2,7 @@
 
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
+#include "screens/account/GoogleLogin.h"
 #include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
 #include "webapi/APIManager.h"
@@ -61,5 +62,19 @@ Task RegisterView::backToLogin(RegisterView* self)
 }
 
 QString RegisterView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
+
+QObject* RegisterView::google() const { return m_google; }
+
+void RegisterView::setGoogleLogin(GoogleLogin* google)
+{
+    m_google = google;
+    emit fieldsChanged();
+}
+
+void RegisterView::GoogleSignIn()
+{
+    if (m_google && showing() && !closing())
+        m_google->OnSignIn();
+}
 
 } // namespace rummy

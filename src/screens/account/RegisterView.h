@@ -7,11 +7,13 @@
 namespace rummy {
 
 class APIManager;
+class GoogleLogin;
 class UiServices;
 
 class RegisterView : public Screen
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* google READ google NOTIFY fieldsChanged)
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
@@ -38,6 +40,11 @@ public:
 
     QObject* panelEffect() const { return m_panelEffect; }
 
+    // The Google road (its button shows when set).
+    QObject* google() const;
+    void setGoogleLogin(GoogleLogin* google);
+    Q_INVOKABLE void GoogleSignIn();
+
 signals:
     void fieldsChanged();
 
@@ -47,6 +54,7 @@ private:
     void setField(QString& field, const QString& text);
 
     SlidingEffect* m_panelEffect = nullptr;
+    GoogleLogin* m_google = nullptr;
     APIManager& m_api;
     UiServices& m_ui;
     QString m_username;

@@ -1,0 +1,77 @@
+#include "screens/account/GoogleLogin.h"
+
+#include "foundation/UiServices.h"
+#include "platform/FrameLoop.h"
+#include "platform/Logging.h"
+#include "screens/account/VerificationPopUpview.h"
+#include "webapi/APIManager.h"
+
+namespace rummy {
+
+GoogleLogin::GoogleLogin(FrameLoop& loop, APIManager& api, UiServices& ui, VerificationPopUpview& popUp,
+                         GoogleSignInLayer& layer, GoogleConfig config, QObject* parent)
+    : QObject(parent)
+    , m_loop(loop)
+    , m_api(api)
+    , m_ui(ui)
+    , m_popUp(popUp)
+    , m_layer(layer)
+    , m_config(std::move(config))
+{
+}
+
+QString GoogleLogin::statusText() const
+{
+    QString text;
+    for (const QString& line : m_messages)
+        text += QLatin1Char('\n') + line;
+    return text;
+}
+
+void GoogleLogin::AddStatusText(const QString& line)
+{
+    m_messages.append(line);
+    while (m_messages.size() > kLines)
+        m_messages.removeFirst();
+    emit statusChanged();
+}
+
+void GoogleLogin::OnSignIn()
+{
+    if (!available()) {
+        m_ui.showAlert(QStringLiteral("Google sign-in is unavailable."));
+        return;
+    }
+    AddStatusText(QStringLiteral("Calling SignIn"));
+    m_layer.signIn(m_config, [this](const GoogleResult& r) { onResult(r); });
+}
+
+void GoogleLogin::onResult(const GoogleResult& r)
+{
+    switch (r.kind) {
+    case GoogleResult::Kind::Failed:
+        if (!r.statusCode.isEmpty())
+            AddStatusText(QStringLiteral("Got Error: ") + r.statusCode + QLatin1Char(' ') + r.message);
+        else
+            AddStatusText(QStringLiteral("Got Unexpected Exception?!?") + r.message);
+        return;
+    case GoogleResult::Kind::Cancelled:
+        AddStatusText(QStringLiteral("Canceled"));
+        return;
+    case GoogleResult::Kind::Account:
+        break;
+    }
+    AddStatusText(QStringLiteral("Welcome: ") + r.displayName + QStringLiteral("!"));
+    VerificationPopUpview& popUp = m_popUp;
+    UiServices& ui = m_ui;
+    m_loop.start(m_api.EmailLogin(r.email, r.idToken, [&popUp, &ui] {
+        popUp.setGoogleSignIn();
+        ui.showScreen(Screens::verificationPopUpView);
+    }));
+}
+
+void GoogleLogin::OnSignOut() { m_layer.signOut(); }
+
+void GoogleLogin::OnDisconnect() { m_layer.disconnect(); }
+
+} // namespace rummy
