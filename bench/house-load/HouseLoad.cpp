@@ -97,15 +97,15 @@ struct House {
         return m.hasMatch();
     }
 
-    // One request on its own connection, answered before returning.
-    QJsonObject call(const QByteArray& path, const QByteArray& body)
+    // One request on its own connection; whether it was answered.
+    bool call(const QByteArray& path, const QByteArray& body)
     {
         WebLoadClient client(https, ca(), httpPost(path, body));
         client.start();
         QDeadlineTimer deadline(10000);
         while (client.answered() == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         client.stop();
-        return QJsonObject{{QStringLiteral("answered"), client.answered()}};
+        return client.answered() > 0;
     }
 
     qint64 pid() const { return process.processId(); }

@@ -58,13 +58,22 @@ protected:
     // An account made over the web API, as another device would.
     void registerElsewhere(const QString& name, const QString& mobile, const QString& password)
     {
-        const DeploymentSettings s = house.clientSettings();
-        QProcess curl;
-        curl.start("curl", {"-s", "--cacert", s.caFile, "-H", "Requesting-Source: android", "-X", "POST",
-                            s.api + "api/register", "--data-urlencode", "username=" + name, "--data-urlencode",
-                            "mobile_number=" + mobile, "--data-urlencode", "password=" + password});
-        ASSERT_TRUE(curl.waitForFinished(10000));
-        ASSERT_TRUE(curl.readAllStandardOutput().contains("\"valid\""));
+        const QJsonObject reply = webCall("api/register", {"username=" + name, "mobile_number=" + mobile, "password=" + password});
+        ASSERT_EQ(reply["status"].toString(), "valid");
+    }
+
+    // A new account meets the name pop-up: give it a name (the first avatar stays on).
+    void nameNewAccount(const QString& name)
+    {
+        if (!pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000))
+            return;
+        ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
+            << "loader " << ui().isLoaderShowing();
+        frames.advance(0.5);
+        ASSERT_TRUE(type("UsernameText", name));
+        ASSERT_TRUE(click("usernameSubmitBtn"));
+        EXPECT_EQ(takeAlert(), "Your user name has been updated.");
+        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
     }
 
     // The main road, start to lobby.
@@ -75,16 +84,7 @@ protected:
         ASSERT_TRUE(popUpShown()) << why();
         ASSERT_TRUE(type("OTPField", lastTextedCode()));
         ASSERT_TRUE(inLobby()) << why();
-        // A new number's account meets the name pop-up: give it a name and avatar.
-        if (pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000)) {
-            ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
-                << "loader " << ui().isLoaderShowing();
-            frames.advance(0.5);
-            ASSERT_TRUE(type("UsernameText", "player_" + mobile.right(4)));
-            ASSERT_TRUE(click("usernameSubmitBtn"));
-            EXPECT_EQ(takeAlert(), "Your user name has been updated.");
-            ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
-        }
+        nameNewAccount("player_" + mobile.right(4));
     }
 
     bool profileShown()
@@ -230,16 +230,8 @@ TEST_F(SignInScreens, ThePasswordIsChangedFromTheProfile)
     ASSERT_TRUE(type("OTPField", lastTextedCode()));
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
-    if (pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000)) {
-        ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
-            << "loader " << ui().isLoaderShowing();
-        frames.advance(0.5);
-        // Until a name is chosen the pop-up comes back with every profile fetch.
-        ASSERT_TRUE(type("UsernameText", "deepa_m"));
-        ASSERT_TRUE(click("usernameSubmitBtn"));
-        EXPECT_EQ(takeAlert(), "Your user name has been updated.");
-        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
-    }
+    // Until a name is chosen the pop-up comes back with every profile fetch.
+    nameNewAccount("deepa_m");
     view->resize(1280, 720);
     ASSERT_TRUE(profileShown()) << why();
     ASSERT_TRUE(click("changePasswordLink"));

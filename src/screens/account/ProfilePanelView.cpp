@@ -4,6 +4,7 @@
 #include "foundation/SubResponse.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "screens/account/RequestGuard.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "shell/PictureCache.h"
 #include "webapi/APIManager.h"
@@ -126,7 +127,7 @@ Task ProfilePanelView::send(QString path, WebForm form)
         co_return;
     }
     if (!reply.readable()) {
-        m_ui.showAlert(QStringLiteral("The request failed. Please check your connection and try again."));
+        m_ui.showAlert(RequestGuard::failed);
         co_return;
     }
     m_ui.showAlert(reply.message());
