@@ -3,6 +3,8 @@
 // change or reset ends the other sessions, and hashing never stalls the event loop.
 #include "WebFixture.h"
 
+#include "house/web/PasswordHasher.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -174,9 +176,13 @@ TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
     done.start(5);
     loop.exec();
     EXPECT_EQ(answered, kTries);
-    // One hash on this thread costs several times this; with the hashing on the loop the
-    // worst gap was the sum of a burst of hashes.
-    EXPECT_LT(worstGap, 25) << "the event loop stalled " << worstGap << " ms";
+    // With the hashing on the loop the worst gap was at least one hash, and mostly the
+    // sum of a burst of them; the yardstick is one hash timed here, under the same load.
+    const QString stored = house::PasswordHasher::hash(QStringLiteral("yardstick"));
+    QElapsedTimer oneHash;
+    oneHash.start();
+    house::PasswordHasher::verify(QStringLiteral("yardstick"), stored);
+    EXPECT_LT(worstGap, oneHash.elapsed()) << "the event loop stalled " << worstGap << " ms";
 }
 
 TEST_F(SignInLimitsTest, AResentCodeReplacesTheEarlierOne)

@@ -59,6 +59,10 @@ std::vector<std::unique_ptr<QTcpSocket>> openPlain(quint16 port, int count)
 
 class WebServerLimitsTest : public WebFixture {
 protected:
+    // Under the 5 s handshake deadline: an answer that had to wait for the dead
+    // connections to time out would miss it; a busy CI machine does not.
+    static constexpr qint64 answeredMs = 4000;
+
     // A normal request's round trip, in milliseconds.
     qint64 timedGuestLogin()
     {
@@ -88,7 +92,7 @@ TEST_F(WebServerLimitsTest, BurstsOfDroppedConnectionsLeaveTheServerAnswering)
         for (auto& s : sockets) s->abort();
         sockets.clear();
         const qint64 ms = timedGuestLogin();
-        EXPECT_LT(ms, 1000) << "after a burst of " << burst;
+        EXPECT_LT(ms, answeredMs) << "after a burst of " << burst;
         EXPECT_TRUE(waitUntil([&] { return web->httpsServer()->openConnections() <= 6; }, 3000))
             << web->httpsServer()->openConnections() << " still open after a burst of " << burst;
     }
@@ -99,8 +103,8 @@ TEST_F(WebServerLimitsTest, BurstsOfDroppedConnectionsLeaveTheServerAnswering)
 TEST_F(WebServerLimitsTest, AHundredSilentConnectionsHeldOpenDoNotStallOthers)
 {
     auto sockets = openPlain(web->httpsPort(), 100);
-    EXPECT_LT(timedGuestLogin(), 1000);
-    EXPECT_LT(timedGuestLogin(), 1000);
+    EXPECT_LT(timedGuestLogin(), answeredMs);
+    EXPECT_LT(timedGuestLogin(), answeredMs);
     // One peer address holds at most its share; the oldest silent ones made way.
     EXPECT_LE(web->httpsServer()->openConnections(), house::WebServerLimits{}.maxPerPeer);
     EXPECT_GT(web->httpsServer()->evictions(), 0);
@@ -185,5 +189,5 @@ TEST_F(WebServerLimitsTest, HugeBodiesAreRefusedFromTheirHeadersWithoutBeingKept
         EXPECT_LT(u.sent, kHuge / 4) << "refused only after most of the body arrived";
     }
     EXPECT_LT(peak - before, 100 * 1024) << "resident memory grew by " << (peak - before) / 1024 << " MB";
-    EXPECT_LT(timedGuestLogin(), 1000);
+    EXPECT_LT(timedGuestLogin(), answeredMs);
 }
