@@ -66,7 +66,8 @@ WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString
     WireUser u;
     u.mobile_number = row.mobileNumber;
     u.unique_name = row.uniqueName;
-    u.avatar_path = QStringLiteral("avatars/%1.png").arg(row.avatarId);
+    // The site serves avatar1..avatar6 and answers an unknown id with the first.
+    u.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(row.avatarId >= 1 && row.avatarId <= 6 ? row.avatarId : 1);
     u.auth_token = token;
     u.player_status = row.blocked ? QStringLiteral("Block") : QStringLiteral("Active");
     u.exisiting_user = 1;

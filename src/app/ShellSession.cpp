@@ -2,7 +2,16 @@
 
 #include "app/GameRoomScreen.h"
 #include "app/LiveClient.h"
-#include "app/QuickPlay.h"
+#include "app/GameOverReturn.h"
+#include "platform/device/ClipboardShareSheet.h"
+#include "screens/lobby/DealRummyView.h"
+#include "screens/lobby/LobbyView.h"
+#include "screens/lobby/OnGoingGameList.h"
+#include "screens/lobby/PointRummyView.h"
+#include "screens/lobby/PoolRummyView.h"
+#include "screens/lobby/PrivateTableGameSelectionView.h"
+#include "screens/lobby/PrivateTableView.h"
+#include "screens/lobby/SharePrivateTableCode.h"
 #include "effects/SlidingEffect.h"
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
@@ -95,10 +104,8 @@ void ShellSession::registerScreens()
     ui.registerScreen(m_login);
     m_register = new RegisterView(m_loop, api, ui, &ui);
     ui.registerScreen(m_register);
-    m_lobby = new QuickPlay(*m_client, &ui);
-    ui.registerScreen(m_lobby);
-    ui.registerScreen(new GameRoomScreen(*m_client, &ui));
     m_pictures = new PictureCache(m_loop, api, this);
+    registerLobby();
     m_usernamePopUp = new UpdateUsernamePopUp(m_loop, api, ui, *m_pictures, &ui);
     m_profile = new ProfilePanelView(m_loop, api, ui, *m_pictures, *m_usernamePopUp, &ui);
     ui.registerScreen(m_profile);
@@ -122,6 +129,42 @@ void ShellSession::registerScreens()
                                this);
     m_login->setGoogleLogin(m_google);
     m_register->setGoogleLogin(m_google);
+}
+
+// The lobby and the screens it opens, then the game room over them, then the host's
+// code panel over the game room.
+void ShellSession::registerLobby()
+{
+    UIManager& ui = m_client->ui();
+    GameTableEventHandler& table = m_client->table();
+    m_lobby = new LobbyView(m_loop, ui, m_client->api(), *m_pictures, &ui);
+    ui.registerScreen(m_lobby);
+    m_privateTables = new PrivateTableView(m_loop, ui, &ui);
+    ui.registerScreen(m_privateTables);
+    m_points = new PointRummyView(m_loop, *m_lobby, &ui);
+    m_pool = new PoolRummyView(m_loop, *m_lobby, &ui);
+    m_deals = new DealRummyView(m_loop, *m_lobby, &ui);
+    ui.registerScreen(new PrivateTableGameSelectionView(m_loop, ui, *m_pool, &ui));
+    ui.registerScreen(m_points);
+    ui.registerScreen(m_pool);
+    ui.registerScreen(m_deals);
+    m_onGoing = new OnGoingGameList(m_loop, ui, &ui);
+    ui.registerScreen(m_onGoing);
+    ui.registerScreen(new GameRoomScreen(*m_client, &ui));
+    if (!m_layers.share)
+        m_layers.share = std::make_unique<ClipboardShareSheet>();
+    ui.registerScreen(new SharePrivateTableCode(m_loop, *m_layers.share, &ui));
+
+    m_lobby->setPoolView(m_pool);
+    m_lobby->setOnGoingGames(m_onGoing);
+    m_lobby->resetTable = [&table] { table.ResetTable(); };
+    m_lobby->clickSound = [this] { m_audio->Click(); };
+    m_onGoing->gameStarted = [&table] { table.buttonStats()->isGameSarted = true; };
+    m_client->server().hooks.cashSwitch = [this](bool paid) { m_lobby->Toggle_Changed(paid); };
+    connect(m_lobby, &LobbyView::isPrivateTableChanged, this,
+            [this, &table] { table.isPrivateTable = m_lobby->isPrivateTable(); });
+    connect(m_client.get(), &LiveClient::gamesChanged, m_lobby, &LobbyView::refreshVariants);
+    m_gameOver = new GameOverReturn(table, *m_lobby, this);
 }
 
 void ShellSession::start()

@@ -2,9 +2,8 @@
 // One run of the client as players meet it: the settings store, the device
 // layers, the live client, the sound bank, and every screen registered with
 // the screen manager; start() makes the start-up decision (splash or sign-in).
-// Screens whose own work has not landed are placeholders that keep the road
-// open: the lobby offers quick practice.
 #include "platform/SceneSetup.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/google/GoogleSignInLayer.h"
 #include "platform/Task.h"
 
@@ -27,7 +26,13 @@ class ProfilePanelView;
 class UpdateUsernamePopUp;
 class VerificationPopUpview;
 class LocationService;
-class QuickPlay;
+class GameOverReturn;
+class LobbyView;
+class OnGoingGameList;
+class DealRummyView;
+class PointRummyView;
+class PoolRummyView;
+class PrivateTableView;
 class SettingsStore;
 class SoundPlayerFactory;
 class SplashView;
@@ -44,6 +49,7 @@ public:
         std::unique_ptr<LocationService> location; // may be null
         std::unique_ptr<SoundPlayerFactory> sounds;
         std::unique_ptr<GoogleSignInLayer> google; // null: the desktop sign-in
+        std::unique_ptr<ShareSheet> share;         // null: the clipboard
     };
 
     ShellSession(FrameLoop& loop, Layers layers, QObject* parent = nullptr);
@@ -62,7 +68,13 @@ public:
     void playAsGuest();
 
     LiveClient& client() { return *m_client; }
-    QuickPlay& lobby() { return *m_lobby; }
+    LobbyView& lobby() { return *m_lobby; }
+    PointRummyView& points() { return *m_points; }
+    PoolRummyView& pool() { return *m_pool; }
+    DealRummyView& deals() { return *m_deals; }
+    PrivateTableView& privateTables() { return *m_privateTables; }
+    OnGoingGameList& onGoingGames() { return *m_onGoing; }
+    GameOverReturn& gameOver() { return *m_gameOver; }
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
     VerificationPopUpview& verification() { return *m_verification; }
@@ -76,13 +88,20 @@ public:
 
 private:
     void registerScreens();
+    void registerLobby();
     Task guestSignIn();
 
     FrameLoop& m_loop;
     Layers m_layers;
     std::unique_ptr<LiveClient> m_client;
     std::unique_ptr<AudioController> m_audio;
-    QuickPlay* m_lobby = nullptr;
+    LobbyView* m_lobby = nullptr;
+    PointRummyView* m_points = nullptr;
+    PoolRummyView* m_pool = nullptr;
+    DealRummyView* m_deals = nullptr;
+    PrivateTableView* m_privateTables = nullptr;
+    OnGoingGameList* m_onGoing = nullptr;
+    GameOverReturn* m_gameOver = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;
     RegisterView* m_register = nullptr;

@@ -28,6 +28,9 @@ inline const QString profilePanelView = QStringLiteral("profilePanelView");
 inline const QString changePasswordPanelView = QStringLiteral("changePasswordPanelView");
 inline const QString fortuneWheelPanel = QStringLiteral("fortuneWheelPanel");
 inline const QString sharePrivateTableCode = QStringLiteral("sharePrivateTableCode");
+// Panels the lobby opens that the screen manager holds no field for.
+inline const QString privateTableGameSelectionView = QStringLiteral("privateTableGameSelectionView");
+inline const QString onGoingGameList = QStringLiteral("onGoingGameList");
 } // namespace Screens
 
 class UiServices

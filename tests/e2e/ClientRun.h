@@ -3,10 +3,13 @@
 // web API, realtime session, table, hand) on a manual clock, over loopback.
 // pump() lets socket events in and steps the frame loop until a condition holds.
 #include "app/LiveClient.h"
-#include "app/QuickPlay.h"
+#include "app/GameOverReturn.h"
 #include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "screens/lobby/GameTypeView.h"
+#include "screens/lobby/LobbyView.h"
+#include "screens/lobby/PointRummyView.h"
 #include "tests/e2e/HouseServer.h"
 #include "tests/support/ManualFrames.h"
 #include "tests/support/RecordingSoundPlayer.h"
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -31,8 +35,12 @@ protected:
     ManualFrames frames;
     MemorySettingsStore* store = nullptr;
     std::unique_ptr<ShellSession> session;
+    // Set before SetUp() runs to give the client other device layers.
+    std::function<void(ShellSession::Layers&)> adjustLayers;
+    // Set before SetUp() runs to start the house with more flags.
+    QStringList houseFlags;
 
-    void SetUp() override { startHouseAndClient(); }
+    void SetUp() override { startHouseAndClient({}, houseFlags); }
 
     // `adjust` may point the client elsewhere (a relay) before it is made.
     void startHouseAndClient(const std::function<void(DeploymentSettings&)>& adjust = {},
@@ -52,7 +60,22 @@ protected:
         ShellSession::Layers layers;
         layers.store = std::move(owned);
         layers.sounds = std::make_unique<test::RecordingSoundFactory>();
+        if (adjustLayers)
+            adjustLayers(layers);
         session = std::make_unique<ShellSession>(frames.loop, std::move(layers));
+    }
+
+    // POST test-control/<action> on the house, through curl with the house's CA.
+    QString control(const QString& action, const QStringList& fields)
+    {
+        const DeploymentSettings s = house.clientSettings();
+        QStringList args{"-s", "--cacert", s.caFile, "-X", "POST", s.api + "test-control/" + action};
+        for (const QString& f : fields)
+            args << "--data-urlencode" << f;
+        QProcess curl;
+        curl.start("curl", args);
+        curl.waitForFinished(10000);
+        return QString::fromUtf8(curl.readAllStandardOutput());
     }
 
     void TearDown() override
@@ -63,8 +86,28 @@ protected:
     }
 
     LiveClient& client() { return session->client(); }
-    QuickPlay& quickPlay() { return session->lobby(); }
+    LobbyView& lobby() { return session->lobby(); }
     UIManager& ui() { return client().ui(); }
+    bool seated() { return ui().isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); }
+
+    // From the lobby: `open` shows a game-type screen (in Practice), `players` is chosen
+    // and the first entry fee's Play pressed.
+    bool playFirstPracticeTable(GameTypeView& list, const std::function<void()>& open, int players = 2)
+    {
+        lobby().FunAndCashToggle(Constants::GAME_TYPE::PRACTICE);
+        open();
+        if (!pump([&] { return list.showing() && !list.entryFees().isEmpty(); }))
+            return false;
+        list.PlayerSelectionToggle(players);
+        if (list.entryFees().isEmpty())
+            return false;
+        list.entryFees().first()->play();
+        return true;
+    }
+    bool playPracticePointsForTwo()
+    {
+        return playFirstPracticeTable(session->points(), [&] { lobby().pointRummyBtn(); });
+    }
 
     // Lets network events in (waiting a few milliseconds for them) and steps one
     // 60 Hz frame, until `done` or the deadline.
@@ -89,7 +132,7 @@ protected:
         for (QObject* s : ui.property("screens").value<QList<QObject*>>())
             if (s->property("showing").toBool())
                 shown << s->property("name").toString();
-        return "phase " + std::to_string(int(quickPlay().phase())) + ", alert \""
+        return "alert \""
                + ui.alertPopUp().descriptionText().toStdString() + "\", screens " + shown.join(',').toStdString() + "\n"
                + house.log().right(3000).toStdString();
     }

@@ -8,10 +8,8 @@
 #include "tests/e2e/ClientRun.h"
 #include "tests/e2e/TcpRelay.h"
 
-#include <QProcess>
 
 using namespace rummy;
-using Phase = QuickPlay::Phase;
 
 namespace {
 
@@ -26,23 +24,10 @@ protected:
         session->playAsGuest();
         ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
             << why();
-        quickPlay().playAgain();
+        ASSERT_TRUE(playPracticePointsForTwo()) << why();
         ASSERT_TRUE(pump([&] { return client().hand().handCardCount() == 13 && client().hand().animationFinished(); },
                          30000))
             << why();
-    }
-
-    // POST test-control/<action> on the house, through curl with the house's CA.
-    QString control(const QString& action, const QStringList& fields)
-    {
-        const DeploymentSettings s = house.clientSettings();
-        QStringList args{"-s", "--cacert", s.caFile, "-X", "POST", s.api + "test-control/" + action};
-        for (const QString& f : fields)
-            args << "--data-urlencode" << f;
-        QProcess curl;
-        curl.start("curl", args);
-        curl.waitForFinished(10000);
-        return QString::fromUtf8(curl.readAllStandardOutput());
     }
 };
 

@@ -78,8 +78,13 @@ protected:
         EXPECT_TRUE(image.save(dir + "/" + name, "PNG"));
     }
 
+    // A player taps what was drawn: lay the scene out and draw it before each tap,
+    // since the manual clock alone runs no polish.
+    void draw() { (void)view->grabWindow(); }
+
     bool click(const QString& objectName)
     {
+        draw();
         const bool clicked = clickItem(view.get(), objectName);
         frames.step();
         return clicked;
@@ -88,6 +93,7 @@ protected:
     // Clicks into the field, empties it and types `text` key by key.
     bool type(const QString& fieldName, const QString& text)
     {
+        draw();
         QQuickItem* field = findItem(view.get(), fieldName);
         if (!field || !clickItem(view.get(), fieldName))
             return false;
@@ -104,6 +110,7 @@ protected:
     // clicks the one drawn last.
     bool clickTopmost(const QString& objectName)
     {
+        draw();
         QList<QQuickItem*> found;
         collect(view->contentItem(), objectName, found);
         if (found.isEmpty())

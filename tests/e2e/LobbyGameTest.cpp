@@ -1,8 +1,8 @@
 // A whole practice game through the client's own components against the house
 // server and its bots: "Play as guest" on the sign-in screen, connect, zone
-// log-in, the lobby's quick practice join from the GAMES list, the dealt hand,
-// the player's picks and discards until the deal ends, the lobby with
-// "Play again", and a second join.
+// log-in, the lobby's Points list for two and an entry fee's Play, the dealt
+// hand, the player's picks and discards until the game ends, the lobby with the
+// last game's result, and a second join.
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "hand/Card.h"
@@ -10,11 +10,9 @@
 #include "tests/e2e/ClientRun.h"
 
 using namespace rummy;
-using Phase = QuickPlay::Phase;
-
 namespace {
 
-class QuickPlayGame : public test::ClientRun
+class LobbyGame : public test::ClientRun
 {
 protected:
     GamePlayManager& hand() { return client().hand(); }
@@ -35,7 +33,14 @@ protected:
         pump([&] { return hand().handCardCount() == 13 || ended(); });
         return afterPick;
     }
-    bool ended() { return quickPlay().phase() == Phase::Ended; }
+    bool ended() { return session->gameOver().gamesFinished() > m_finishedBefore && !seated(); }
+    int m_finishedBefore = 0;
+    void sit()
+    {
+        m_finishedBefore = session->gameOver().gamesFinished();
+        ASSERT_TRUE(playPracticePointsForTwo()) << why();
+        ASSERT_TRUE(pump([&] { return seated(); })) << why();
+    }
 
     // Plays own turns until the deal ends; the number of own turns played.
     int playDeal()
@@ -57,15 +62,14 @@ protected:
     static constexpr int maxDeals = 4;
 };
 
-TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
+TEST_F(LobbyGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
 {
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     client().ui().showScreen(Screens::loginView);
     session->playAsGuest();
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
         << why();
-    quickPlay().playAgain();
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Playing; })) << why();
+    sit();
     EXPECT_TRUE(StoredSettingsManager::GetAuthToken()) << "the guest token is stored";
     EXPECT_TRUE(client().server().isConnected());
     EXPECT_TRUE(client().server().sfs()->isEncrypted());
@@ -88,32 +92,27 @@ TEST_F(QuickPlayGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
     // again, and the test goes on with the first deal the player took part in.
     int turns = 0;
     for (int deal = 1; deal <= maxDeals && turns == 0; ++deal) {
-        if (deal > 1) {
-            ASSERT_TRUE(quickPlay().canPlayAgain());
-            quickPlay().playAgain();
-            ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Playing; })) << why();
-        }
+        if (deal > 1)
+            sit();
         turns = playDeal();
         ASSERT_TRUE(ended()) << "deal " << deal << " after " << turns << " own turns: " << why();
-        EXPECT_EQ(quickPlay().gamesFinished(), deal);
+        EXPECT_EQ(session->gameOver().gamesFinished(), deal);
     }
     EXPECT_GE(turns, 1) << "the player picked and discarded in a whole deal";
-    EXPECT_TRUE(quickPlay().resultText().contains(QStringLiteral("won"))) << quickPlay().resultText().toStdString();
-    EXPECT_TRUE(quickPlay().resultText().contains(QStringLiteral("Your points: "))) << quickPlay().resultText().toStdString();
-    EXPECT_TRUE(quickPlay().canPlayAgain());
-    EXPECT_FALSE(quickPlay().inGameRoom());
+    EXPECT_TRUE(lobby().lastResult().contains(QStringLiteral("won"))) << lobby().lastResult().toStdString();
+    EXPECT_TRUE(lobby().lastResult().contains(QStringLiteral("Your points: "))) << lobby().lastResult().toStdString();
     EXPECT_FALSE(ui().isScreenShowing(Screens::loginView)) << "the sign-in screen went with the hand-over";
     EXPECT_TRUE(client().ui().isScreenShowing(Screens::lobbyView));
     EXPECT_FALSE(client().ui().isScreenShowing(Screens::gameRoom));
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
 
-    // Play again: a new join, the room shows and a new hand is dealt.
-    quickPlay().playAgain();
-    ASSERT_TRUE(pump([&] { return quickPlay().phase() == Phase::Playing; })) << why();
+    // Again: a new join, the room shows and a new hand is dealt.
+    sit();
+    EXPECT_TRUE(lobby().lastResult().isEmpty()) << "a new join clears the last result";
     EXPECT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 30000)) << why();
 }
 
-TEST_F(QuickPlayGame, ARefusedStoredTokenEndsOnTheSignInScreenWithNoNewAccount)
+TEST_F(LobbyGame, ARefusedStoredTokenEndsOnTheSignInScreenWithNoNewAccount)
 {
     StoredSettingsManager::SetAuthToken(QStringLiteral("not-a-token-of-this-house"));
     session->start();

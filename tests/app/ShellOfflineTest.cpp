@@ -1,8 +1,8 @@
 // The shell with no server to reach: "Play as guest" fails in transport, the
 // player is told so and stays on the sign-in screen; nothing connects.
 #include "app/LiveClient.h"
-#include "app/QuickPlay.h"
 #include "app/ShellSession.h"
+#include "screens/lobby/LobbyView.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace rummy;
-using Phase = QuickPlay::Phase;
 
 namespace {
 
@@ -91,10 +90,16 @@ TEST_F(ShellOffline, AFailedGuestSignInIsToldAndCanBeTriedAgain)
     EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
 }
 
-TEST_F(ShellOffline, TheLobbyButtonDoesNothingWhileTheLobbyIsHidden)
+TEST_F(ShellOffline, TheLobbyButtonsDoNothingWhileTheLobbyIsHidden)
 {
-    session->lobby().playAgain();
-    EXPECT_EQ(session->lobby().phase(), Phase::Lobby);
+    LobbyView& lobby = session->lobby();
+    lobby.pointRummyBtn();
+    lobby.privateTableBtn();
+    lobby.FetchOnGoingGameList();
+    EXPECT_FALSE(ui().isScreenShowing(Screens::pointRummyView));
+    EXPECT_FALSE(ui().isScreenShowing(Screens::privateTableView));
+    EXPECT_FALSE(lobby.isPrivateTable());
+    EXPECT_FALSE(ui().isLoaderShowing());
     EXPECT_FALSE(ui().isAlertShowing());
 }
 

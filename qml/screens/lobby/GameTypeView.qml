@@ -1,0 +1,117 @@
+// The Points, Pool or Deals list: back, the title, the 2/4/6 switch and one row per
+// entry fee (or the empty-list message). Draws a GameTypeView; slides in from the right.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+
+    FeltBackground { anchors.fill: parent }
+    Rectangle {
+        anchors.fill: parent
+        color: root.screen && root.screen.fadingColorEffect ? root.screen.fadingColorEffect.color : "transparent"
+    }
+
+    Item {
+        id: stage
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2 + (root.screen && root.screen.panelEffect ? root.screen.panelEffect.x * scale : 0)
+        y: (root.height - height * scale) / 2
+
+        HeaderStrip {
+            id: header
+            width: parent.width
+            height: 84
+            title: root.screen ? root.screen.headerTitleText : ""
+            leftItems: [
+                RoundButton {
+                    objectName: "backBtn"
+                    glyph: "‹"
+                    label: "Back"
+                    onClicked: root.screen.back()
+                }
+            ]
+            Rectangle {
+                visible: root.screen ? root.screen.privateMode : false
+                anchors.verticalCenter: parent.verticalCenter
+                width: badge.implicitWidth + 28; height: 36; radius: 18
+                color: Theme.rubyDeep
+                border.color: Theme.gold
+                Text { id: badge; anchors.centerIn: parent; text: "PRIVATE TABLE"; color: Theme.gold; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: typeLabel.implicitWidth + 28; height: 36; radius: 18
+                color: Qt.rgba(0, 0, 0, 0.35)
+                border.color: Theme.goldDeep
+                Text {
+                    id: typeLabel
+                    anchors.centerIn: parent
+                    text: root.screen ? root.screen.gameType.toUpperCase() : ""
+                    color: Theme.textOnFelt
+                    font.family: Theme.family
+                    font.pixelSize: Theme.caption
+                    font.bold: true
+                }
+            }
+        }
+
+        SegmentedChoice {
+            id: seats
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.height + 18
+            segmentWidth: 190
+            labels: ["2 PLAYERS", "4 PLAYERS", "6 PLAYERS"]
+            names: ["twoPlayerBtn", "fourPlayerBtn", "sixPlayerBtn"]
+            current: root.screen ? [2, 4, 6].indexOf(root.screen.players) : 0
+            onChosen: (index) => root.screen.PlayerSelectionToggle([2, 4, 6][index])
+        }
+
+        Flickable {
+            id: list
+            objectName: "entryFeeHolder"
+            x: 140; width: parent.width - 280
+            y: seats.y + seats.height + 22
+            height: parent.height - y - 16
+            contentHeight: rows.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: rows
+                width: list.width
+                spacing: 14
+                Repeater {
+                    model: root.screen ? root.screen.rows : []
+                    EntryFeeRow {
+                        objectName: "entryFee" + index
+                        width: rows.width
+                        fee: modelData
+                        privateMode: root.screen ? root.screen.privateMode : false
+                    }
+                }
+            }
+        }
+
+        Panel {
+            objectName: "messageText"
+            visible: root.screen ? root.screen.messageVisible : false
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: list.y + 40
+            width: 620; height: 150
+            Text {
+                anchors.fill: parent
+                text: root.screen ? root.screen.messageText : ""
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

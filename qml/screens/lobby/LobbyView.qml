@@ -1,0 +1,215 @@
+// The lobby: the header with the avatar, name and balances, the Cash / Practice
+// switch, one tile per variant, and the private-table and ongoing-games buttons.
+// Draws LobbyView; controls of screens not built yet are left out.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property bool cash: screen ? screen.cashSelected : false
+
+    FeltBackground { anchors.fill: parent }
+
+    Item {
+        id: stage
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2
+        y: (root.height - height * scale) / 2
+
+        Rectangle {
+            id: header
+            width: parent.width; height: 92
+            y: root.screen && root.screen.slidingEffect ? root.screen.slidingEffect.y * 0.35 : 0
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#3d220d" }
+                GradientStop { position: 1.0; color: "#1e1005" }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.goldDeep }
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                Rectangle {
+                    objectName: "PlayerAvatar"
+                    width: 64; height: 64; radius: 32
+                    color: Theme.feltDeep
+                    border.color: Theme.gold
+                    border.width: 3
+                    clip: true
+                    Text {
+                        anchors.centerIn: parent
+                        visible: avatar.status !== Image.Ready
+                        text: "♠"
+                        color: Theme.gold
+                        font.pixelSize: 34
+                    }
+                    Image {
+                        id: avatar
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        source: root.screen ? root.screen.avatarSource : ""
+                        cache: false
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text {
+                        objectName: "lobbyUsernameText"
+                        text: root.screen ? root.screen.usernameText : ""
+                        color: Theme.textOnFelt
+                        font.family: Theme.family
+                        font.pixelSize: Theme.heading
+                        font.bold: true
+                        width: Math.min(implicitWidth, 230)
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        text: root.cash ? "Cash tables" : "Practice tables"
+                        color: Theme.textOnFeltSoft
+                        font.family: Theme.family
+                        font.pixelSize: Theme.caption
+                    }
+                }
+            }
+
+            Row {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 60
+                spacing: 16
+                Pill {
+                    coin: "●"
+                    amount: root.screen ? root.screen.funchipsText : ""
+                    amountObjectName: "funchipsText"
+                    caption: "Practice chips"
+                    Item { width: 6; height: 1 }
+                    Rectangle {
+                        objectName: "refreshChipsBtn"
+                        width: 36; height: 36; radius: 18
+                        color: chipsArea.pressed ? Theme.feltDeep : Theme.felt
+                        border.color: Theme.gold
+                        Text { anchors.centerIn: parent; text: "↻"; color: Theme.gold; font.pixelSize: 22; font.bold: true }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Refresh chips"
+                        MouseArea { id: chipsArea; anchors.fill: parent; onClicked: root.screen.RefreshChips() }
+                    }
+                }
+                Pill {
+                    visible: root.screen ? root.screen.cashOffered : false
+                    coin: "₹"
+                    coinColor: "#7bd88f"
+                    amount: root.screen ? "₹" + root.screen.CashText : ""
+                    amountObjectName: "CashText"
+                    caption: "Cash balance"
+                }
+            }
+
+            RoundButton {
+                objectName: "profileButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "☺"
+                label: "My profile"
+                onClicked: root.screen.profileButton()
+            }
+        }
+
+        SegmentedChoice {
+            id: selector
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.height + 22
+            visible: root.screen ? root.screen.cashOffered : false
+            labels: ["CASH", "PRACTICE"]
+            names: ["cashGameBtn", "practiceGameBtn"]
+            current: root.cash ? 0 : 1
+            onChosen: (index) => root.screen.FunAndCashToggle(index === 0 ? "Cash" : "Practice")
+        }
+        Rectangle {
+            objectName: "practiceOnlyBadge"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.height + 22
+            visible: !selector.visible
+            width: practiceLabel.implicitWidth + 48; height: 54; radius: 27
+            color: "#2fbf48"
+            border.color: "#8ff59a"
+            border.width: 2
+            Text {
+                id: practiceLabel
+                anchors.centerIn: parent
+                text: "PRACTICE TABLES · FREE CHIPS"
+                color: "#0b2e12"
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                font.bold: true
+                font.letterSpacing: 1
+            }
+        }
+
+        Row {
+            id: tiles
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.height + 100
+            spacing: 26
+            scale: root.screen && root.screen.scalingEffect ? root.screen.scalingEffect.scale : 1
+            readonly property var bands: [Theme.ruby, Theme.sky, "#7b3fb8", Theme.goldDeep]
+            readonly property var suits: ["♥", "♠", "♣", "♦"]
+            readonly property var buttons: ["pointRummyBtn", "poolRummyBtn101", "poolRummyBtn201", "dealRummyBtn"]
+            Repeater {
+                model: root.screen ? root.screen.variants : []
+                VariantTile {
+                    objectName: tiles.buttons[index]
+                    variant: modelData
+                    band: tiles.bands[index]
+                    suit: tiles.suits[index]
+                    onClicked: {
+                        if (index === 0) root.screen.pointRummyBtn()
+                        else if (index === 1) root.screen.poolRummyBtn101()
+                        else if (index === 2) root.screen.poolRummyBtn201()
+                        else root.screen.dealRummyBtn()
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "lastResult"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: tiles.y + tiles.height + 16
+            visible: text.length > 0
+            text: root.screen && root.screen.lastResult.length > 0 ? "Last game: " + root.screen.lastResult : ""
+            color: Theme.gold
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+            font.bold: true
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+            spacing: 24
+            PrimaryButton {
+                objectName: "privateTableBtn"
+                width: 280
+                kind: "secondary"
+                text: "Private Table"
+                onClicked: root.screen.privateTableBtn()
+            }
+            PrimaryButton {
+                objectName: "onGoingGameBtn"
+                width: 280
+                kind: "secondary"
+                text: "My Running Games"
+                onClicked: root.screen.FetchOnGoingGameList()
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+// The game of a new private table: Pool 101, Pool 201, Deals or Points. Draws
+// PrivateTableGameSelectionView over a darkened lobby.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.screen ? root.screen.fadingColorEffect.color : "transparent"
+        MouseArea { anchors.fill: parent }
+    }
+
+    Item {
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2
+        y: (root.height - height * scale) / 2 + (root.screen ? root.screen.slidingEffect.y * root.unit : 0)
+
+        Panel {
+            id: card
+            anchors.centerIn: parent
+            width: 900; height: 400
+            Text {
+                id: title
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Choose a game for your table"
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.title + 2
+                font.bold: true
+            }
+            Row {
+                anchors.top: title.bottom
+                anchors.topMargin: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 22
+                Repeater {
+                    model: [
+                        { name: "pointGameBtn", suit: "♥", label: "Points", band: Theme.ruby },
+                        { name: "pool101GameBtn", suit: "♠", label: "101 Pool", band: Theme.sky },
+                        { name: "pool201GameBtn", suit: "♣", label: "201 Pool", band: "#7b3fb8" },
+                        { name: "dealGameBtn", suit: "♦", label: "Deals", band: Theme.goldDeep }
+                    ]
+                    Rectangle {
+                        objectName: modelData.name
+                        width: 190; height: 220; radius: Theme.radius
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Qt.lighter(modelData.band, 1.2) }
+                            GradientStop { position: 1; color: Qt.darker(modelData.band, 1.5) }
+                        }
+                        border.color: Theme.gold
+                        border.width: 3
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.suit; color: "white"; font.pixelSize: 80 }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (index === 0) root.screen.pointGameBtn()
+                                else if (index === 1) root.screen.pool101GameBtn()
+                                else if (index === 2) root.screen.pool201GameBtn()
+                                else root.screen.dealGameBtn()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        RoundButton {
+            objectName: "backBtn"
+            x: card.x + card.width - 30; y: card.y - 18
+            glyph: "×"
+            label: "Close"
+            onClicked: root.screen.backBtn()
+        }
+    }
+}

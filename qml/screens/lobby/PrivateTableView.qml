@@ -1,0 +1,138 @@
+// Private tables over the lobby: create one, or join one by its code. Draws
+// PrivateTableView and its join panel; slides up over a darkened lobby.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property QtObject join: screen ? screen.joinPrivateTable : null
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.screen ? root.screen.fadingColorEffect.color : "transparent"
+        MouseArea { anchors.fill: parent }
+    }
+
+    Item {
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2
+        y: (root.height - height * scale) / 2 + (root.screen ? root.screen.slidingEffect.y * root.unit : 0)
+
+        Panel {
+            id: card
+            anchors.centerIn: parent
+            width: 760; height: 430
+            Text {
+                id: title
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Private Table"
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.title + 4
+                font.bold: true
+            }
+            Text {
+                id: sub
+                anchors.top: title.bottom
+                anchors.topMargin: 6
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Play with friends: create a table and share its code, or join with one."
+                color: Theme.inkSoft
+                font.family: Theme.family
+                font.pixelSize: Theme.body
+            }
+            Row {
+                anchors.top: sub.bottom
+                anchors.topMargin: 30
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30
+                Repeater {
+                    model: [
+                        { name: "createTableBtn", glyph: "♛", label: "Create Table", hint: "Host a table and invite" },
+                        { name: "joinTableBtn", glyph: "♞", label: "Join Table", hint: "Enter a friend's code" }
+                    ]
+                    Rectangle {
+                        objectName: modelData.name
+                        width: 300; height: 210; radius: Theme.radius
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: index === 0 ? Theme.feltLight : Theme.sky }
+                            GradientStop { position: 1; color: index === 0 ? Theme.feltDeep : "#164a7a" }
+                        }
+                        border.color: Theme.gold
+                        border.width: 3
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.glyph; color: Theme.gold; font.pixelSize: 70 }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.hint; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: index === 0 ? root.screen.createTableBtn() : root.screen.joinTableBtn()
+                        }
+                    }
+                }
+            }
+        }
+        RoundButton {
+            objectName: "backBtn"
+            x: card.x + card.width - 30; y: card.y - 18
+            glyph: "×"
+            label: "Close"
+            onClicked: root.screen.backBtn()
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: root.join ? root.join.showing : false
+            color: Theme.scrim
+            MouseArea { anchors.fill: parent }
+            Panel {
+                id: joinCard
+                objectName: "joinPrivateTable"
+                anchors.centerIn: parent
+                width: 520; height: 300
+                Column {
+                    anchors.fill: parent
+                    spacing: Theme.gapLarge
+                    Text {
+                        text: "Join a private table"
+                        color: Theme.ink
+                        font.family: Theme.family
+                        font.pixelSize: Theme.title
+                        font.bold: true
+                    }
+                    AppTextField {
+                        width: parent.width
+                        label: "Table code"
+                        placeholderText: "Enter the code your friend shared"
+                        inputObjectName: "tableIdField"
+                        text: root.join ? root.join.tableIdField : ""
+                        onEdited: (text) => root.join.tableIdField = text
+                        onAccepted: root.join.joinPrivateTableBtn()
+                    }
+                    PrimaryButton {
+                        objectName: "joinPrivateTableBtn"
+                        width: parent.width
+                        text: "Join"
+                        onClicked: root.join.joinPrivateTableBtn()
+                    }
+                }
+            }
+            RoundButton {
+                objectName: "closePanelBtn"
+                x: joinCard.x + joinCard.width - 30; y: joinCard.y - 18
+                glyph: "×"
+                label: "Close"
+                onClicked: root.join.closePanelBtn()
+            }
+        }
+    }
+}

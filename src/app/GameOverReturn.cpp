@@ -1,0 +1,61 @@
+#include "app/GameOverReturn.h"
+
+#include "foundation/Constants.h"
+#include "foundation/StoredSettingsManager.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "screens/lobby/LobbyView.h"
+#include "table/GameTableEventHandler.h"
+
+namespace rummy {
+
+GameOverReturn::GameOverReturn(GameTableEventHandler& table, LobbyView& lobby, QObject* parent)
+    : QObject(parent)
+    , m_table(table)
+    , m_lobby(lobby)
+{
+    connect(&m_table, &GameTableEventHandler::snapshotChanged, this, &GameOverReturn::onSnapshot);
+}
+
+void GameOverReturn::onSnapshot()
+{
+    const QString event = m_table.currentEvent();
+    if (event == m_lastEvent)
+        return;
+    m_lastEvent = event;
+    if (event == Constants::GAME_TABLE_EVENT::GAME_PLAY_RESULT) {
+        takeResult();
+    } else if (event == Constants::GAME_TABLE_EVENT::GAME_END
+               && UiServices::instance()->isScreenShowing(Screens::gameRoom)) {
+        ++m_gamesFinished;
+        m_table.LeaveTable();
+    }
+}
+
+void GameOverReturn::takeResult()
+{
+    const GameTableResponse* snapshot = m_table.snapshot();
+    if (!snapshot || !snapshot->liveGameModel)
+        return;
+    const QString token = StoredSettingsManager::GetAuthToken().value_or(QString());
+    QString winner;
+    QString own;
+    for (const PlayerModel& p : snapshot->liveGameModel->playerModels) {
+        if (!p.userModel)
+            continue;
+        if (p.hasAuthToken(token))
+            own = QStringLiteral("Your points: %1").arg(p.points);
+        if (p.gameWinner)
+            winner = p.hasAuthToken(token) ? QStringLiteral("You won!") : QStringLiteral("%1 won").arg(p.userModel->unique_name);
+    }
+    QStringList parts;
+    if (!winner.isEmpty())
+        parts << winner;
+    if (!own.isEmpty())
+        parts << own;
+    const QString text = parts.join(QStringLiteral("  ·  "));
+    qCInfo(lcApp).noquote() << "deal result:" << text;
+    m_lobby.setLastResult(text);
+}
+
+} // namespace rummy

@@ -1,0 +1,120 @@
+#pragma once
+// The lobby: the header (avatar, name, practice chips, cash), the Cash / Practice
+// selector, the variant tiles that open the game-type screens, private tables and
+// ongoing games. It decides what Play on an entry-fee row does: the restriction
+// check, then a join (cash joins wait for the location check) or, in private-table
+// mode, the create confirmation. The header refreshes on every showing.
+#include "effects/ScalingEffect.h"
+#include "effects/SlidingEffect.h"
+#include "foundation/GameListModel.h"
+#include "foundation/Response.h"
+#include "foundation/UserModel.h"
+#include "session/BaseView.h"
+#include "shell/Screen.h"
+
+#include <QVariantList>
+#include <functional>
+
+namespace rummy {
+
+class APIManager;
+class OnGoingGameList;
+class PictureCache;
+class PoolRummyView;
+class UiServices;
+
+class LobbyView : public Screen
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* slidingEffect READ slidingEffect CONSTANT)
+    Q_PROPERTY(QObject* scalingEffect READ scalingEffect CONSTANT)
+    Q_PROPERTY(QString usernameText READ usernameText NOTIFY headerChanged)
+    Q_PROPERTY(QString funchipsText READ funchipsText NOTIFY headerChanged)
+    Q_PROPERTY(QString CashText READ CashText NOTIFY headerChanged)
+    Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY headerChanged)
+    Q_PROPERTY(bool cashOffered READ cashOffered NOTIFY gameTypeChanged)
+    Q_PROPERTY(bool cashSelected READ cashSelected NOTIFY gameTypeChanged)
+    Q_PROPERTY(bool isPrivateTable READ isPrivateTable NOTIFY isPrivateTableChanged)
+    Q_PROPERTY(QVariantList variants READ variants NOTIFY variantsChanged)
+    Q_PROPERTY(QString lastResult READ lastResult NOTIFY lastResultChanged)
+
+public:
+    LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCache& pictures, QObject* parent = nullptr);
+
+    QObject* slidingEffect() const { return m_sliding; }
+    QObject* scalingEffect() const { return m_scaling; }
+    QString usernameText() const { return m_usernameText; }
+    QString funchipsText() const { return m_funchipsText; }
+    QString CashText() const { return m_cashText; }
+    QString avatarSource() const;
+    bool cashOffered() const;
+    bool cashSelected() const;
+    bool isPrivateTable() const { return m_isPrivateTable; }
+    // One tile per variant: key, title, seats and fee range of the selected game type.
+    QVariantList variants() const;
+
+    void setPoolView(PoolRummyView* pool) { m_pool = pool; }
+    void setOnGoingGames(OnGoingGameList* list) { m_onGoing = list; }
+    // Set by the app: the table's reset before a new join, and the click sound.
+    std::function<void()> resetTable;
+    std::function<void()> clickSound;
+
+    // ---- the Part's operations ----
+    void Toggle_Changed(bool isPaid);
+    Q_INVOKABLE void FunAndCashToggle(const QString& gameType);
+    Q_INVOKABLE void UpdateHeader();
+    void UpdateHeaderData(const Response<UserModel>& response);
+    Q_INVOKABLE void RefreshChips();
+    void RefreshCoins(int coins);
+    void RestrictBlockPlayer(const std::function<void()>& playGame);
+    Q_INVOKABLE void CheckforActivepanels();
+
+    // The lobby's buttons.
+    Q_INVOKABLE void pointRummyBtn();
+    Q_INVOKABLE void poolRummyBtn101();
+    Q_INVOKABLE void poolRummyBtn201();
+    Q_INVOKABLE void dealRummyBtn();
+    Q_INVOKABLE void privateTableBtn();
+    Q_INVOKABLE void FetchOnGoingGameList();
+    Q_INVOKABLE void profileButton();
+
+    // The road of Play on an entry-fee row (after the restriction check).
+    void joinTable(const GameListModel& record);
+    void confirmPrivateTable(const GameListModel& record);
+    void setPrivateTable(bool on);
+    // Lists every variant again (the cached game list changed).
+    void refreshVariants() { emit variantsChanged(); }
+    // The last deal's outcome, shown until the next join.
+    QString lastResult() const { return m_lastResult; }
+    void setLastResult(const QString& text);
+
+signals:
+    void headerChanged();
+    void gameTypeChanged();
+    void isPrivateTableChanged();
+    void variantsChanged();
+    void lastResultChanged();
+
+protected:
+    void onShown() override;
+    void playEntry() override;
+
+private:
+    bool ready() const { return showing() && !closing(); }
+    void openGameType(const QString& screen, const QString& poolType = {});
+    QString absolute(const QString& path) const;
+
+    UiServices& m_ui;
+    APIManager& m_api;
+    PictureCache& m_pictures;
+    PoolRummyView* m_pool = nullptr;
+    OnGoingGameList* m_onGoing = nullptr;
+    BaseView m_joiner;
+    SlidingEffect* m_sliding = nullptr;
+    ScalingEffect* m_scaling = nullptr;
+    QString m_usernameText, m_funchipsText, m_cashText, m_avatar, m_lastResult;
+    bool m_isPrivateTable = false;
+    bool m_firstShown = false;
+};
+
+} // namespace rummy

@@ -1,0 +1,286 @@
+// The lobby and its roads to a seat through the real QML window offscreen, clicked
+// as a player would against the house server: the start road to a Points seat for
+// two, Pool 201 at six, a cash join through the location check, a private table
+// created by one player and joined by code by another, and a running game found
+// and re-joined from the ongoing list. No QML warning on the way. Pictures land in
+// <build>/screenshots/.
+#include "platform/device/DesktopLocationService.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/sfs2x/SfsClient.h"
+#include "screens/lobby/OnGoingGameList.h"
+#include "screens/lobby/PoolRummyView.h"
+#include "screens/lobby/PrivateTableView.h"
+#include "table/GameTableEventHandler.h"
+#include "tests/e2e/SecondSeat.h"
+#include "tests/e2e/WindowRun.h"
+
+using namespace rummy;
+
+namespace {
+
+class RecordingShareSheet : public ShareSheet
+{
+public:
+    void copyText(const QString& text) override { copied << text; }
+    bool shareText(const QString& text) override
+    {
+        shared << text;
+        return true;
+    }
+    QStringList copied, shared;
+};
+
+class LobbyScreens : public test::WindowRun
+{
+protected:
+    RecordingShareSheet* sheet = nullptr;
+
+    void SetUp() override
+    {
+        adjustLayers = [this](ShellSession::Layers& layers) {
+            auto owned = std::make_unique<RecordingShareSheet>();
+            sheet = owned.get();
+            layers.share = std::move(owned);
+            DesktopLocationConfig where;
+            where.latitude = 19.076;
+            where.longitude = 72.8777;
+            layers.location = std::make_unique<DesktopLocationService>(where);
+        };
+        houseFlags = {QStringLiteral("--test-control")};
+        WindowRun::SetUp();
+    }
+
+    // The mouse from the sign-in screen's guest button to the lobby with its list.
+    void guestToLobby()
+    {
+        ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+        session->start();
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+            << why();
+        frames.advance(0.5);
+        ASSERT_TRUE(click(QStringLiteral("guestBtn")));
+        ASSERT_TRUE(pump([&] {
+            return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty() && !ui().isLoaderShowing()
+                   && !lobby().usernameText().isEmpty();
+        })) << why();
+        frames.advance(0.8);
+    }
+
+    // Clicks the entry-fee row's Play and waits for the seat and the first snapshot.
+    void playRow(int row)
+    {
+        ASSERT_TRUE(clickIn(QStringLiteral("entryFee%1").arg(row), QStringLiteral("PlayBtn")));
+        ASSERT_TRUE(pump([&] { return seated() && client().table().snapshot(); }, 30000)) << why();
+    }
+
+    bool clickIn(const QString& parentName, const QString& childName)
+    {
+        draw();
+        QQuickItem* parent = test::findItem(view.get(), parentName);
+        if (!parent)
+            return false;
+        QQuickItem* child = parent->findChild<QQuickItem*>(childName);
+        if (!child || !child->isVisible())
+            return false;
+        const QPoint centre = child->mapToScene(QPointF(child->width() / 2, child->height() / 2)).toPoint();
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        frames.step();
+        return true;
+    }
+
+    void expectNoWarnings() { EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString(); }
+};
+
+TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)
+{
+    ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+    session->start();
+    frames.advance(1.0);
+    shoot(QStringLiteral("shell-splash.png"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("shell-sign-in.png"));
+    ASSERT_TRUE(click(QStringLiteral("guestBtn")));
+    ASSERT_TRUE(pump([&] {
+        return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty() && !ui().isLoaderShowing()
+               && !lobby().usernameText().isEmpty();
+    })) << why();
+    frames.advance(0.8);
+    // The house offers cash: the switch shows both, Cash first.
+    EXPECT_TRUE(lobby().cashOffered());
+    EXPECT_EQ(shown(QStringLiteral("lobbyUsernameText")), lobby().usernameText());
+    shoot(QStringLiteral("lobby-cash.png"));
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    EXPECT_EQ(CacheMemory::GameType, Constants::GAME_TYPE::PRACTICE);
+    frames.advance(0.3);
+    shoot(QStringLiteral("lobby-practice.png"));
+
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    frames.advance(1.0);
+    PointRummyView& points = session->points();
+    ASSERT_TRUE(points.showing());
+    ASSERT_FALSE(points.entryFees().isEmpty());
+    for (EntryFee* row : points.entryFees()) {
+        EXPECT_EQ(row->record().game_type, Constants::GAME_TYPE::PRACTICE);
+        EXPECT_EQ(row->record().number_of_players_per_table, 2);
+        EXPECT_TRUE(row->EntryAmount().endsWith(QStringLiteral("\nPoint")));
+    }
+    shoot(QStringLiteral("lobby-points.png"));
+    ASSERT_TRUE(click(QStringLiteral("fourPlayerBtn")));
+    EXPECT_EQ(points.players(), 4);
+    ASSERT_TRUE(click(QStringLiteral("twoPlayerBtn")));
+    EXPECT_EQ(CacheMemory::NumberOfPlayers, QStringLiteral("2"));
+
+    playRow(0);
+    EXPECT_FALSE(ui().isScreenShowing(Screens::lobbyView));
+    ASSERT_TRUE(pump([&] { return client().hand().handCardCount() == 13 && client().hand().animationFinished(); }, 40000))
+        << why();
+    EXPECT_EQ(client().table().snapshot()->gameModel.game_sub_type, Constants::GAME_SUB_TYPE::POINT);
+    shoot(QStringLiteral("shell-game-room.png"));
+    expectNoWarnings();
+}
+
+TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
+{
+    guestToLobby();
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("poolRummyBtn201")));
+    frames.advance(1.0);
+    PoolRummyView& pool = session->pool();
+    EXPECT_EQ(pool.headerTitleText(), QStringLiteral("201 Pool"));
+    ASSERT_TRUE(click(QStringLiteral("sixPlayerBtn")));
+    ASSERT_FALSE(pool.entryFees().isEmpty());
+    double last = -1;
+    for (EntryFee* row : pool.entryFees()) {
+        EXPECT_EQ(row->record().pool_game_type, QStringLiteral("201"));
+        EXPECT_EQ(row->record().number_of_players_per_table, 6);
+        const double fee = row->record().entry_fee.toDouble();
+        EXPECT_GE(fee, last) << "fees ascend as numbers";
+        last = fee;
+    }
+    shoot(QStringLiteral("lobby-pool201.png"));
+    playRow(0);
+    EXPECT_EQ(client().table().snapshot()->gameModel.pool_game_type, QStringLiteral("201"));
+    EXPECT_EQ(client().table().snapshot()->gameModel.number_of_players_per_table, 6);
+    expectNoWarnings();
+}
+
+TEST_F(LobbyScreens, ACashJoinPassesTheLocationCheckWithTheDesktopPosition)
+{
+    guestToLobby();
+    const QString credited = control("credit", {"unique_name=" + lobby().usernameText(), "deposit=500"});
+    ASSERT_TRUE(credited.contains("credited")) << credited.toStdString();
+    ASSERT_TRUE(click(QStringLiteral("cashGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    frames.advance(1.0);
+    ASSERT_FALSE(session->points().entryFees().isEmpty());
+    EXPECT_EQ(session->points().entryFees().first()->record().game_type, Constants::GAME_TYPE::CASH);
+    playRow(0);
+    EXPECT_EQ(client().table().snapshot()->gameModel.game_type, Constants::GAME_TYPE::CASH);
+    expectNoWarnings();
+}
+
+TEST_F(LobbyScreens, ABlockedAccountMayPlayPracticeButNotCash)
+{
+    guestToLobby();
+    ASSERT_TRUE(control("block", {"unique_name=" + lobby().usernameText()}).contains("blocked"));
+    // The sign-in's own profile fetch may still answer "Active" after the block:
+    // the header is asked again until the status settles, as each lobby show does.
+    int frame = 0;
+    ASSERT_TRUE(pump([&] {
+        if (frame++ % 30 == 0)
+            lobby().UpdateHeader();
+        return CacheMemory::PlayerStatus == QLatin1String("Block");
+    })) << why();
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    frames.advance(1.0);
+    ASSERT_TRUE(clickIn(QStringLiteral("entryFee0"), QStringLiteral("PlayBtn")));
+    EXPECT_EQ(takeAlert(), QStringLiteral("Your Account Is Restricted Kindly Contact Us"));
+    ASSERT_TRUE(click(QStringLiteral("backBtn")));
+    frames.advance(1.0);
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    frames.advance(1.0);
+    playRow(0);
+    expectNoWarnings();
+}
+
+TEST_F(LobbyScreens, APrivateTableIsCreatedSharedAndJoinedByCode)
+{
+    guestToLobby();
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("privateTableBtn")));
+    EXPECT_TRUE(lobby().isPrivateTable());
+    frames.advance(1.0);
+    shoot(QStringLiteral("lobby-private.png"));
+    ASSERT_TRUE(click(QStringLiteral("createTableBtn")));
+    frames.advance(1.0);
+    shoot(QStringLiteral("lobby-private-games.png"));
+    ASSERT_TRUE(click(QStringLiteral("pointGameBtn")));
+    frames.advance(1.0);
+    ASSERT_TRUE(clickIn(QStringLiteral("entryFee0"), QStringLiteral("PlayBtn")));
+    EXPECT_EQ(takeAlert(), QStringLiteral("Are you sure, do you want to Create Private Table?"));
+    ASSERT_TRUE(pump([&] { return seated() && ui().isScreenShowing(Screens::sharePrivateTableCode); }, 30000)) << why();
+    const QString code = CacheMemory::privateTableCode;
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(CacheMemory::RunningTableId, code);
+    frames.advance(0.5);
+    EXPECT_EQ(shown(QStringLiteral("tableIdCode")), QStringLiteral("Table Code: ") + code);
+    ASSERT_TRUE(click(QStringLiteral("copyCodeBtn")));
+    EXPECT_EQ(sheet->copied.value(0), code);
+    shoot(QStringLiteral("lobby-private-code.png"));
+    frames.advance(1.1);
+    ASSERT_TRUE(click(QStringLiteral("shareCodeBtn")));
+    EXPECT_EQ(sheet->shared.value(0), QStringLiteral("Come, lets play rummy. Join our private table using this Table ID ")
+                                           + code + "\n" + DeploymentSettings::current().site);
+
+    // A second player joins by the code over their own session.
+    test::SecondSeat friendSeat(house);
+    ASSERT_TRUE(friendSeat.signIn()) << friendSeat.failure.toStdString();
+    const auto joined = friendSeat.request(QStringLiteral("JOIN_PRIVATE_TABLE"), {{"table_id", code}});
+    ASSERT_TRUE(joined) << friendSeat.failure.toStdString();
+    EXPECT_EQ(joined->value("status").toString(), QStringLiteral("valid")) << joined->value("message").toString().toStdString();
+    EXPECT_EQ(joined->value("data").toString(), code);
+    expectNoWarnings();
+}
+
+TEST_F(LobbyScreens, ARunningGameIsListedAndRejoinedFromTheOngoingList)
+{
+    guestToLobby();
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    frames.advance(1.0);
+    playRow(0);
+    ASSERT_TRUE(pump([&] { return client().hand().handCardCount() == 13; }, 40000)) << why();
+    const QString tableId = CacheMemory::RunningTableId;
+    // Back to the lobby without leaving the table: the seat stays the player's.
+    client().table().ResetTable();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !ui().isScreenShowing(Screens::gameRoom); }))
+        << why();
+    frames.advance(1.0);
+    // The lobby comes back on the list the player sat down from.
+    EXPECT_TRUE(session->points().showing());
+    ASSERT_TRUE(click(QStringLiteral("backBtn")));
+    frames.advance(1.0);
+    ASSERT_TRUE(click(QStringLiteral("onGoingGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("onGoingGameBtn")));
+    OnGoingGameList& list = session->onGoingGames();
+    ASSERT_TRUE(pump([&] { return list.showing() && !ui().isLoaderShowing(); })) << why();
+    frames.advance(0.5);
+    ASSERT_EQ(list.games().size(), 1) << "two quick fetches never duplicate rows";
+    EXPECT_EQ(list.games().first().id, tableId);
+    shoot(QStringLiteral("lobby-ongoing.png"));
+    QStringList events;
+    QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, view.get(),
+                     [&] { events << client().table().currentEvent(); });
+    ASSERT_TRUE(click(QStringLiteral("joinBtn0")));
+    ASSERT_TRUE(pump([&] { return seated() && events.contains(Constants::GAME_TABLE_EVENT::EXISTING_PLAYER_JOIN_TABLE); },
+                     30000))
+        << why();
+    EXPECT_EQ(CacheMemory::RunningTableId, tableId);
+    ASSERT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 30000)) << why();
+    expectNoWarnings();
+}
+
+} // namespace
