@@ -141,9 +141,14 @@ TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)
     expectNoWarnings();
 }
 
+// The lobby on a window of a 20:9 phone held sideways.
 TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
 {
     guestToLobby();
+    view->resize(960, 432);
+    QTest::qWait(50);
+    frames.advance(0.2);
+    shoot(QStringLiteral("lobby-phone.png"));
     ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
     ASSERT_TRUE(click(QStringLiteral("poolRummyBtn201")));
     frames.advance(1.0);

@@ -7,6 +7,7 @@ Item {
     id: root
     property QtObject screen: null
     readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
 
     FeltBackground { anchors.fill: parent }
     Rectangle {
@@ -24,7 +25,9 @@ Item {
 
         HeaderStrip {
             id: header
-            width: parent.width
+            // Reaches the window's edges on screens wider than the stage.
+            x: -root.sideBand
+            width: parent.width + 2 * root.sideBand
             height: 84
             title: root.screen ? root.screen.headerTitleText : ""
             leftItems: [

@@ -8,6 +8,7 @@ Item {
     id: root
     property QtObject screen: null
     readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
     readonly property bool cash: screen ? screen.cashSelected : false
 
     FeltBackground { anchors.fill: parent }
@@ -22,7 +23,9 @@ Item {
 
         Rectangle {
             id: header
-            width: parent.width; height: 92
+            // Reaches the window's edges on screens wider than the stage.
+            x: -root.sideBand
+            width: parent.width + 2 * root.sideBand; height: 92
             y: root.screen && root.screen.slidingEffect ? root.screen.slidingEffect.y * 0.35 : 0
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#3d220d" }

@@ -19,7 +19,7 @@ Item {
             id: card
             anchors.horizontalCenter: parent.horizontalCenter
             y: 150
-            width: 560; height: 250
+            width: 560; height: 270
             Column {
                 anchors.fill: parent
                 spacing: Theme.gapLarge
@@ -55,6 +55,14 @@ Item {
                         text: "Share"
                         onClicked: root.screen.shareCodeBtn()
                     }
+                }
+                Text {
+                    text: "Friends join from Private Table › Join Table with this code."
+                    color: Theme.inkSoft
+                    font.family: Theme.family
+                    font.pixelSize: Theme.caption
+                    width: parent.width
+                    wrapMode: Text.WordWrap
                 }
             }
         }
