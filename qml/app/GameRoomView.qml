@@ -22,4 +22,8 @@ Item {
         openDeckTarget: room.openDeckItem
         finishTarget: room.finishSlotItem
     }
+    ResultLayer {
+        anchors.fill: parent
+        results: root.screen ? root.screen.results : null
+    }
 }

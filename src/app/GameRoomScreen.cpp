@@ -15,5 +15,6 @@ QObject* GameRoomScreen::table() const { return &m_client.table(); }
 QObject* GameRoomScreen::layout() const { return &m_client.layout(); }
 QObject* GameRoomScreen::hand() const { return &m_client.hand(); }
 QObject* GameRoomScreen::animations() const { return &m_client.animations(); }
+QObject* GameRoomScreen::results() const { return &m_client.results(); }
 
 } // namespace rummy

@@ -14,6 +14,7 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* layout READ layout CONSTANT)
     Q_PROPERTY(QObject* hand READ hand CONSTANT)
     Q_PROPERTY(QObject* animations READ animations CONSTANT)
+    Q_PROPERTY(QObject* results READ results CONSTANT)
 
 public:
     explicit GameRoomScreen(LiveClient& client, QObject* parent = nullptr);
@@ -22,6 +23,7 @@ public:
     QObject* layout() const;
     QObject* hand() const;
     QObject* animations() const;
+    QObject* results() const;
 
 private:
     LiveClient& m_client;

@@ -41,6 +41,8 @@ LiveClient::~LiveClient()
     // The table and hand refer to each other and to the session: cut the links first.
     m_table.setGamePlayManager(nullptr);
     m_table.setAnimationController(nullptr);
+    m_hand.resultHooks = {};
+    m_results.reset();
     m_hand.setAnimationController(nullptr);
     m_hand.gameTableEventHandler = nullptr;
     m_server.GameTableCallback = nullptr;
@@ -83,6 +85,11 @@ void LiveClient::wireGameRoom()
     m_table.setGamePlayManager(&m_hand);
     m_table.setAnimationController(m_animations.get());
     m_table.AttachToSession(m_server);
+    m_results = std::make_unique<ResultPanels>(m_loop, m_table);
+    GameResult& result = m_results->result();
+    m_hand.resultHooks.shownOrVisible = [&result] { return result.isShowResult || result.showing(); };
+    m_hand.resultHooks.timeAfterCloseResultPanel = [&result] { return result.timeAfterCloseResultPanel; };
+    m_hand.resultHooks.markShown = [&result] { result.isShowResult = true; };
     // Back in front: the table catches up; quitting leaves the table first.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -13,6 +13,7 @@
 #include "shell/LocationManager.h"
 #include "shell/UIManager.h"
 #include "table/GameTableEventHandler.h"
+#include "table/ResultPanels.h"
 #include "table/TableLayout.h"
 #include "webapi/APIManager.h"
 #include "webapi/WebLocationCheck.h"
@@ -45,6 +46,7 @@ public:
     GamePlayManager& hand() { return m_hand; }
     GameRoomAnimationController& animations() { return *m_animations; }
     TableLayout& layout() { return m_layout; }
+    ResultPanels& results() { return *m_results; }
 
     LocationManager* location() { return m_locationManager.get(); }
     // The lobby's game list from the last valid GAMES reply.
@@ -75,6 +77,7 @@ private:
     GameTableEventHandler m_table;
     GamePlayManager m_hand;
     std::unique_ptr<GameRoomAnimationController> m_animations;
+    std::unique_ptr<ResultPanels> m_results;
     SessionHandRequests m_handRequests;
     std::unique_ptr<LocationManager> m_locationManager;
     ScopedTask m_startCalls;

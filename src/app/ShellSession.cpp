@@ -21,6 +21,7 @@
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
+#include "app/TableAudio.h"
 #include "screens/account/ChangePasswordPanelView.h"
 #include "screens/account/ForgotPasswordView.h"
 #include "screens/account/GoogleLogin.h"
@@ -76,6 +77,9 @@ ShellSession::ShellSession(FrameLoop& loop, Layers layers, QObject* parent)
         if (!e.onAccountMenu && m_client->ui().isScreenShowing(Screens::lobbyView))
             m_audio->PlayPanelSlide();
     });
+    m_tableAudio = std::make_unique<TableAudio>(*m_audio);
+    m_client->table().setAudio(m_tableAudio.get());
+    m_client->hand().playSound = [this](const QString& name) { m_audio->audioManager.Play(name); };
     registerScreens();
 }
 
@@ -90,6 +94,8 @@ ShellSession::~ShellSession()
         }
     }
     m_signIn.stop();
+    m_client->table().setAudio(nullptr);
+    m_client->hand().playSound = nullptr;
     m_audio.reset();
     m_client.reset();
 }

@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace rummy {
 
 class AudioController;
+class TableAudio;
 class Device;
 class FrameLoop;
 class GoogleLogin;
@@ -95,6 +96,7 @@ private:
     Layers m_layers;
     std::unique_ptr<LiveClient> m_client;
     std::unique_ptr<AudioController> m_audio;
+    std::unique_ptr<TableAudio> m_tableAudio;
     LobbyView* m_lobby = nullptr;
     PointRummyView* m_points = nullptr;
     PoolRummyView* m_pool = nullptr;

@@ -94,6 +94,7 @@ public:
     void SetHandAreaVisible(bool visible) override;
     void FlyDiscardToFinishSlot(const CardModel& card) override;
     void SetFinishCardFace(const QString& faceName) override;
+    void HideFinishCard() override { m_finishCard.setVisible(false); }
     bool isCardPicked() const override { return m_isCardPicked; }
     void setIsCardPicked(bool picked) override { m_isCardPicked = picked; }
     void setIsGameFinish(bool finished) override { isGameFinish = finished; }

@@ -34,6 +34,7 @@ public:
     virtual void FlyDiscardToFinishSlot(const CardModel& card) = 0;
     // The finish-card image shows this face (suit + "_" + rank).
     virtual void SetFinishCardFace(const QString& faceName) = 0;
+    virtual void HideFinishCard() = 0;
 
     virtual bool isCardPicked() const = 0;
     virtual void setIsCardPicked(bool picked) = 0;

@@ -26,4 +26,8 @@ void SessionTableRequests::SCORE_BOARD(const QString& tableId, std::function<voi
     m_server.SCORE_BOARD(tableId, std::move(callback));
 }
 
+void SessionTableRequests::SendSplitAcceptance(bool isAccept) { m_server.SendSplitAcceptance(isAccept); }
+
+void SessionTableRequests::SendRejoinAcceptance(bool isAccept) { m_server.SendRejoinAcceptance(isAccept); }
+
 } // namespace rummy

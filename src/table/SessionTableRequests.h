@@ -15,6 +15,8 @@ public:
     void LAST_ROUND_RESULT(const QString& tableId,
                            std::function<void(const Response<std::optional<LiveGameModel>>&)> callback) override;
     void SCORE_BOARD(const QString& tableId, std::function<void(const QByteArray& packet)> callback) override;
+    void SendSplitAcceptance(bool isAccept) override;
+    void SendRejoinAcceptance(bool isAccept) override;
 
 private:
     ServerManager& m_server;

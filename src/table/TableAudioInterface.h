@@ -13,6 +13,9 @@ public:
     virtual void StopSounds() = 0; // every sound
     virtual void PlayerTurn() = 0; // vibration and the turn sound
     virtual void OnShow() = 0;
+    virtual void OnGameWin() = 0;
+    virtual void OnGameLose() = 0;
+    virtual void PlayPopUpAlert() = 0;
     virtual void SoundOn() = 0;
     virtual void SoundOff() = 0;
     virtual void setVibrate(bool on) = 0;

@@ -22,6 +22,9 @@ public:
                                    std::function<void(const Response<std::optional<LiveGameModel>>&)> callback) = 0;
     // "SCORE_BOARD" for the table; the reply's packet is handed over as it came.
     virtual void SCORE_BOARD(const QString& tableId, std::function<void(const QByteArray& packet)> callback) = 0;
+    // The answers to a split and a rejoin offer ("SPLIT", "REJOIN_GAME" with "is_accept").
+    virtual void SendSplitAcceptance(bool isAccept) = 0;
+    virtual void SendRejoinAcceptance(bool isAccept) = 0;
 };
 
 } // namespace rummy

@@ -40,6 +40,7 @@ public:
     void SetHandAreaVisible(bool) override {}
     void FlyDiscardToFinishSlot(const CardModel&) override {}
     void SetFinishCardFace(const QString&) override {}
+    void HideFinishCard() override {}
     bool isCardPicked() const override { return handCardCount() == 14; }
     void setIsCardPicked(bool) override {}
     void setIsGameFinish(bool) override {}

@@ -72,6 +72,7 @@ public:
         log.add(QStringLiteral("hand.FlyDiscardToFinishSlot ") + TableText::faceName(card));
     }
     void SetFinishCardFace(const QString& faceName) override { log.add(QStringLiteral("hand.SetFinishCardFace ") + faceName); }
+    void HideFinishCard() override { log.add(QStringLiteral("hand.HideFinishCard")); }
     bool isCardPicked() const override { return picked; }
     void setIsCardPicked(bool p) override { picked = p; }
     void setIsGameFinish(bool f) override { gameFinish = f; }
@@ -109,6 +110,9 @@ public:
     void StopSounds() override { log.add(QStringLiteral("audio.StopSounds")); }
     void PlayerTurn() override { log.add(QStringLiteral("audio.PlayerTurn")); }
     void OnShow() override { log.add(QStringLiteral("audio.OnShow")); }
+    void OnGameWin() override { log.add(QStringLiteral("audio.OnGameWin")); }
+    void OnGameLose() override { log.add(QStringLiteral("audio.OnGameLose")); }
+    void PlayPopUpAlert() override { log.add(QStringLiteral("audio.PlayPopUpAlert")); }
     void SoundOn() override { log.add(QStringLiteral("audio.SoundOn")); }
     void SoundOff() override { log.add(QStringLiteral("audio.SoundOff")); }
     void setVibrate(bool on) override { log.add(QStringLiteral("audio.setVibrate %1").arg(on)); }
@@ -189,6 +193,8 @@ public:
         scoreboard = std::move(cb);
         log.add(QStringLiteral("send SCORE_BOARD ") + tableId);
     }
+    void SendSplitAcceptance(bool a) override { log.add(QStringLiteral("send SPLIT %1").arg(a)); }
+    void SendRejoinAcceptance(bool a) override { log.add(QStringLiteral("send REJOIN_GAME %1").arg(a)); }
 };
 
 } // namespace rummy::test

@@ -40,7 +40,8 @@ Item {
                 spacing: 14
                 Rectangle {
                     objectName: "PlayerAvatar"
-                    width: 64; height: 64; radius: 32
+                    // Square pictures: a rounded square frames them without clipping.
+                    width: 64; height: 64; radius: 14
                     color: Theme.feltDeep
                     border.color: Theme.gold
                     border.width: 3

@@ -1,0 +1,71 @@
+// The rejoin offer to an eliminated player: the text, the countdown ring, and
+// Rejoin / No thanks. Draws RejoinGame.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject rejoin: null
+    visible: rejoin ? rejoin.showing : false
+
+    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+    MouseArea { anchors.fill: parent }
+
+    Panel {
+        anchors.centerIn: parent
+        width: 600; height: 270
+        Column {
+            anchors.fill: parent
+            spacing: Theme.gapLarge
+            Row {
+                width: parent.width
+                spacing: Theme.gapLarge
+                Item {
+                    width: 76; height: 76
+                    TurnRing { anchors.fill: parent; fill: root.rejoin ? root.rejoin.fillAmount : 0; color: Theme.gold }
+                    Text {
+                        objectName: "rejoinTimeText"
+                        anchors.centerIn: parent
+                        text: root.rejoin ? root.rejoin.timeCountext : ""
+                        color: Theme.ink
+                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                    }
+                }
+                Column {
+                    width: parent.width - 76 - Theme.gapLarge
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: "Rejoin the game?"
+                        color: Theme.ink
+                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                    }
+                    Text {
+                        objectName: "rejoinMessage"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: root.rejoin ? root.rejoin.messageText : ""
+                        color: Theme.inkSoft
+                        font.family: Theme.family; font.pixelSize: Theme.body
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapLarge
+                PrimaryButton {
+                    objectName: "rejoinRejectBtn"
+                    width: 200
+                    kind: "secondary"
+                    text: "No thanks"
+                    onClicked: root.rejoin.rejectBtn()
+                }
+                PrimaryButton {
+                    objectName: "rejoinAcceptBtn"
+                    width: 200
+                    text: "Rejoin"
+                    onClicked: root.rejoin.acceptBtn()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+// The result panel of a deal over the table: one row per player with the
+// result, the melded hand by groups, the points and the total; the cut joker,
+// the countdown to the next deal, and Leave / Split / Close. In the last-deal
+// view it switches to the game's scoreboard. Draws GameResult.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject result: null
+    property QtObject board: null
+    visible: result ? result.showing : false
+    readonly property bool onScoreboard: result && result.scoreboardSelected && board && board.showing
+    readonly property string jokerRank: {
+        const f = result ? result.cutJokerFace : ""
+        const i = f.lastIndexOf("_")
+        return i > 0 ? f.substring(i + 1) : ""
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
+    MouseArea { anchors.fill: parent } // the table under the panel takes no taps
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: 1180; height: 640
+        radius: Theme.radius
+        color: Theme.paper
+        border.color: Theme.gold
+        border.width: 3
+
+        // Title strip: the view, the table id and deal, the cut joker.
+        Rectangle {
+            id: strip
+            width: parent.width; height: 70
+            radius: Theme.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#3d220d" }
+                GradientStop { position: 1; color: "#1e1005" }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.radius; color: "#1e1005" }
+            Column {
+                anchors.left: parent.left; anchors.leftMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: root.result && root.result.switchGroupVisible ? "Last Deal" : "Deal Result"
+                    color: Theme.gold
+                    font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                }
+                Text {
+                    objectName: "resultTableId"
+                    text: root.result ? "Table " + root.result.tableId : ""
+                    color: Theme.textOnFeltSoft
+                    font.family: Theme.family; font.pixelSize: Theme.caption
+                }
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                visible: root.result ? root.result.switchGroupVisible : false
+                Repeater {
+                    model: [{ name: "lastDealSwitch", label: "Last Deal" }, { name: "scoreboardSwitch", label: "Scoreboard" }]
+                    Rectangle {
+                        objectName: modelData.name
+                        readonly property bool on: index === 1 ? (root.result && root.result.scoreboardSelected)
+                                                               : !(root.result && root.result.scoreboardSelected)
+                        width: 150; height: 40; radius: 20
+                        color: on ? "#2fbf48" : Qt.rgba(1, 1, 1, 0.08)
+                        border.color: Theme.goldDeep
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            color: parent.on ? "#0b2e12" : Theme.textOnFelt
+                            font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: index === 1 ? root.result.scoreboardSwitch() : root.result.lastDealSwitch()
+                        }
+                    }
+                }
+            }
+            Row {
+                anchors.right: closeButton.left; anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+                visible: root.result ? root.result.cutJokerFace.length > 0 : false
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Joker"
+                    color: Theme.textOnFeltSoft
+                    font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                }
+                Card { width: 40; height: 56; face: root.result ? root.result.cutJokerFace : "" }
+            }
+            Rectangle {
+                id: closeButton
+                objectName: "resultCloseBtn"
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44; height: 44; radius: 22
+                color: Theme.felt
+                border.color: Theme.gold; border.width: 2
+                Text { anchors.centerIn: parent; text: "×"; color: Theme.gold; font.pixelSize: 28; font.bold: true }
+                MouseArea { anchors.fill: parent; onClicked: root.result.closeBtn() }
+            }
+        }
+
+        // Column titles and the rows of the deal.
+        Item {
+            id: table
+            visible: !root.onScoreboard
+            x: 24; y: strip.height + 12
+            width: parent.width - 48
+            height: parent.height - strip.height - footer.height - 24
+            readonly property var widths: [200, 130, width - 200 - 130 - 110 - 130, 110, 130]
+            readonly property bool points: root.result ? root.result.pointVariant : true
+
+            Row {
+                id: titles
+                height: 34
+                Repeater {
+                    model: ["Player", "Result", "Cards", "Points", table.points ? "Amount" : "Total Score"]
+                    Text {
+                        width: table.widths[index]
+                        height: titles.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: index >= 3 ? Text.AlignRight : Text.AlignLeft
+                        text: modelData
+                        color: Theme.inkSoft
+                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                        font.capitalization: Font.AllUppercase
+                    }
+                }
+            }
+            Column {
+                y: titles.height
+                width: parent.width
+                spacing: 6
+                Repeater {
+                    model: root.result ? root.result.rows : []
+                    Rectangle {
+                        objectName: "resultRow" + index
+                        width: table.width; height: 72
+                        radius: Theme.radiusSmall
+                        color: modelData.own ? "#fdf0c8" : (index % 2 === 0 ? "#f7eedb" : "#fbf5e8")
+                        border.color: modelData.result === "Won" ? Theme.success : "transparent"
+                        border.width: 2
+                        Row {
+                            anchors.fill: parent
+                            Text {
+                                width: table.widths[0]; height: parent.height
+                                leftPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.name
+                                elide: Text.ElideRight
+                                color: Theme.ink
+                                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                            }
+                            Item {
+                                width: table.widths[1]; height: parent.height
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: word.implicitWidth + 20; height: 28; radius: 14
+                                    color: modelData.result === "Won" ? Theme.success
+                                         : modelData.result === "Lost" ? "#9e8e7a" : Theme.ruby
+                                    Text {
+                                        id: word
+                                        anchors.centerIn: parent
+                                        text: modelData.result
+                                        color: "white"
+                                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                                    }
+                                }
+                            }
+                            Item {
+                                width: table.widths[2]; height: parent.height
+                                clip: true
+                                ResultCards {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    groups: modelData.groups
+                                    jokerRank: root.jokerRank
+                                    cardWidth: 36
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: modelData.meldsMissing && modelData.groups.length === 0
+                                    text: modelData.result === "Dropped" || modelData.result === "Middle Drop"
+                                          ? "Cards not shown" : "Waiting for melds…"
+                                    color: Theme.inkSoft
+                                    font.family: Theme.family; font.pixelSize: Theme.body; font.italic: true
+                                }
+                            }
+                            Text {
+                                width: table.widths[3]; height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignRight
+                                text: modelData.points
+                                color: Theme.ink
+                                font.family: Theme.family; font.pixelSize: Theme.heading
+                            }
+                            Text {
+                                width: table.widths[4]; height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignRight
+                                text: modelData.total
+                                color: Theme.ink
+                                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            visible: root.onScoreboard
+            x: 24; y: strip.height + 16
+            width: parent.width - 48
+            height: parent.height - strip.height - footer.height - 28
+            contentWidth: grid.width; contentHeight: grid.height
+            clip: true
+            ScoreboardGrid { id: grid; board: root.board }
+        }
+
+        // The countdown and the buttons.
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width; height: 86
+            Rectangle { width: parent.width - 48; x: 24; height: 1; color: Theme.paperEdge }
+            Text {
+                objectName: "nextGameInfo"
+                anchors.left: parent.left; anchors.leftMargin: 28
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.result ? root.result.nextGameInfoVisible : false
+                text: root.result ? root.result.nextGameInfo : ""
+                color: Theme.ink
+                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+            }
+            Row {
+                anchors.right: parent.right; anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                PrimaryButton {
+                    objectName: "resultLeaveBtn"
+                    width: 170
+                    kind: "danger"
+                    text: "Leave Table"
+                    onClicked: root.result.leaveBtn()
+                }
+                PrimaryButton {
+                    objectName: "resultSplitBtn"
+                    visible: root.result ? root.result.splitBtnVisible : false
+                    width: 170
+                    kind: "secondary"
+                    text: "Don't Split"
+                    onClicked: root.result.splitBtn()
+                }
+                PrimaryButton {
+                    objectName: "resultContinueBtn"
+                    width: 170
+                    text: "Close"
+                    onClicked: root.result.closeBtn()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "table/RejoinGame.h"
+
+#include "platform/FrameLoop.h"
+#include "table/GameTableEventHandler.h"
+#include "table/TableRequests.h"
+
+#include <algorithm>
+
+namespace rummy {
+
+RejoinGame::RejoinGame(FrameLoop& loop, QObject* parent)
+    : TableBaseView(parent)
+    , m_loop(loop)
+{
+}
+
+void RejoinGame::SetRejoinDetails(const Response<RejoinModel>& response)
+{
+    m_showing = true;
+    m_message = response.message;
+    if (response.data.time <= 0) {
+        hide();
+        return;
+    }
+    m_counter = 0;
+    m_fill = 0;
+    m_time = response.data.time;
+    m_rejoinTimerTask.stop();
+    m_ringTask.stop();
+    m_isCounterStart = false;
+    m_rejoinTimerTask = ScopedTask(m_loop.start(countdown()));
+    m_ringTask = ScopedTask(m_loop.start(ring()));
+    emit fillChanged();
+    emit changed();
+}
+
+Task RejoinGame::countdown()
+{
+    for (;;) {
+        if (m_isCounterStart)
+            co_return;
+        m_timeText = QString::number(m_time - m_counter);
+        emit changed();
+        co_await seconds(1);
+        if (m_counter >= m_time) {
+            m_isCounterStart = true;
+            hide();
+        }
+        ++m_counter;
+    }
+}
+
+Task RejoinGame::ring()
+{
+    while (!m_isCounterStart) {
+        const double dt = co_await nextFrame();
+        m_fill = std::min(1.0, m_fill + dt / m_time);
+        emit fillChanged();
+    }
+}
+
+void RejoinGame::hide()
+{
+    if (!m_showing)
+        return;
+    m_showing = false;
+    emit changed();
+}
+
+void RejoinGame::acceptBtn() { answer(true); }
+
+void RejoinGame::rejectBtn() { answer(false); }
+
+void RejoinGame::answer(bool accept)
+{
+    hide();
+    if (gameTableEventHandler && gameTableEventHandler->requests())
+        gameTableEventHandler->requests()->SendRejoinAcceptance(accept);
+}
+
+} // namespace rummy

@@ -1,0 +1,54 @@
+#pragma once
+// The rejoin offer to an eliminated Pool player: the text, a countdown with its
+// ring, accept and reject. An offer with no time left closes the panel; when the
+// time runs out it closes without an answer.
+#include "foundation/Response.h"
+#include "platform/Task.h"
+#include "table/RejoinModel.h"
+#include "table/TableBaseView.h"
+
+namespace rummy {
+
+class FrameLoop;
+
+class RejoinGame : public TableBaseView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool showing READ showing NOTIFY changed)
+    Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
+    Q_PROPERTY(QString timeCountext READ timeCountext NOTIFY changed)
+    Q_PROPERTY(double fillAmount READ fillAmount NOTIFY fillChanged)
+
+public:
+    explicit RejoinGame(FrameLoop& loop, QObject* parent = nullptr);
+
+    bool showing() const { return m_showing; }
+    QString messageText() const { return m_message; }
+    QString timeCountext() const { return m_timeText; }
+    double fillAmount() const { return m_fill; }
+
+    void SetRejoinDetails(const Response<RejoinModel>& response);
+    void hide();
+    Q_INVOKABLE void acceptBtn();
+    Q_INVOKABLE void rejectBtn();
+
+signals:
+    void changed();
+    void fillChanged();
+
+private:
+    void answer(bool accept);
+    Task countdown();
+    Task ring();
+
+    FrameLoop& m_loop;
+    QString m_message, m_timeText;
+    double m_fill = 0;
+    bool m_showing = false;
+    bool m_isCounterStart = true;
+    int m_time = 0;
+    int m_counter = 0;
+    ScopedTask m_rejoinTimerTask, m_ringTask;
+};
+
+} // namespace rummy

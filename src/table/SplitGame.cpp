@@ -1,0 +1,119 @@
+#include "table/SplitGame.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/Constants.h"
+#include "platform/FrameLoop.h"
+#include "table/GameTableEventHandler.h"
+#include "table/TableRequests.h"
+#include "table/TableText.h"
+
+namespace rummy {
+
+SplitGame::SplitGame(FrameLoop& loop, QObject* parent)
+    : TableBaseView(parent)
+    , m_loop(loop)
+{
+}
+
+QVariantList SplitGame::rowsForView() const
+{
+    QVariantList out;
+    for (const SplitRow& r : m_rows)
+        out << QVariantMap{{QStringLiteral("playerName"), r.playerName},
+                           {QStringLiteral("playerTotalScore"), r.playerTotalScore},
+                           {QStringLiteral("winningAmountValueAfterSplit"), r.winningAmountValueAfterSplit},
+                           {QStringLiteral("splitChoice"), r.splitChoice}};
+    return out;
+}
+
+void SplitGame::SetSplitDetails(const Response<SplitModel>& response)
+{
+    m_showing = true;
+    m_message = response.message;
+    if (!response.data.splits.isEmpty())
+        SetRowInfo(response.data.splits);
+    if (!m_timerRunning) {
+        m_timerRunning = true;
+        m_time = response.data.time;
+        m_timerTask = ScopedTask(m_loop.start(countdown()));
+        m_ringTask = ScopedTask(m_loop.start(ring()));
+    }
+    emit changed();
+}
+
+void SplitGame::SetRowInfo(const QList<Splits>& splits)
+{
+    const auto answer = [](const Splits& s) { return s.accepted ? QStringLiteral("Accepted") : QStringLiteral("Waiting"); };
+    const bool cash = CacheMemory::GameType == Constants::GAME_TYPE::CASH;
+    for (const Splits& s : splits) {
+        if (m_rows.size() >= splits.size())
+            break;
+        const QString amount = TableText::plainNumber(s.amount);
+        m_rows << SplitRow{s.unique_name, s.score, cash ? QStringLiteral("₹") + amount : amount + QStringLiteral(" chips"),
+                           answer(s)};
+    }
+    for (const Splits& s : splits)
+        for (SplitRow& row : m_rows)
+            if (row.playerName == s.unique_name)
+                row.splitChoice = answer(s);
+}
+
+Task SplitGame::countdown()
+{
+    m_isCounterStart = false;
+    m_counter = 0;
+    for (;;) {
+        if (m_isCounterStart)
+            co_return;
+        const int left = m_time - m_counter;
+        m_timeText = QString::number(left);
+        emit changed();
+        co_await seconds(1);
+        if (m_counter >= m_time || left <= 0) {
+            ResetSplitRows();
+            co_return;
+        }
+        ++m_counter;
+    }
+}
+
+Task SplitGame::ring()
+{
+    while (!m_isCounterStart) {
+        const double dt = co_await nextFrame();
+        if (m_isCounterStart)
+            break;
+        m_fill = m_time > 0 ? std::min(1.0, m_fill + dt / m_time) : 1.0;
+        emit fillChanged();
+        if (m_fill >= 1.0)
+            m_isCounterStart = true;
+    }
+}
+
+void SplitGame::ResetSplitRows()
+{
+    m_isCounterStart = true;
+    m_rows.clear();
+    m_confirmVisible = true;
+    m_timeText = QStringLiteral("0");
+    if (m_timerRunning) {
+        m_timerRunning = false;
+        m_fill = 0;
+        m_counter = 0;
+        emit fillChanged();
+        m_timerTask.stop();
+        m_ringTask.stop();
+    }
+    m_showing = false;
+    emit changed();
+}
+
+void SplitGame::confirmButton()
+{
+    m_confirmVisible = false;
+    emit changed();
+    if (gameTableEventHandler && gameTableEventHandler->requests())
+        gameTableEventHandler->requests()->SendSplitAcceptance(true);
+}
+
+} // namespace rummy
