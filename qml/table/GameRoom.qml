@@ -15,6 +15,8 @@ Item {
     property string cutJokerFace: ""
     property string finishFace: ""
     property bool decksVisible: true
+    // The end-of-deal panels, drawn on top when given (a live room draws them over its hand).
+    property QtObject results: null
     width: 1280
     height: 720
 
@@ -172,5 +174,11 @@ Item {
         x: room.width - width - 16
         y: 62
         menu: room.header ? room.header.gameSettingMenu : null
+    }
+
+    ResultLayer {
+        anchors.fill: parent
+        visible: room.results !== null
+        results: room.results
     }
 }

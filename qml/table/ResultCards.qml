@@ -7,12 +7,12 @@ Row {
     property var groups: []
     property string jokerRank: ""
     property real cardWidth: 36
-    spacing: 12
+    spacing: 10
 
     Repeater {
         model: cards.groups
         Row {
-            spacing: -cards.cardWidth * 0.55
+            spacing: -cards.cardWidth * 0.5
             Repeater {
                 model: modelData
                 Card {

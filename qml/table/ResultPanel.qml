@@ -23,7 +23,9 @@ Item {
     Rectangle {
         id: card
         anchors.centerIn: parent
-        width: 1180; height: 640
+        readonly property int rowCount: root.result ? root.result.rows.length : 0
+        width: 1180
+        height: root.onScoreboard ? 640 : Math.min(640, 70 + 12 + 34 + Math.max(2, rowCount) * 78 + 86 + 24)
         radius: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
@@ -142,6 +144,7 @@ Item {
                     Rectangle {
                         objectName: "resultRow" + index
                         width: table.width; height: 72
+                        clip: true
                         radius: Theme.radiusSmall
                         color: modelData.own ? "#fdf0c8" : (index % 2 === 0 ? "#f7eedb" : "#fbf5e8")
                         border.color: modelData.result === "Won" ? Theme.success : "transparent"
@@ -180,7 +183,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     groups: modelData.groups
                                     jokerRank: root.jokerRank
-                                    cardWidth: 36
+                                    cardWidth: 42
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter

@@ -89,6 +89,7 @@ TableScene::TableScene(FrameLoop& loop, const QString& fixtureFile, QObject* par
     m_table = std::make_unique<GameTableEventHandler>(loop);
     m_hand = std::make_unique<SnapshotHand>(*m_table);
     m_table->setGamePlayManager(m_hand.get());
+    m_results = std::make_unique<ResultPanels>(loop, *m_table);
     load(fixtureFile);
 }
 
@@ -106,12 +107,14 @@ SceneSetup TableScene::scene(SceneContext& context)
         {QStringLiteral("cutJokerFace"), scene->cutJokerFace()},
         {QStringLiteral("finishFace"), scene->finishFace()},
         {QStringLiteral("decksVisible"), scene->decksVisible()},
+        {QStringLiteral("results"), QVariant::fromValue<QObject*>(scene->m_results.get())},
     };
     return setup;
 }
 
 TableScene::~TableScene()
 {
+    m_results.reset();
     m_table.reset();
     UiServices::setInstance(m_previousUi);
     // A preview runs on its own: nothing else of the process stores settings meanwhile.

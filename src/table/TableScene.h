@@ -6,6 +6,7 @@
 // never touches the user's stored settings.
 #include "platform/SceneSetup.h"
 #include "table/GameTableEventHandler.h"
+#include "table/ResultPanels.h"
 #include "table/TableLayout.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ public:
 
     QObject* table() const { return m_table.get(); }
     QObject* layout() const { return m_layout; }
+    ResultPanels* results() const { return m_results.get(); }
     QVariantList handGroups() const { return m_handGroups; }
     QString openDeckFace() const { return m_openDeck; }
     QString cutJokerFace() const { return m_cutJoker; }
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<UiServices> m_ui;
     UiServices* m_previousUi;
     std::unique_ptr<GameTableEventHandler> m_table;
+    std::unique_ptr<ResultPanels> m_results;
     std::unique_ptr<GamePlayManagerInterface> m_hand;
     TableLayout* m_layout;
     QString m_error;

@@ -88,6 +88,19 @@ TEST_F(LobbyGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
     EXPECT_EQ(dealt->gameModel.number_of_players_per_table, 2);
     EXPECT_EQ(client().table().tableHeader()->gameType(), QStringLiteral("Points(2)"));
 
+    // Every deal ends on the result panel: one row per player, the own one among them.
+    QList<QStringList> resultNames;
+    GameResult& result = client().results().result();
+    QObject::connect(&result, &GameResult::changed, &result, [&] {
+        if (!result.showing() || result.rows().isEmpty())
+            return;
+        QStringList names;
+        for (const GameResult::Row& r : result.rows())
+            names << r.name;
+        if (resultNames.isEmpty() || resultNames.last() != names)
+            resultNames << names;
+    });
+
     // A bot may drop before the player's first turn; such a deal is played
     // again, and the test goes on with the first deal the player took part in.
     int turns = 0;
@@ -99,6 +112,9 @@ TEST_F(LobbyGame, GuestPlaysAWholePracticeGameAgainstABotAndPlaysAgain)
         EXPECT_EQ(session->gameOver().gamesFinished(), deal);
     }
     EXPECT_GE(turns, 1) << "the player picked and discarded in a whole deal";
+    ASSERT_FALSE(resultNames.isEmpty()) << "no result panel was shown";
+    EXPECT_EQ(resultNames.last().size(), 2);
+    EXPECT_TRUE(resultNames.last().contains(lobby().usernameText())) << resultNames.last().join(',').toStdString();
     EXPECT_TRUE(lobby().lastResult().contains(QStringLiteral("won"))) << lobby().lastResult().toStdString();
     EXPECT_TRUE(lobby().lastResult().contains(QStringLiteral("Your points: "))) << lobby().lastResult().toStdString();
     EXPECT_FALSE(ui().isScreenShowing(Screens::loginView)) << "the sign-in screen went with the hand-over";

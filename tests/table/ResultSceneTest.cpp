@@ -1,0 +1,117 @@
+// The end-of-deal panels drawn over the game room from the result snapshot: the
+// deal result, the scoreboard, a split offer, a rejoin offer and the winner
+// pop-up, each without a QML warning. Pictures land in <build>/screenshots/.
+#include "TableFixture.h"
+#include "platform/QmlImports.h"
+#include "table/TableScene.h"
+
+#include <QDir>
+#include <QQuickView>
+
+using namespace rummy;
+using namespace rummy::test;
+
+namespace {
+
+QStringList* g_warnings = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (g_warnings && type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings->append(text);
+}
+
+class ResultSceneTest : public ::testing::Test
+{
+protected:
+    ManualFrames frames;
+    QStringList warnings;
+    QtMessageHandler previous = nullptr;
+    std::unique_ptr<TableScene> scene;
+    std::unique_ptr<QQuickView> view;
+
+    void SetUp() override
+    {
+        g_warnings = &warnings;
+        previous = qInstallMessageHandler(capture);
+        scene = std::make_unique<TableScene>(frames.loop,
+                                             QStringLiteral(RUMMY_SOURCE_DIR "/tests/fixtures/table/result.json"));
+        ASSERT_TRUE(scene->error().isEmpty()) << scene->error().toStdString();
+        view = std::make_unique<QQuickView>();
+        addQmlImportPaths(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1280, 720);
+        view->setInitialProperties({{QStringLiteral("table"), QVariant::fromValue(scene->table())},
+                                    {QStringLiteral("layout"), QVariant::fromValue(scene->layout())},
+                                    {QStringLiteral("results"), QVariant::fromValue<QObject*>(scene->results())}});
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Table/GameRoom.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        frames.advance(0.5);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        scene.reset();
+        qInstallMessageHandler(previous);
+        g_warnings = nullptr;
+    }
+
+    GameTableEventHandler& table() { return *static_cast<GameTableEventHandler*>(scene->table()); }
+    void shoot(const QString& name)
+    {
+        const QImage image = view->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString dir = QStringLiteral(RUMMY_BINARY_DIR) + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(image.save(dir + "/" + name, "PNG"));
+    }
+    void offer(bool split, const QJsonObject& data, const QString& message)
+    {
+        const QByteArray packet = QJsonDocument(QJsonObject{{"status", "valid"}, {"message", message}, {"data", data}})
+                                      .toJson(QJsonDocument::Compact);
+        split ? table().onSplitPacket(packet) : table().onRejoinPacket(packet);
+    }
+};
+
+TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
+{
+    ResultPanels& panels = *scene->results();
+    ASSERT_TRUE(panels.result().showing());
+    shoot(QStringLiteral("result-pool.png"));
+
+    ScoreboardModel board;
+    board.userNameList = {"player0", "player1"};
+    board.userTotalScoreList = {"12", "61"};
+    board.scoreRows = {ScoreRow{{"0", "27"}}, ScoreRow{{"12", "34"}}};
+    panels.SetSwitchGroupVisible(true);
+    panels.result().scoreboardSwitch();
+    panels.ShowScoreboard(board);
+    frames.advance(0.1);
+    shoot(QStringLiteral("result-scoreboard.png"));
+    panels.result().lastDealSwitch();
+    panels.SetSwitchGroupVisible(false);
+
+    QJsonArray rows;
+    rows << QJsonObject{{"unique_name", "player0"}, {"score", "12"}, {"amount", 95.0}, {"accepted", true}}
+         << QJsonObject{{"unique_name", "player1"}, {"score", "61"}, {"amount", 65.0}, {"accepted", false}};
+    offer(true, QJsonObject{{"time", 15}, {"splits", rows}}, "Player0 wants to split the prize. Do you agree?");
+    frames.advance(1.2);
+    EXPECT_TRUE(panels.split().showing());
+    shoot(QStringLiteral("result-split.png"));
+    panels.ResetSplitRows();
+
+    offer(false, QJsonObject{{"time", 20}}, "You are out of the game. Rejoin with 101 points for 50 chips?");
+    frames.advance(1.2);
+    EXPECT_TRUE(panels.rejoin().showing());
+    shoot(QStringLiteral("result-rejoin.png"));
+    panels.rejoin().rejectBtn();
+
+    panels.HideResult();
+    panels.ShowWinnerPopup("Congratulations! You won 190 chips", "Pool 101 · 2 players", "100", [] {});
+    frames.advance(0.6);
+    shoot(QStringLiteral("result-winner.png"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
