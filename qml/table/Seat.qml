@@ -46,8 +46,10 @@ Item {
     Rectangle {
         id: statusBox
         visible: root.seat ? root.seat.statusBoxVisible : false
+        // On the avatar's rim, so the letter stays readable.
         anchors.horizontalCenter: avatar.horizontalCenter
-        anchors.verticalCenter: avatar.verticalCenter
+        anchors.verticalCenter: avatar.top
+        z: 1
         width: statusText.implicitWidth + 16
         height: 26
         radius: 6

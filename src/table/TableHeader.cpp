@@ -52,22 +52,23 @@ void TableHeader::SetTableHeader()
         ? game.game_sub_type + QLatin1Char('-') + game.pool_game_type + players
         : game.game_sub_type + players;
 
-    if (const PlayerModel* own = s->GetPlayer(ownToken())) {
+    // Before the deal the own player sits in a chair but not yet in the game.
+    const PlayerModel* own = s->GetPlayer(ownToken());
+    if (!own || !own->userModel)
+        own = s->GetPlayerFromChair(ownToken());
+    if (own && own->userModel) {
         const Wallet wallet = own->userModel->wallet;
         m_wallet = cash ? amount(wallet.cash, true) : QString::number(wallet.chips);
         m_walletV2 = m_wallet;
     } else {
         m_wallet = kWaiting;
     }
+    // The running game's details, else the table's own: both are known once seated.
     const LiveGameModel* live = liveGame();
-    if (live && live->gameDetail) {
-        m_prize = amount(live->gameDetail->prize_after_deduction, cash);
-        const auto fee = Money::parse(live->gameDetail->entry_fee);
-        m_entryFees = QStringLiteral("Bet : ") + (fee ? QString::number(*fee, 'f', 2) : live->gameDetail->entry_fee);
-    } else {
-        m_prize = kWaiting;
-        m_entryFees = kWaiting;
-    }
+    const GameListModel& detail = live && live->gameDetail ? *live->gameDetail : game;
+    m_prize = amount(detail.prize_after_deduction, cash);
+    const auto fee = Money::parse(detail.entry_fee);
+    m_entryFees = QStringLiteral("Bet : ") + (fee ? QString::number(*fee, 'f', 2) : detail.entry_fee);
     if (CacheMemory::userModel)
         m_walletV2 = TableText::plainNumber(CacheMemory::userModel->wallet.cash);
     emit changed();

@@ -19,9 +19,10 @@ TEST_F(HeaderTossTest, CashPoolHeaderWhileWaiting)
     EXPECT_EQ(h->gameType(), QStringLiteral("Pool-101(2)"));
     EXPECT_FALSE(h->chipsImage());
     EXPECT_TRUE(h->prizeMoneyVisible());
-    EXPECT_EQ(h->walletAmount(), QStringLiteral("Waiting..."));
-    EXPECT_EQ(h->prize(), QStringLiteral("Waiting..."));
-    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Waiting..."));
+    // Seated but not dealt in yet: the chair's wallet and the table's own fee and prize.
+    EXPECT_EQ(h->walletAmount(), QStringLiteral("250.50"));
+    EXPECT_EQ(h->prize(), QStringLiteral("90.00"));
+    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Bet : 50.00"));
     EXPECT_EQ(h->walletAmountV2(), QStringLiteral("1520.75"));
     EXPECT_FALSE(ui.showing.contains(Screens::lobbyView)); // header shown over the room hides the lobby
 
