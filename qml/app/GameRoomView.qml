@@ -1,4 +1,6 @@
-// The game room screen: the table and, over it, the live hand. Draws GameRoomScreen.
+// The game room screen: the table and, over it, the live hand and the result
+// panels, laid out at 1280 × 720 and scaled as one to fit the window; the wood
+// around the table fills whatever the window has to spare. Draws GameRoomScreen.
 import QtQuick
 import Rummy.Table
 import Rummy.Hand
@@ -6,21 +8,39 @@ import Rummy.Hand
 Item {
     id: root
     property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
 
-    GameRoom {
-        id: room
+    Rectangle {
         anchors.fill: parent
-        table: root.screen ? root.screen.table : null
-        layout: root.screen ? root.screen.layout : null
-        hand: root.screen ? root.screen.hand : null
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#3e2723" }
+            GradientStop { position: 1; color: "#1b0f0b" }
+        }
     }
-    HandView {
-        anchors.fill: parent
-        manager: root.screen ? root.screen.hand : null
-        animations: root.screen ? root.screen.animations : null
-        drawsDecks: false
-        openDeckTarget: room.openDeckItem
-        finishTarget: room.finishSlotItem
+
+    Item {
+        id: stage
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2
+        y: (root.height - height * scale) / 2
+
+        GameRoom {
+            id: room
+            anchors.fill: parent
+            table: root.screen ? root.screen.table : null
+            layout: root.screen ? root.screen.layout : null
+            hand: root.screen ? root.screen.hand : null
+        }
+        HandView {
+            anchors.fill: parent
+            manager: root.screen ? root.screen.hand : null
+            animations: root.screen ? root.screen.animations : null
+            drawsDecks: false
+            openDeckTarget: room.openDeckItem
+            finishTarget: room.finishSlotItem
+        }
     }
     ResultLayer {
         anchors.fill: parent

@@ -4,6 +4,7 @@ import QtQuick
 
 Item {
     id: cell
+    objectName: "handCard"
     property QtObject card: null
     property QtObject manager: null
     property Item sceneRoot: null

@@ -21,6 +21,7 @@ Item {
 
     Item {
         id: closedDeck
+        objectName: "closedDeck"
         x: 40
         y: 14
         width: 88
@@ -41,6 +42,7 @@ Item {
     }
     Card {
         id: openDeck
+        objectName: "openDeck"
         x: 200
         y: 14
         width: 88
@@ -59,6 +61,7 @@ Item {
     }
     Item {
         id: finishSlot
+        objectName: "finishSlot"
         x: 316
         y: 14
         width: 88

@@ -99,6 +99,7 @@ Item {
         onXChanged: report()
         onYChanged: report()
         Component.onCompleted: report()
+        Connections { target: room; function onLayoutChanged() { decks.report() } }
     }
 
     MessageLine {
@@ -112,6 +113,7 @@ Item {
         model: 6
         Seat {
             required property int index
+            objectName: "seat" + index
             slot: index
             seat: room.holder ? room.holder.players[index] : null
             x: room.seatCentres[index].x - width / 2
@@ -123,6 +125,8 @@ Item {
             onXChanged: report()
             onYChanged: report()
             Component.onCompleted: report()
+            // The registry may arrive after the seats are made.
+            Connections { target: room; function onLayoutChanged() { report() } }
         }
     }
 

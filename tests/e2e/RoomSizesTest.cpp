@@ -1,0 +1,124 @@
+// The game room at the window sizes players bring (a 16:9 desktop, a 20:9 phone,
+// a 4:3 tablet, a small window): seats, decks, the Finish slot and the hand
+// all inside the window and apart from each other, and a turn played with the
+// mouse alone (a tap on the closed deck, a drag of a card onto the open deck)
+// landing as a discard at each size. Pictures land in <build>/screenshots/.
+#include "tests/e2e/WindowRun.h"
+
+using namespace rummy;
+
+namespace {
+
+class RoomSizes : public test::WindowRun
+{
+protected:
+    GamePlayManager& hand() { return client().hand(); }
+
+    QRectF drawn(QQuickItem* item) const
+    {
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->mapToScene(QPointF(item->width(), item->height())));
+    }
+    QList<QQuickItem*> all(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        collect(view->contentItem(), name, found);
+        return found;
+    }
+    QPoint centre(QQuickItem* item) const { return drawn(item).center().toPoint(); }
+
+    void resizeTo(QSize size)
+    {
+        view->resize(size);
+        QTest::qWait(50);
+        frames.advance(0.3);
+        draw();
+    }
+
+    // Everything of the room inside the window; hand cards clear of every seat.
+    void expectLaidOut(QSize size)
+    {
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        QList<QRectF> seats;
+        for (int slot = 0; slot < 6; ++slot)
+            for (QQuickItem* seat : all(QStringLiteral("seat%1").arg(slot))) {
+                EXPECT_TRUE(window.contains(drawn(seat))) << seat->objectName().toStdString();
+                seats << drawn(seat);
+            }
+        EXPECT_EQ(seats.size(), 2) << "both seats of a table for two";
+        for (const char* name : {"closedDeck", "openDeck", "finishSlot"}) {
+            QQuickItem* item = test::findItem(view.get(), QString::fromLatin1(name));
+            ASSERT_TRUE(item) << name;
+            EXPECT_TRUE(window.contains(drawn(item))) << name;
+        }
+        const QList<QQuickItem*> cards = all(QStringLiteral("handCard"));
+        EXPECT_GE(cards.size(), 13);
+        for (QQuickItem* card : cards) {
+            EXPECT_TRUE(window.contains(drawn(card))) << "a hand card outside the window";
+            for (const QRectF& seat : seats)
+                EXPECT_FALSE(drawn(card).intersects(seat)) << "a hand card over a seat";
+        }
+    }
+
+    // Own turn: the closed deck tapped, the last card dragged onto the open deck.
+    void playTurnWithTheMouse()
+    {
+        ASSERT_TRUE(pump([&] { return hand().isOwnTurn() && hand().animationFinished(); }, 30000)) << why();
+        draw();
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(test::findItem(view.get(), "closedDeck")));
+        ASSERT_TRUE(pump([&] { return hand().handCardCount() == 14 && hand().animationFinished(); })) << why();
+        frames.advance(0.5);
+        draw();
+        QList<QQuickItem*> cards = all(QStringLiteral("handCard"));
+        ASSERT_FALSE(cards.isEmpty());
+        QQuickItem* card = cards.last();
+        const QPoint from = centre(card);
+        const QPoint to = centre(test::findItem(view.get(), "openDeck"));
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(view.get(), from + (to - from) * i / 10);
+            frames.step();
+        }
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, to);
+        ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; })) << "the drop did not discard: " << why();
+        // Every flight lands where it was going and no card is left floating.
+        EXPECT_TRUE(pump([&] {
+            for (const char* f : {"cardForAnimation", "closedDeckCard"})
+                if (hand().property(f).value<QObject*>()->property("visible").toBool())
+                    return false;
+            return true;
+        }, 5000)) << "a flying card stayed on screen";
+    }
+};
+
+TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
+{
+    ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+    session->start();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+        << why();
+    frames.advance(0.5);
+    ASSERT_TRUE(click(QStringLiteral("guestBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); })) << why();
+    ASSERT_TRUE(playPracticePointsForTwo()) << why();
+    ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13 && hand().animationFinished(); }, 40000)) << why();
+
+    struct Size { QSize size; const char* picture; };
+    const Size sizes[] = {{{1280, 720}, "room-1280x720.png"},
+                          {{2400, 1080}, "room-2400x1080.png"},
+                          {{1024, 768}, "room-1024x768.png"},
+                          {{800, 400}, "room-800x400.png"}};
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.picture);
+        resizeTo(s.size);
+        if (!seated())
+            break; // the bot may end the deal: what was laid out so far was checked
+        expectLaidOut(s.size);
+        shoot(QString::fromLatin1(s.picture));
+        playTurnWithTheMouse();
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString();
+}
+
+} // namespace
