@@ -429,6 +429,18 @@ Task GamePlayManager::openDeckRefresh()
 
 void GamePlayManager::ResetGameplay()
 {
+    // Nothing of the last deal runs on: no declare countdown, meld panel or card in flight.
+    m_declare.stop();
+    m_openDeckTask.stop();
+    m_lastCardCheck.stop();
+    meldCardRequest = true;
+    setMeldButton(false);
+    if (meldPanel)
+        meldPanel->hide();
+    if (gameTableEventHandler)
+        gameTableEventHandler->messageInfo()->DeclareButton(false);
+    for (CardSlideAnim* flight : {&m_cardForAnimation, &m_finishCard, &m_closedDeckCard})
+        flight->setVisible(false);
     ClearList();
     SetAllDeck(false);
 }

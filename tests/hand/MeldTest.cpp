@@ -53,6 +53,19 @@ TEST_F(DeclareTest, DeclareButtonAtTenSubmitsAtOnceAndStops)
     EXPECT_EQ(requests.count(QStringLiteral("REQUEST_MELD_CARD")), 1);
 }
 
+TEST_F(DeclareTest, LeavingMidDeclareEndsTheCountdownWithTheTable)
+{
+    hand->UpdateTimer();
+    frames.advance(5.0);
+    ASSERT_TRUE(hand->declareCountdownRunning());
+    table->LeaveTable();
+    EXPECT_FALSE(hand->declareCountdownRunning());
+    EXPECT_FALSE(table->messageInfo()->isDeclareButtonVisible());
+    frames.advance(30.0);
+    EXPECT_EQ(requests.count(QStringLiteral("REQUEST_MELD_CARD")), 0) << "no melds of an empty hand sent later";
+    EXPECT_EQ(line(), QStringLiteral("<hidden>"));
+}
+
 TEST_F(DeclareTest, SeventhSlotCardsJoinGroupFive)
 {
     // Seven slots: split the hand by hand-made groups.
