@@ -46,4 +46,31 @@ Item {
         anchors.fill: parent
         results: root.screen ? root.screen.results : null
     }
+
+    // The link to the game server is down: say so and keep taps off the table.
+    Item {
+        objectName: "connectionNotice"
+        anchors.fill: parent
+        visible: root.screen && root.screen.connection ? root.screen.connection.showing : false
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.55) }
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: noticeText.implicitWidth + 64 * root.unit
+            height: 72 * root.unit
+            radius: height / 2
+            color: "#1e1005"
+            border.color: "#f6c343"
+            border.width: 2
+            Text {
+                id: noticeText
+                anchors.centerIn: parent
+                text: root.screen && root.screen.connection ? root.screen.connection.text : ""
+                color: "#f7f3e8"
+                font.family: "DejaVu Sans"
+                font.pixelSize: Math.max(14, 28 * root.unit)
+                font.bold: true
+            }
+        }
+    }
 }

@@ -16,5 +16,6 @@ QObject* GameRoomScreen::layout() const { return &m_client.layout(); }
 QObject* GameRoomScreen::hand() const { return &m_client.hand(); }
 QObject* GameRoomScreen::animations() const { return &m_client.animations(); }
 QObject* GameRoomScreen::results() const { return &m_client.results(); }
+QObject* GameRoomScreen::connection() const { return &m_client.connectionNotice(); }
 
 } // namespace rummy

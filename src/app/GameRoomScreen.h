@@ -15,6 +15,7 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* hand READ hand CONSTANT)
     Q_PROPERTY(QObject* animations READ animations CONSTANT)
     Q_PROPERTY(QObject* results READ results CONSTANT)
+    Q_PROPERTY(QObject* connection READ connection CONSTANT)
 
 public:
     explicit GameRoomScreen(LiveClient& client, QObject* parent = nullptr);
@@ -24,6 +25,7 @@ public:
     QObject* hand() const;
     QObject* animations() const;
     QObject* results() const;
+    QObject* connection() const;
 
 private:
     LiveClient& m_client;

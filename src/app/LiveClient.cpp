@@ -42,6 +42,7 @@ LiveClient::~LiveClient()
     m_table.setGamePlayManager(nullptr);
     m_table.setAnimationController(nullptr);
     m_hand.resultHooks = {};
+    m_connectionNotice.reset();
     m_results.reset();
     m_hand.setAnimationController(nullptr);
     m_hand.gameTableEventHandler = nullptr;
@@ -90,6 +91,9 @@ void LiveClient::wireGameRoom()
     m_hand.resultHooks.shownOrVisible = [&result] { return result.isShowResult || result.showing(); };
     m_hand.resultHooks.timeAfterCloseResultPanel = [&result] { return result.timeAfterCloseResultPanel; };
     m_hand.resultHooks.markShown = [&result] { result.isShowResult = true; };
+    m_connectionNotice = std::make_unique<ConnectionNotice>(
+        m_loop, m_table, [this] { return m_server.isConnected(); },
+        [this] { return m_ui.isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); });
     // Back in front: the table catches up; quitting leaves the table first.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -13,6 +13,7 @@
 #include "shell/LocationManager.h"
 #include "shell/UIManager.h"
 #include "table/GameTableEventHandler.h"
+#include "table/ConnectionNotice.h"
 #include "table/ResultPanels.h"
 #include "table/TableLayout.h"
 #include "webapi/APIManager.h"
@@ -47,6 +48,7 @@ public:
     GameRoomAnimationController& animations() { return *m_animations; }
     TableLayout& layout() { return m_layout; }
     ResultPanels& results() { return *m_results; }
+    ConnectionNotice& connectionNotice() { return *m_connectionNotice; }
 
     LocationManager* location() { return m_locationManager.get(); }
     // The lobby's game list from the last valid GAMES reply.
@@ -78,6 +80,7 @@ private:
     GamePlayManager m_hand;
     std::unique_ptr<GameRoomAnimationController> m_animations;
     std::unique_ptr<ResultPanels> m_results;
+    std::unique_ptr<ConnectionNotice> m_connectionNotice;
     SessionHandRequests m_handRequests;
     std::unique_ptr<LocationManager> m_locationManager;
     ScopedTask m_startCalls;

@@ -97,6 +97,11 @@ TEST_F(ShellRoad, AConnectionCutDuringADealEndsBackAtTheTableWithTheHand)
     });
     relay->cut();
     ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000)) << why();
+    // Said over the table at once, and gone once the table is rebuilt.
+    QDeadlineTimer noticed(2000);
+    ASSERT_TRUE(pump([&] { return client().connectionNotice().showing(); }, 2000)) << why();
+    EXPECT_FALSE(noticed.hasExpired());
+    EXPECT_TRUE(client().connectionNotice().text().startsWith(QStringLiteral("Reconnecting… ")));
     // Logged in again, the game list re-joins the table and the house rebuilds it.
     ASSERT_TRUE(pump([&] { return rebuilt; }, 40000)) << why();
     EXPECT_GT(client().server().connectAttempts(), attempts);
@@ -106,6 +111,7 @@ TEST_F(ShellRoad, AConnectionCutDuringADealEndsBackAtTheTableWithTheHand)
     EXPECT_EQ(CacheMemory::RunningTableId, table);
     EXPECT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 5000)) << "the hand came back: " << why();
     EXPECT_GE(relay->connections(), 2);
+    EXPECT_FALSE(client().connectionNotice().showing());
 }
 
 TEST_F(ShellRoad, ALogoutConfirmedByTheServerReturnsToTheSignInScreen)
