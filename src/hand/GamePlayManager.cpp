@@ -283,7 +283,26 @@ void GamePlayManager::frame(double dt)
         return;
     // The button rules run in the dispatcher's duty (ButtonStats::EvaluateFrame).
     dropConfirmationRule();
+    staleQuestionRule();
     nextGameAnnouncement();
+}
+
+void GamePlayManager::staleQuestionRule()
+{
+    if (!m_turnQuestionOpen)
+        return;
+    UiServices& ui = *UiServices::instance();
+    if (!ui.isAlertShowing()) {
+        m_turnQuestionOpen = false;
+        return;
+    }
+    if (isOwnTurn())
+        return;
+    // The server ended the turn while the question was open: its answer would act on the next one.
+    m_turnQuestionOpen = false;
+    isDropClicked = false;
+    ui.closeAlert();
+    DeselectAllCards();
 }
 
 void GamePlayManager::dropConfirmationRule()

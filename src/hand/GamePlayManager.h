@@ -179,6 +179,7 @@ public:
     CardSlideAnim& closedDeckFlight() { return m_closedDeckCard; }
     Card* rightLastCard() const { return RightLastCard; }
     bool dropConfirmationOpen() const { return isDropClicked; }
+    bool turnQuestionOpen() const { return m_turnQuestionOpen; }
     bool animationFinished() const { return isAnimationFinish; }
     bool declareCountdownRunning() const { return m_declare.running(); }
 
@@ -194,6 +195,8 @@ public:
 
     CardsHolder CardImages;
     bool isDropClicked = false;
+    // A show or drop question asked in the player's turn; it closes when the turn has passed.
+    bool m_turnQuestionOpen = false;
     bool isAnimationFinish = true;
     bool isGameFinish = false;
     std::optional<CardModel> pickCardModel;
@@ -224,6 +227,7 @@ private:
     void frame(double dt);
     void nextGameAnnouncement();
     void dropConfirmationRule();
+    void staleQuestionRule();
     Task openDeckRefresh();
     Task declareCountdown(int timer);
     void showMessage(const QString& message);

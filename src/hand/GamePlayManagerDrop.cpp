@@ -25,9 +25,11 @@ void GamePlayManager::DropRequest()
         return;
     }
     isDropClicked = true;
+    m_turnQuestionOpen = true;
     UiServices::instance()->showConfirmation(
         QStringLiteral("Are you sure, you want to drop?"),
         [this] {
+            m_turnQuestionOpen = false;
             SendGroup();
             if (gameTableEventHandler)
                 gameTableEventHandler->buttonStats()->isGameSarted = false;
@@ -46,6 +48,7 @@ void GamePlayManager::DropRequest()
             DeselectAllCards();
         },
         [this] {
+            m_turnQuestionOpen = false;
             DeselectAllCards();
             if (gameTableEventHandler)
                 gameTableEventHandler->isDropOnTimeOut = false;

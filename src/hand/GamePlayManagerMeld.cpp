@@ -29,9 +29,11 @@ void GamePlayManager::FinishButton()
 void GamePlayManager::ShowConfirmation(bool byDrag)
 {
     QPointer<Card> dragged = CurrentCard;
+    m_turnQuestionOpen = isOwnTurn();
     UiServices::instance()->showConfirmation(
         kShowQuestion,
         [this, byDrag, dragged] {
+            m_turnQuestionOpen = false;
             if (byDrag) {
                 DeselectAllCards();
                 if (dragged) {
@@ -49,7 +51,10 @@ void GamePlayManager::ShowConfirmation(bool byDrag)
             if (gameTableEventHandler)
                 gameTableEventHandler->buttonStats()->isGameSarted = false;
         },
-        [this] { DeselectAllCards(); });
+        [this] {
+            m_turnQuestionOpen = false;
+            DeselectAllCards();
+        });
 }
 
 void GamePlayManager::MeldCardRequest()

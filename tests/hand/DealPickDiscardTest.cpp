@@ -257,6 +257,26 @@ TEST_F(HandTest, PickingClosesAnOpenDropConfirmation)
     EXPECT_EQ(requests.count(QStringLiteral("PLAYER_DROP")), 0);
 }
 
+// A show or drop question left open past the turn closes itself and sends nothing.
+TEST_F(HandTest, TurnQuestionsCloseWhenTheTurnHasPassed)
+{
+    for (const bool show : {false, true}) {
+        SCOPED_TRACE(show ? "show" : "drop");
+        seat(thirteen(), true, QStringLiteral("PLAYER_TURN_FINISH"));
+        show ? hand->FinishButton() : hand->DropRequest();
+        ASSERT_TRUE(ui.alert);
+        frames.step();
+        ASSERT_TRUE(ui.alert) << "open while the turn lasts";
+        seat(thirteen(), false, QStringLiteral("PLAYER_TURN_FINISH"));
+        frames.step();
+        EXPECT_FALSE(ui.alert);
+        EXPECT_FALSE(hand->turnQuestionOpen());
+        EXPECT_FALSE(hand->dropConfirmationOpen());
+    }
+    EXPECT_EQ(requests.count(QStringLiteral("PLAYER_DROP")), 0);
+    EXPECT_EQ(requests.count(QStringLiteral("PLAYER_TURN_FINISH")), 0);
+}
+
 TEST_F(HandTest, AnotherPlayersPickFliesToTheirSeat)
 {
     dealThirteen(false);
