@@ -174,7 +174,18 @@ Item {
         header: room.header
     }
 
+    MouseArea {
+        anchors.fill: parent
+        visible: tableMenu.visible
+        onPressed: tableMenu.menu.hide()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: tableMenu.visible
+        onActivated: tableMenu.menu.hide()
+    }
     TableMenu {
+        id: tableMenu
         x: room.width - width - 16
         y: 62
         menu: room.header ? room.header.gameSettingMenu : null

@@ -58,7 +58,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         TableButton { text: "Last Deal"; tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
-        TableButton { text: "Settings"; tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
+        TableButton { objectName: "settingsBtn"; text: "Settings"; tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
         TableButton { text: "Leave"; tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
     }
 }

@@ -1,4 +1,4 @@
-// The table menu: sound and vibration, theme and problem report entries.
+// The table menu: the sound and vibration switches. A tap outside it or Escape closes it.
 import QtQuick
 import QtQuick.Controls
 
@@ -6,7 +6,7 @@ Rectangle {
     id: root
     property QtObject menu: null
     visible: menu ? menu.visible : false
-    implicitWidth: 260
+    implicitWidth: 300
     implicitHeight: column.implicitHeight + 24
     radius: 12
     color: Qt.rgba(0.07, 0.1, 0.12, 0.95)
@@ -21,19 +21,34 @@ Rectangle {
             spacing: 12
             Text { text: "Sound"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
             Switch {
+                id: soundOnSwitch
                 checked: root.menu ? root.menu.soundOn : true
                 onToggled: if (root.menu) root.menu.setSound(checked)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: soundOnSwitch.checked ? "On" : "Off"
+                color: soundOnSwitch.checked ? "#81c784" : "#ef9a9a"
+                font.pixelSize: 15
+                font.bold: true
             }
         }
         Row {
             spacing: 12
             Text { text: "Vibration"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
             Switch {
+                id: vibrationOnSwitch
                 checked: root.menu ? root.menu.vibrationOn : true
                 onToggled: if (root.menu) root.menu.setVibration(checked)
             }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: vibrationOnSwitch.checked ? "On" : "Off"
+                color: vibrationOnSwitch.checked ? "#81c784" : "#ef9a9a"
+                font.pixelSize: 15
+                font.bold: true
+            }
         }
-        TableButton { text: "Change Theme"; tint: "#37474f"; width: 236; onPressed: if (root.menu) root.menu.ChangeThemeBtn() }
-        TableButton { text: "Report a Problem"; tint: "#37474f"; width: 236; onPressed: if (root.menu) root.menu.ReportBtn() }
+        // The theme and problem-report entries come back with their panels.
     }
 }

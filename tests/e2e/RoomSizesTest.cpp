@@ -3,6 +3,8 @@
 // all inside the window and apart from each other, and a turn played with the
 // mouse alone (a tap on the closed deck, a drag of a card onto the open deck)
 // landing as a discard at each size. Pictures land in <build>/screenshots/.
+#include "table/GameSettingMenu.h"
+#include "table/TableHeader.h"
 #include "tests/e2e/WindowRun.h"
 
 using namespace rummy;
@@ -107,6 +109,19 @@ TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
                           {{2400, 1080}, "room-2400x1080.png"},
                           {{1024, 768}, "room-1024x768.png"},
                           {{800, 400}, "room-800x400.png"}};
+    // The settings panel closes on a tap beside it and on Escape.
+    GameSettingMenu* menu = client().table().tableHeader()->menu();
+    for (const bool escape : {false, true}) {
+        ASSERT_TRUE(click(QStringLiteral("settingsBtn")));
+        ASSERT_TRUE(menu->isVisible());
+        if (escape)
+            QTest::keyClick(view.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+        frames.step();
+        EXPECT_FALSE(menu->isVisible()) << (escape ? "Escape" : "a tap beside it");
+    }
+
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.picture);
         resizeTo(s.size);
