@@ -9,7 +9,6 @@ struct View {
     TokenAliases& aliases;
     bool reveal;          // the deal's result is out
     bool declarePhase;    // melds of a show are coming in
-    bool viewerHasTurn;
 
     QString token(const QString& real) const { return aliases.forViewer(real, viewer); }
     bool isViewer(const WirePlayer& p) const
@@ -54,12 +53,7 @@ bool SnapshotWriter::handsRevealed(const QString& gameEnum)
 void SnapshotWriter::writeLiveGame(JsonOut& out, const WireLiveGame& g, const QString& viewerToken,
                                    TokenAliases& aliases)
 {
-    bool viewerHasTurn = false;
-    for (const WirePlayer& p : g.playerModels)
-        if (p.turn && !viewerToken.isEmpty() && p.userModel.auth_token == viewerToken)
-            viewerHasTurn = true;
-    const View v{viewerToken, aliases, handsRevealed(g.gameEnum),
-                 g.gameEnum == QLatin1String("GAME_DECLARE"), viewerHasTurn};
+    const View v{viewerToken, aliases, handsRevealed(g.gameEnum), g.gameEnum == QLatin1String("GAME_DECLARE")};
 
     out.beginObject();
     out.key("timer").beginObject().field("elapsedCounter", g.timerElapsed).endObject();
@@ -72,11 +66,10 @@ void SnapshotWriter::writeLiveGame(JsonOut& out, const WireLiveGame& g, const QS
         out.null();
     out.key("openDeckCardList");
     writeList(out, g.openDeckCardList);
-    out.key("closeDeck");
-    if (g.closeDeck && v.viewerHasTurn && g.gameEnum == QLatin1String("PLAYER_TURN"))
-        write(out, *g.closeDeck);
-    else
-        out.null();
+    // The next closed card is nobody's to know before it is drawn, the turn player's
+    // included: with the open card in view it would decide the pick. The picker
+    // learns it from the pick's own event ("picked").
+    out.key("closeDeck").null();
     out.key("declared");
     writeUserCard(out, g.declared, v, false);
     out.key("picked");
@@ -105,8 +98,7 @@ void SnapshotWriter::writeTable(JsonOut& out, const WireTable& t, const QString&
                                 TokenAliases& aliases)
 {
     const QString gameEnum = t.liveGameModel ? t.liveGameModel->gameEnum : QString();
-    const View v{viewerToken, aliases, handsRevealed(gameEnum), gameEnum == QLatin1String("GAME_DECLARE"),
-                 false};
+    const View v{viewerToken, aliases, handsRevealed(gameEnum), gameEnum == QLatin1String("GAME_DECLARE")};
     out.beginObject().field("id", t.id);
     out.key("chairListModel").beginObject().key("chairModels").beginArray();
     for (const WireChair& chair : t.chairModels) {

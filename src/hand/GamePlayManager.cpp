@@ -453,6 +453,8 @@ void GamePlayManager::ResetGameplay()
     m_openDeckTask.stop();
     m_lastCardCheck.stop();
     meldCardRequest = true;
+    m_awaitingClosedPick = false;
+    pickCardModel.reset();
     setMeldButton(false);
     if (meldPanel)
         meldPanel->hide();
@@ -530,10 +532,15 @@ void GamePlayManager::SelfPlayerCardPick(bool isCloseDeck)
 
     CardSlideAnim* flight = &m_closedDeckCard;
     if (isCloseDeck) {
+        // A server that sends the next closed card lets it join at once; otherwise it
+        // flies face down and the pick's own event names it (ownClosedPick()).
         const GamePlayCardModel* d = deck();
+        pickCardModel.reset();
         if (d && d->closeDeck)
             pickCardModel = *d->closeDeck;
+        m_awaitingClosedPick = !pickCardModel;
         m_isCardPicked = true;
+        m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(QStringLiteral("BACK")));
         m_closedDeckCard.EndingScale = 1.0;
         m_closedDeckCard.setVisible(true);
     } else {
@@ -563,7 +570,22 @@ void GamePlayManager::OnCardAnimationEnd()
     if (isOwnTurn() && pickCardModel) {
         GenerateDrawCard(*pickCardModel);
         pickCardModel.reset();
+        m_awaitingClosedPick = false;
     }
+}
+
+void GamePlayManager::ownClosedPick(const UserCard& picked)
+{
+    if (!m_awaitingClosedPick || !picked.closeDeck || !picked.cardModel)
+        return;
+    m_closedDeckCard.SetOpenCardSprite(GetSprite(CardRules::FaceName(*picked.cardModel)));
+    if (m_closedDeckCard.inFlight()) {
+        pickCardModel = *picked.cardModel; // joins the hand when the flight lands
+        return;
+    }
+    m_awaitingClosedPick = false;
+    if (isOwnTurn())
+        GenerateDrawCard(*picked.cardModel);
 }
 
 void GamePlayManager::GenerateDrawCard(const CardModel& model)
@@ -623,7 +645,11 @@ void GamePlayManager::selfPlayerDiscardCard(bool isDeclare, bool isDrag)
 void GamePlayManager::OtherPlayersCardPick()
 {
     const GamePlayCardModel* d = deck();
-    if (!d || !d->picked || d->picked->auth_token == ownToken() || !gameTableEventHandler)
+    if (d && d->picked && d->picked->auth_token == ownToken()) {
+        ownClosedPick(*d->picked);
+        return;
+    }
+    if (!d || !d->picked || !gameTableEventHandler)
         return;
     const Player* seat = gameTableEventHandler->playerHolder()->visibleSeatOf(d->picked->auth_token);
     if (!seat)

@@ -200,6 +200,8 @@ public:
     bool isAnimationFinish = true;
     bool isGameFinish = false;
     std::optional<CardModel> pickCardModel;
+    // A closed-deck pick whose card the server has not named yet.
+    bool m_awaitingClosedPick = false;
     GameRoomAnimationController* AnimationController = nullptr;
 
     // Drag state: ids and guarded pointers only.
@@ -227,6 +229,7 @@ private:
     void frame(double dt);
     void nextGameAnnouncement();
     void dropConfirmationRule();
+    void ownClosedPick(const UserCard& picked);
     void staleQuestionRule();
     Task openDeckRefresh();
     Task declareCountdown(int timer);

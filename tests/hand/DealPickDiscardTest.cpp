@@ -110,6 +110,42 @@ TEST_F(HandTest, ClosedDeckPickLandsAtTheRightEndOfTheLastSlot)
     EXPECT_EQ(requests.count(QStringLiteral("GROUP_HAND_CARDS")), 1) << "14 cards are not reported";
 }
 
+// A server that keeps the next closed card to itself names it in the pick's own
+// event: the card flies face down and joins the hand once named, whichever comes first.
+TEST_F(HandTest, AClosedPickTheServerNamesLaterJoinsWhenNamed)
+{
+    for (const bool namedInFlight : {false, true}) {
+        SCOPED_TRACE(namedInFlight ? "named in flight" : "named after landing");
+        QJsonObject e = ownTurn();
+        e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TURN_FINISH");
+        set(e, QStringLiteral("data/liveGameModel/playerModels/1/inHandCardList"), json(thirteen()));
+        set(e, QStringLiteral("data/liveGameModel/gamePlayCardModel/closeDeck"), QJsonValue::Null);
+        feed(e);
+        hand->StartDealing(thirteen());
+        hand->ClosedDeckTap();
+        EXPECT_EQ(hand->closedDeckFlight().GetOpenCardSprite(), QStringLiteral("qrc:/rummy/cards/BACK.svg")) << "face down";
+        QJsonObject picked = e;
+        picked[QStringLiteral("eventType")] = QStringLiteral("CARD_PICKED");
+        set(picked, QStringLiteral("data/liveGameModel/gamePlayCardModel/picked"),
+            QJsonObject{{"auth_token", kOwnToken}, {"cardModel", json(card(146, "HEART", 12))}, {"closeDeck", true},
+                        {"declare", false}});
+        if (namedInFlight) {
+            feed(picked);
+            EXPECT_EQ(hand->closedDeckFlight().GetOpenCardSprite(), QStringLiteral("qrc:/rummy/cards/HEART_12.svg")) << "turned up";
+            EXPECT_EQ(hand->handCardCount(), 13);
+        }
+        ASSERT_TRUE(frames.stepUntil([&] { return !hand->closedDeckFlight().inFlight(); }, 600));
+        if (!namedInFlight) {
+            EXPECT_EQ(hand->handCardCount(), 13) << "nothing to add before the card is named";
+            feed(picked);
+        }
+        EXPECT_EQ(hand->handCardCount(), 14);
+        EXPECT_TRUE(find(146));
+        feed(picked);
+        EXPECT_EQ(hand->handCardCount(), 14) << "a repeated event adds nothing";
+    }
+}
+
 TEST_F(HandTest, PickFlightLandingAfterTheTurnPassedAddsNothing)
 {
     dealThirteen();

@@ -178,13 +178,13 @@ TEST(SnapshotWriter, OpenDeckPickStaysVisibleToEveryone)
     EXPECT_EQ(self["data"]["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"]["id"].toInt(), 49);
 }
 
-TEST(SnapshotWriter, CloseDeckCardGoesOnlyToThePlayerInTurn)
+TEST(SnapshotWriter, TheNextClosedCardGoesToNobodyBeforeThePick)
 {
     TokenAliases aliases;
-    const QJsonObject self = viewOf(runningTable(), kSelf, aliases);
-    EXPECT_TRUE(self["data"]["liveGameModel"]["gamePlayCardModel"]["closeDeck"].isNull());
-    const QJsonObject turn = viewOf(runningTable(), kOther, aliases);
-    EXPECT_EQ(turn["data"]["liveGameModel"]["gamePlayCardModel"]["closeDeck"]["id"].toInt(), 48);
+    for (const QString& viewer : {kSelf, kOther}) {
+        const QJsonObject view = viewOf(runningTable(), viewer, aliases);
+        EXPECT_TRUE(view["data"]["liveGameModel"]["gamePlayCardModel"]["closeDeck"].isNull()) << viewer.toStdString();
+    }
 }
 
 TEST(SnapshotWriter, OtherTokensAreStableUniqueAliasesAndOwnTokenIsReal)

@@ -321,11 +321,16 @@ TEST_F(ZoneTable, TurnsPicksDiscardsAndADropEndTheGame)
     event(second, "CARD_PICKED", {{"is_close_deck", true}});
     EXPECT_EQ(last(second, "GAME_PLAY_EVENT")->packet["eventType"].toString(), "INFO_MESSAGE");
     const QJsonValue turnStart = lastEvent(first, "PLAYER_TURN_FINISH")->packet["data"]["liveGameModel"];
-    EXPECT_TRUE(turnStart["gamePlayCardModel"]["closeDeck"].isObject());  // the turn player may see it
+    // Not even the turn player sees the next closed card before drawing it.
+    EXPECT_TRUE(turnStart["gamePlayCardModel"]["closeDeck"].isNull());
     EXPECT_TRUE(lastEvent(second, "PLAYER_TURN_FINISH")->packet["data"]["liveGameModel"]["gamePlayCardModel"]["closeDeck"].isNull());
     event(first, "CARD_PICKED", {{"is_close_deck", true}});
     const auto picked = lastEvent(second, "CARD_PICKED");
     ASSERT_TRUE(picked);
+    // The picker learns the card from the pick's own event.
+    const auto ownPick = lastEvent(first, "CARD_PICKED");
+    ASSERT_TRUE(ownPick);
+    EXPECT_TRUE(snapshotOf(*ownPick)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].isObject());
     // The other player never sees the card drawn from the closed deck.
     EXPECT_TRUE(snapshotOf(*picked)["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].isNull());
     const QJsonObject mine = snapshotOf(*lastEvent(first, "CARD_PICKED"));
@@ -335,8 +340,6 @@ TEST_F(ZoneTable, TurnsPicksDiscardsAndADropEndTheGame)
             EXPECT_EQ(p["inHandCardList"].toArray().size(), 13);
     // Once it picked, not even the turn player learns the next card.
     EXPECT_TRUE(mine["liveGameModel"]["gamePlayCardModel"]["closeDeck"].isNull());
-    EXPECT_EQ(mine["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"]["id"],
-              turnStart["gamePlayCardModel"]["closeDeck"]["id"]);
     const QJsonObject card = mine["liveGameModel"]["gamePlayCardModel"]["picked"]["cardModel"].toObject();
     ASSERT_FALSE(card.isEmpty());
     event(first, "PLAYER_TURN_FINISH",
