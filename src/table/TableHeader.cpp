@@ -5,6 +5,7 @@
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "table/GamePlayManagerInterface.h"
 #include "table/GameTableEventHandler.h"
 #include "table/ResultPanelsInterface.h"
 #include "table/TableAudioInterface.h"
@@ -80,10 +81,43 @@ void TableHeader::settingBtn()
     m_menu->toggle();
 }
 
+QString TableHeader::leaveCost() const
+{
+    const GameTableResponse* s = snapshot();
+    const LiveGameModel* live = liveGame();
+    if (!s || !live || live->gameEnum.isEmpty() || live->gameEnum == C::GAME_ENUM::GAME_RESULT
+        || live->gameEnum == QLatin1String("GAME_END"))
+        return {};
+    const PlayerModel* own = s->GetPlayer(ownToken());
+    if (!own || own->playerEnum == C::PLAYER_ENUM::DROP || own->playerEnum == C::PLAYER_ENUM::MIDDLE_DROP || own->leave)
+        return {};
+    const GameListModel& game = s->gameModel;
+    const bool cash = game.game_type == C::GAME_TYPE::CASH;
+    const auto money = [cash](double v) {
+        return cash ? QStringLiteral("₹") + TableText::plainNumber(v) : TableText::plainNumber(v) + QStringLiteral(" chips");
+    };
+    if (game.game_sub_type == C::GAME_SUB_TYPE::POINT) {
+        // A player who has picked in this deal drops in the middle.
+        const GamePlayManagerInterface* hand = gameTableEventHandler ? gameTableEventHandler->hand() : nullptr;
+        const bool middle = own->turnCounter > 0 || (hand && hand->isCardPicked());
+        const int points = middle ? game.middle_drop : game.drop;
+        return QStringLiteral("Leaving now counts as a %1: %2 points (%3).")
+            .arg(middle ? QStringLiteral("middle drop") : QStringLiteral("drop"))
+            .arg(points)
+            .arg(money(points * game.point_value));
+    }
+    const auto fee = Money::parse(game.entry_fee);
+    return QStringLiteral("Leaving now gives up the game and its entry fee of %1.")
+        .arg(fee ? money(*fee) : game.entry_fee);
+}
+
 void TableHeader::leaveTableBtn()
 {
     m_menu->hide();
-    UiServices::instance()->showConfirmation(C::MESSAGE::LEAVE_TABLE_CONFIRMATION, [this] {
+    const QString cost = leaveCost();
+    const QString question = cost.isEmpty() ? C::MESSAGE::LEAVE_TABLE_CONFIRMATION
+                                            : C::MESSAGE::LEAVE_TABLE_CONFIRMATION + QLatin1Char('\n') + cost;
+    UiServices::instance()->showConfirmation(question, [this] {
         if (!gameTableEventHandler)
             return;
         gameTableEventHandler->LeaveTable();

@@ -44,6 +44,8 @@ public:
     // Buttons and the result panel's two switches.
     Q_INVOKABLE void settingBtn();
     Q_INVOKABLE void leaveTableBtn();
+    // What leaving costs now, read from the snapshot; empty when it costs nothing.
+    QString leaveCost() const;
     Q_INVOKABLE void lastDealBtn();
     Q_INVOKABLE void lastDealSwitch(bool on);
     Q_INVOKABLE void scoreboardSwitch(bool on);

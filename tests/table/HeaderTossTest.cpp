@@ -71,7 +71,8 @@ TEST_F(HeaderTossTest, LeaveAsksAndYesLeaves)
     table->tableHeader()->leaveTableBtn();
     EXPECT_FALSE(table->tableHeader()->menu()->isVisible());
     ASSERT_TRUE(ui.alert);
-    EXPECT_EQ(ui.alert->message, QStringLiteral("Are you sure, You want to leave the table?"));
+    EXPECT_EQ(ui.alert->message, QStringLiteral("Are you sure, You want to leave the table?\n"
+                                                "Leaving now counts as a middle drop: 40 points (80 chips)."));
     ui.pressReject();
     EXPECT_FALSE(log.has(QStringLiteral("send PLAYER_LEAVE_TABLE ") + kTableId));
     table->tableHeader()->leaveTableBtn();
@@ -79,6 +80,36 @@ TEST_F(HeaderTossTest, LeaveAsksAndYesLeaves)
     EXPECT_TRUE(log.has(QStringLiteral("send PLAYER_LEAVE_TABLE ") + kTableId));
     EXPECT_EQ(log.calls.last(), QStringLiteral("audio.StopSounds"));
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
+}
+
+TEST_F(HeaderTossTest, LeaveSaysWhatLeavingCostsNow)
+{
+    struct Case { const char* name; std::function<void(QJsonObject&)> edit; QString cost; };
+    const Case cases[] = {
+        {"before the first pick", [](QJsonObject& e) { setAt(e, "data/liveGameModel/playerModels/1/turnCounter", 0); },
+         "Leaving now counts as a drop: 20 points (40 chips)."},
+        {"after picking", [](QJsonObject&) {}, "Leaving now counts as a middle drop: 40 points (80 chips)."},
+        {"cash points",
+         [](QJsonObject& e) {
+             setAt(e, "data/gameModel/game_type", "Cash");
+             setAt(e, "data/gameModel/point_value", 0.5);
+         },
+         "Leaving now counts as a middle drop: 40 points (₹20)."},
+        {"pool", [](QJsonObject& e) {
+             setAt(e, "data/gameModel/game_sub_type", "Pool");
+             setAt(e, "data/gameModel/entry_fee", "50");
+         },
+         "Leaving now gives up the game and its entry fee of 50 chips."},
+        {"already dropped", [](QJsonObject& e) { setAt(e, "data/liveGameModel/playerModels/1/playerEnum", "DROP"); }, ""},
+        {"deal over", [](QJsonObject& e) { setAt(e, "data/liveGameModel/gameEnum", "GAME_RESULT"); }, ""},
+    };
+    for (const Case& c : cases) {
+        QJsonObject e = loadFixture(QStringLiteral("own-turn-14.json"));
+        e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TAKE_SEAT");
+        c.edit(e);
+        feed(e);
+        EXPECT_EQ(table->tableHeader()->leaveCost(), c.cost) << c.name;
+    }
 }
 
 TEST_F(HeaderTossTest, LastDealShowsTheReplyOrItsAlert)
