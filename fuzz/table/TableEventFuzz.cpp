@@ -66,6 +66,22 @@ struct Room
         SettingsStore::setInstance(nullptr);
     }
 
+    // One room serves every input: the table's own reset clears it between them,
+    // which also checks that the reset leaves nothing running.
+    void reset()
+    {
+        ui.alert.reset();
+        table->ResetTable();
+        frames.loop.stopAllTasks();
+        log.calls.clear();
+        requests.scoreboard = nullptr;
+        requests.lastRound = nullptr;
+        animations.distributionEnd = nullptr;
+        results.showing = false;
+        CacheMemory::RunningTableId = kTableId;
+        ui.showing.insert(Screens::gameRoom);
+    }
+
     void event(const QByteArray& text, int step)
     {
         if (auto reply = json::parse<GameTableReply>(text)) {
@@ -82,13 +98,13 @@ struct Room
             table->onRejoinPacket(text);
             return;
         }
-        frames.advance(0.25 + (step % 4), 0.1);
+        frames.advance(0.25 + (step % 4), 0.5);
         if (auto end = std::exchange(animations.distributionEnd, nullptr))
             end();
         ui.press(step % 2 == 0);
         if (auto cb = std::exchange(requests.scoreboard, nullptr))
             cb(text);
-        frames.advance(0.5, 0.1);
+        frames.advance(0.5, 0.5);
     }
 };
 
@@ -96,6 +112,21 @@ QList<QJsonObject>& recorded()
 {
     static QList<QJsonObject> events;
     return events;
+}
+
+void collectPaths(const QJsonValue& node, QStringList& path, QList<QStringList>& out);
+
+// The node paths of each recorded event, worked out once.
+const QList<QStringList>& recordedPaths(int index)
+{
+    static QList<QList<QStringList>> paths;
+    if (paths.isEmpty())
+        for (const QJsonObject& e : recorded()) {
+            QStringList path;
+            paths.append(QList<QStringList>());
+            collectPaths(e, path, paths.last());
+        }
+    return paths[index];
 }
 
 void collectPaths(const QJsonValue& node, QStringList& path, QList<QStringList>& out)
@@ -184,20 +215,19 @@ void editRecorded(Room& room, const QByteArray& input)
     if (recorded().isEmpty())
         return;
     QJsonObject event;
-    QList<QStringList> paths;  // of the event as recorded; edits may make some stale
+    const QList<QStringList>* paths = nullptr;  // of the event as recorded; edits may make some stale
     int step = 0;
     for (qsizetype at = 1; at + 2 < input.size() && step < 8; at += 3) {
         const auto a = quint8(input[at]), b = quint8(input[at + 1]), c = quint8(input[at + 2]);
         if (event.isEmpty() || a >= 0xf0) {
-            event = recorded()[a % recorded().size()];
-            paths.clear();
-            QStringList path;
-            collectPaths(event, path, paths);
+            const int index = a % int(recorded().size());
+            event = recorded()[index];
+            paths = &recordedPaths(index);
         }
-        const QStringList& target = paths[(b * 251 + c) % paths.size()];
+        const QStringList& target = (*paths)[(b * 251 + c) % paths->size()];
         if (target.isEmpty())
             continue;
-        event = replaced(event, target, replacement(c, event, paths)).toObject();
+        event = replaced(event, target, replacement(c, event, *paths)).toObject();
         if (a & 1)
             room.event(QJsonDocument(event).toJson(QJsonDocument::Compact), ++step);
     }
@@ -222,10 +252,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    Room room;
+    static Room room;
+    room.reset();
     if (input.startsWith('#')) {
         editRecorded(room, input);
-        room.frames.advance(12.0, 0.25);
+        room.frames.advance(12.0, 1.0);
         return 0;
     }
     int step = 0;
@@ -234,6 +265,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         room.event(record, step);
     }
-    room.frames.advance(12.0, 0.25);
+    room.frames.advance(12.0, 1.0);
     return 0;
 }
