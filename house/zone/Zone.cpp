@@ -198,7 +198,7 @@ public:
         if (!tableId.isEmpty()) {
             Table* t = table(tableId);
             if (!t || t->closed()) {
-                refuse(sid, kJoin, QStringLiteral("This table is no longer available"));
+                refuse(sid, kJoin, goneTable(tableId, QStringLiteral("This table is no longer available")));
                 return;
             }
             if (!t->has(token) && t->isPrivate()) {
@@ -311,11 +311,21 @@ public:
         seatAt(sid, kJoinPrivate, *t, *who);
     }
 
+    // A table a restart cut short says so; any other unknown table gets `otherwise`.
+    QString goneTable(const QString& tableId, const QString& otherwise) const
+    {
+        return zstore.wasRefunded(tableId)
+            ? QStringLiteral("This game was stopped by the server. Your entry was refunded.")
+            : otherwise;
+    }
+
     void gamePlay(int sid, const QString& token, const QVariantMap& params)
     {
         Table* t = table(text(params, "table_id"));
         if (!t || !t->has(token)) {
-            refuse(sid, kGamePlay, QStringLiteral("You are not seated at this table"));
+            refuse(sid, kGamePlay,
+                   t ? QStringLiteral("You are not seated at this table")
+                     : goneTable(text(params, "table_id"), QStringLiteral("You are not seated at this table")));
             return;
         }
         t->playerEvent(token, text(params, "table_event_type"), params);

@@ -280,6 +280,15 @@ void ZoneStore::recordGame(const QString& gameKey, const QString& tableId, const
     }
 }
 
+bool ZoneStore::wasRefunded(const QString& tableId) const
+{
+    if (!store_ || tableId.isEmpty())
+        return false;
+    auto q = store_->database().exec(
+        QStringLiteral("SELECT 1 FROM zone_games WHERE table_id = ? AND state = 'refunded' LIMIT 1"), {tableId});
+    return q && q->next();
+}
+
 int ZoneStore::refundUnfinishedGames()
 {
     if (!store_ || !ensureSchema())

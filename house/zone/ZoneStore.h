@@ -37,6 +37,8 @@ public:
     // Undoes every change booked by games that never finished (the house stopped mid-game).
     // Returns the number of games refunded.
     int refundUnfinishedGames();
+    // The game at this table was cut short by a restart and its entries given back.
+    bool wasRefunded(const QString& tableId) const;
 
     // Practice chips back to the refill level when below it. The message says what happened.
     bool refillChips(qint64 userId, qint64 level, QString* message);

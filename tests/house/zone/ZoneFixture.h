@@ -33,9 +33,12 @@ protected:
         store = std::make_unique<house::Store>();
         QString error;
         ASSERT_TRUE(store->open(dir.filePath(QStringLiteral("house.sqlite")), &error)) << error.toStdString();
-        zone = std::make_unique<house::Zone>(config, store.get(), [this](const house::ZoneMessage& m) {
-            sent[m.sessionId].append(Sent{m.command, QJsonDocument::fromJson(m.packet).object(), m.packet});
-        });
+        zone = std::make_unique<house::Zone>(config, store.get(), [this](const house::ZoneMessage& m) { record(m); });
+    }
+
+    void record(const house::ZoneMessage& m)
+    {
+        sent[m.sessionId].append(Sent{m.command, QJsonDocument::fromJson(m.packet).object(), m.packet});
     }
 
     // A user with a live auth token, logged in on session `sid`.

@@ -470,7 +470,7 @@ TEST_F(ZoneBots, BotsFillTheTableAndEveryGameBalancesInTheDatabase)
     c.botDelayMs = 200;
     c.botJitterMs = 200;
     startZone(c);
-    player(1, QStringLiteral("carol"), 10000, 100000);
+    const QString token = player(1, QStringLiteral("carol"), 10000, 100000);
     request(1, "JOIN_TABLE", {{"game_id", "pool101-c-2-1"}});
     const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
     ASSERT_FALSE(table.isEmpty());
@@ -508,7 +508,7 @@ TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
     c.seed = 9;
     c.botJoinWaitMs = 1000;
     startZone(c);
-    player(1, QStringLiteral("carol"), 10000, 100000);
+    const QString token = player(1, QStringLiteral("carol"), 10000, 100000);
     request(1, "JOIN_TABLE", {{"game_id", "pool101-c-2-1"}});
     const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
     request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
@@ -532,6 +532,16 @@ TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
     // A second start finds nothing left to refund.
     zone = std::make_unique<house::Zone>(c, store.get(), [](const house::ZoneMessage&) {});
     EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000);
+    // The player's client, back after the restart, is told why its table is gone.
+    zone = std::make_unique<house::Zone>(c, store.get(), [this](const house::ZoneMessage& m) { record(m); });
+    ASSERT_TRUE(zone->login(1, token).ok);
+    const QString gone = QStringLiteral("This game was stopped by the server. Your entry was refunded.");
+    request(1, "JOIN_TABLE", {{"table_id", table}});
+    EXPECT_EQ(last(1, "JOIN_TABLE")->packet["message"].toString(), gone);
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "CARD_PICKED"}});
+    EXPECT_EQ(last(1, "GAME_PLAY_EVENT")->packet["message"].toString(), gone);
+    request(1, "JOIN_TABLE", {{"table_id", "T-never-was"}});
+    EXPECT_EQ(last(1, "JOIN_TABLE")->packet["message"].toString(), QStringLiteral("This table is no longer available"));
 }
 
 }  // namespace
