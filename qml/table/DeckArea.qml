@@ -1,4 +1,4 @@
-// The middle of the table: closed deck over the cut joker, open deck and finish slot.
+// The middle of the table: the cut joker, the closed deck, the open deck and the finish slot.
 import QtQuick
 
 Item {
@@ -19,6 +19,24 @@ Item {
     readonly property point openDeckCentre: Qt.point(openDeck.x + openDeck.width / 2, openDeck.y + openDeck.height / 2)
     readonly property point finishSlotCentre: Qt.point(finishSlot.x + finishSlot.width / 2, finishSlot.y + finishSlot.height / 2)
 
+    // The cut joker beside the closed deck, upright and named, so its rank reads at a glance.
+    Item {
+        objectName: "cutJoker"
+        visible: root.decksVisible && root.cutJokerFace.length > 0
+        x: closedDeck.x - width - 26
+        y: closedDeck.y
+        width: 88
+        height: 123 + 26
+        Card { face: root.cutJokerFace; width: 88; height: 123 }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 72; height: 22; radius: 11
+            color: "#8e24aa"
+            border.color: "white"
+            Text { anchors.centerIn: parent; text: "JOKER"; color: "white"; font.pixelSize: 13; font.bold: true }
+        }
+    }
     Item {
         id: closedDeck
         objectName: "closedDeck"
@@ -27,13 +45,6 @@ Item {
         width: 88
         height: 123
         visible: root.decksVisible
-        Card {
-            face: root.cutJokerFace
-            width: parent.width
-            height: parent.height
-            x: 46
-            rotation: 90
-        }
         Repeater {
             model: 4
             Card { required property int index; face: "BACK"; width: 88; height: 123; x: -index * 2; y: -index * 2 }
@@ -43,7 +54,7 @@ Item {
     Card {
         id: openDeck
         objectName: "openDeck"
-        x: 200
+        x: 152
         y: 14
         width: 88
         height: 123
@@ -62,7 +73,7 @@ Item {
     Item {
         id: finishSlot
         objectName: "finishSlot"
-        x: 316
+        x: 268
         y: 14
         width: 88
         height: 123

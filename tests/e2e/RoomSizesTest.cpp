@@ -47,7 +47,7 @@ protected:
                 seats << drawn(seat);
             }
         EXPECT_EQ(seats.size(), 2) << "both seats of a table for two";
-        for (const char* name : {"closedDeck", "openDeck", "finishSlot"}) {
+        for (const char* name : {"cutJoker", "closedDeck", "openDeck", "finishSlot"}) {
             QQuickItem* item = test::findItem(view.get(), QString::fromLatin1(name));
             ASSERT_TRUE(item) << name;
             EXPECT_TRUE(window.contains(drawn(item))) << name;
