@@ -26,13 +26,16 @@ Item {
             sourceSize.width: 140
             sourceSize.height: 196
         }
+        // On the strip a fanned card keeps in view, clear of its corner index.
         Rectangle {
             visible: card ? card.cutJokerBadge : false
-            width: 14; height: 14; radius: 7
-            color: "#e0a000"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 4
+            width: 16; height: 16; radius: 8
+            color: "#8e24aa"
+            border.color: "white"
+            anchors.left: parent.left
+            anchors.leftMargin: 5
+            anchors.verticalCenter: parent.verticalCenter
+            Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 10; font.bold: true }
         }
         Rectangle {
             anchors.fill: parent

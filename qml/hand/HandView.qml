@@ -24,6 +24,34 @@ Item {
     readonly property int kFinish: 3
     readonly property int kRow: 4
 
+    // Whose move it is, where the eye already is: just above the hand.
+    Rectangle {
+        objectName: "turnPrompt"
+        visible: manager ? manager.turnPrompt.length > 0 : false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 396
+        width: promptText.implicitWidth + 36
+        height: 34
+        radius: 17
+        color: "#f6c343"
+        border.color: "#fff3c4"
+        border.width: 2
+        Text {
+            id: promptText
+            anchors.centerIn: parent
+            text: manager ? manager.turnPrompt : ""
+            color: "#2a1a0e"
+            font.pixelSize: 16
+            font.bold: true
+        }
+        SequentialAnimation on opacity {
+            running: parent.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 0.7; duration: 700; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 0.7; to: 1; duration: 700; easing.type: Easing.InOutQuad }
+        }
+    }
+
     // Decks and finish slot.
     Row {
         id: decks

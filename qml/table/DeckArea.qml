@@ -60,13 +60,16 @@ Item {
         height: 123
         visible: root.decksVisible
         face: root.openDeckFace
+        // Top right: the faces carry no index there.
         Rectangle {
             visible: root.openDeckBadge
-            width: 16; height: 16; radius: 8
-            color: "#e0a000"
+            width: 18; height: 18; radius: 9
+            color: "#8e24aa"
+            border.color: "white"
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.top: parent.top
             anchors.margins: 5
+            Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 11; font.bold: true }
         }
         MouseArea { anchors.fill: parent; onClicked: root.openDeckTapped() }
     }

@@ -284,7 +284,24 @@ void GamePlayManager::frame(double dt)
     // The button rules run in the dispatcher's duty (ButtonStats::EvaluateFrame).
     dropConfirmationRule();
     staleQuestionRule();
+    updateTurnPrompt();
     nextGameAnnouncement();
+}
+
+void GamePlayManager::updateTurnPrompt()
+{
+    QString prompt;
+    const bool playing = gameTableEventHandler && gameTableEventHandler->buttonStats()->isGameSarted && !isGameFinish;
+    if (playing && isOwnTurn() && animationFinished()) {
+        if (handCardCount() == 13 && !m_isCardPicked)
+            prompt = QStringLiteral("Your turn · pick a card from the closed or the open deck");
+        else if (handCardCount() == 14)
+            prompt = QStringLiteral("Your turn · discard a card, or drag one to Finish to show");
+    }
+    if (prompt == m_turnPrompt)
+        return;
+    m_turnPrompt = prompt;
+    emit turnPromptChanged();
 }
 
 void GamePlayManager::staleQuestionRule()

@@ -55,6 +55,7 @@ class GamePlayManager : public TableBaseView, public GamePlayManagerInterface
     Q_PROPERTY(QString dragSprite READ dragSprite NOTIFY dragChanged)
     Q_PROPERTY(bool meldButtonVisible READ meldButtonVisible NOTIFY meldChanged)
     Q_PROPERTY(QObject* meldPanel READ meldPanelObject CONSTANT)
+    Q_PROPERTY(QString turnPrompt READ turnPrompt NOTIFY turnPromptChanged)
 
 public:
     GamePlayManager(FrameLoop& loop, QObject* parent = nullptr);
@@ -180,6 +181,8 @@ public:
     Card* rightLastCard() const { return RightLastCard; }
     bool dropConfirmationOpen() const { return isDropClicked; }
     bool turnQuestionOpen() const { return m_turnQuestionOpen; }
+    // "Your turn" and what to do now, while it is the player's move in a running deal.
+    QString turnPrompt() const { return m_turnPrompt; }
     bool animationFinished() const { return isAnimationFinish; }
     bool declareCountdownRunning() const { return m_declare.running(); }
 
@@ -197,6 +200,7 @@ public:
     bool isDropClicked = false;
     // A show or drop question asked in the player's turn; it closes when the turn has passed.
     bool m_turnQuestionOpen = false;
+    QString m_turnPrompt;
     bool isAnimationFinish = true;
     bool isGameFinish = false;
     std::optional<CardModel> pickCardModel;
@@ -215,6 +219,7 @@ signals:
     void dragChanged();
     void dragMoved();
     void meldChanged();
+    void turnPromptChanged();
     // A grouping report or another request went out (for the scene and tests).
     void requestSent(const QString& tableEventType);
 
@@ -231,6 +236,7 @@ private:
     void dropConfirmationRule();
     void ownClosedPick(const UserCard& picked);
     void staleQuestionRule();
+    void updateTurnPrompt();
     Task openDeckRefresh();
     Task declareCountdown(int timer);
     void showMessage(const QString& message);

@@ -62,12 +62,19 @@ protected:
     }
 
     // Own turn: the closed deck tapped, the last card dragged onto the open deck.
-    void playTurnWithTheMouse()
+    void playTurnWithTheMouse(const QString& picture)
     {
         ASSERT_TRUE(pump([&] { return hand().isOwnTurn() && hand().animationFinished(); }, 30000)) << why();
+        // The turn is said above the hand, with what to do first.
+        EXPECT_TRUE(pump([&] { return hand().turnPrompt().contains(QStringLiteral("pick a card")); }, 3000))
+            << hand().turnPrompt().toStdString();
+        frames.advance(0.2);
+        shoot(picture);
         draw();
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(test::findItem(view.get(), "closedDeck")));
         ASSERT_TRUE(pump([&] { return hand().handCardCount() == 14 && hand().animationFinished(); })) << why();
+        EXPECT_TRUE(pump([&] { return hand().turnPrompt().contains(QStringLiteral("discard")); }, 3000))
+            << hand().turnPrompt().toStdString();
         frames.advance(0.5);
         draw();
         QList<QQuickItem*> cards = all(QStringLiteral("handCard"));
@@ -82,6 +89,7 @@ protected:
         }
         QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, to);
         ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; })) << "the drop did not discard: " << why();
+        EXPECT_TRUE(pump([&] { return hand().turnPrompt().isEmpty(); }, 3000)) << "the turn passed";
         // Every flight lands where it was going and no card is left floating.
         EXPECT_TRUE(pump([&] {
             for (const char* f : {"cardForAnimation", "closedDeckCard"})
@@ -128,8 +136,7 @@ TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
         if (!seated())
             break; // the bot may end the deal: what was laid out so far was checked
         expectLaidOut(s.size);
-        shoot(QString::fromLatin1(s.picture));
-        playTurnWithTheMouse();
+        playTurnWithTheMouse(QString::fromLatin1(s.picture));
         if (HasFatalFailure())
             return;
     }
