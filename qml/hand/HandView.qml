@@ -26,6 +26,7 @@ Item {
 
     // Whose move it is, where the eye already is: just above the hand.
     Rectangle {
+        id: turnPrompt
         objectName: "turnPrompt"
         visible: manager ? manager.turnPrompt.length > 0 : false
         anchors.horizontalCenter: parent.horizontalCenter
@@ -45,7 +46,7 @@ Item {
             font.bold: true
         }
         SequentialAnimation on opacity {
-            running: parent.visible
+            running: turnPrompt.visible
             loops: Animation.Infinite
             NumberAnimation { from: 1; to: 0.7; duration: 700; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 0.7; to: 1; duration: 700; easing.type: Easing.InOutQuad }
