@@ -160,7 +160,7 @@ Item {
     // Above the hand row (y 520) and a card lifted out of it (40 px).
     ActionButtons {
         x: room.width - width - 16
-        y: 426
+        y: 474  // under the right-hand seats' name plates, above the hand
         buttons: room.table ? room.table.buttonStats : null
         onDropPressed: if (room.hand) room.hand.DropRequest()
         onSortPressed: if (room.hand) room.hand.SortCards()

@@ -168,6 +168,12 @@ TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
     playRow(0);
     EXPECT_EQ(client().table().snapshot()->gameModel.pool_game_type, QStringLiteral("201"));
     EXPECT_EQ(client().table().snapshot()->gameModel.number_of_players_per_table, 6);
+    // Six seats round the table on the phone-sized window, the own turn with its buttons.
+    GamePlayManager& hand = client().hand();
+    ASSERT_TRUE(pump([&] { return hand.handCardCount() == 13 && hand.isOwnTurn() && hand.animationFinished(); }, 60000))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("room-six-seats.png"));
     expectNoWarnings();
 }
 
