@@ -10,6 +10,23 @@ Item {
     implicitHeight: 150
     visible: shown
 
+    // The own turn pulses round the avatar, in the ring's colour.
+    Rectangle {
+        id: ownPulse
+        anchors.centerIn: ring
+        width: 108; height: 108; radius: 54
+        color: "transparent"
+        border.color: ring.color
+        border.width: 4
+        visible: root.slot === 0 && ring.visible
+        SequentialAnimation on scale {
+            running: ownPulse.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 1.14; duration: 650; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 1.14; to: 1; duration: 650; easing.type: Easing.InOutQuad }
+        }
+    }
+
     // The two rings differ in look: initial time green, extra time amber.
     TurnRing {
         id: ring
