@@ -3,6 +3,7 @@
 #include "app/GameRoomScreen.h"
 #include "app/LiveClient.h"
 #include "app/GameOverReturn.h"
+#include "foundation/Constants.h"
 #include "platform/device/ClipboardShareSheet.h"
 #include "screens/lobby/DealRummyView.h"
 #include "screens/lobby/LobbyView.h"
@@ -21,6 +22,7 @@
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
+#include "shell/CommonWebView.h"
 #include "app/TableAudio.h"
 #include "screens/account/ChangePasswordPanelView.h"
 #include "screens/account/ForgotPasswordView.h"
@@ -160,6 +162,16 @@ void ShellSession::registerLobby()
     if (!m_layers.share)
         m_layers.share = std::make_unique<ClipboardShareSheet>();
     ui.registerScreen(new SharePrivateTableCode(m_loop, *m_layers.share, &ui));
+    // The in-app web page covers every screen below the pop-ups.
+    m_webView = new CommonWebView(m_loop, ui, &ui);
+    ui.registerScreen(m_webView);
+    m_client->server().hooks.closeWebView = [this] {
+        m_webView->CloseWebView();
+        m_webView->Hide();
+    };
+    m_lobby->howToPlay = [this] {
+        m_webView->WebViewPanelViewEntryEffect(QStringLiteral("How to Play"), QUrl(Constants::URL::HOW_TO_PLAY()));
+    };
 
     m_lobby->setPoolView(m_pool);
     m_lobby->setOnGoingGames(m_onGoing);

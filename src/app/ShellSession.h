@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace rummy {
 
 class AudioController;
+class CommonWebView;
 class TableAudio;
 class Device;
 class FrameLoop;
@@ -84,6 +85,7 @@ public:
     GoogleSignInLayer& googleLayer() { return *m_layers.google; }
     GoogleLogin& google() { return *m_google; }
     AudioController& audio() { return *m_audio; }
+    CommonWebView& webView() { return *m_webView; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
 
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<TableAudio> m_tableAudio;
     LobbyView* m_lobby = nullptr;
+    CommonWebView* m_webView = nullptr;
     PointRummyView* m_points = nullptr;
     PoolRummyView* m_pool = nullptr;
     DealRummyView* m_deals = nullptr;

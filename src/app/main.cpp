@@ -4,6 +4,7 @@
 #include "foundation/DeploymentSettings.h"
 
 #include <QGuiApplication>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 
+    // The in-app web page's engine must be set up before the application object.
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));

@@ -31,6 +31,7 @@ inline const QString sharePrivateTableCode = QStringLiteral("sharePrivateTableCo
 // Panels the lobby opens that the screen manager holds no field for.
 inline const QString privateTableGameSelectionView = QStringLiteral("privateTableGameSelectionView");
 inline const QString onGoingGameList = QStringLiteral("onGoingGameList");
+inline const QString commonWebView = QStringLiteral("commonWebView");
 } // namespace Screens
 
 class UiServices

@@ -7,6 +7,7 @@
 #include "platform/device/DesktopLocationService.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/sfs2x/SfsClient.h"
+#include "shell/CommonWebView.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/lobby/PoolRummyView.h"
 #include "screens/lobby/PrivateTableView.h"
@@ -142,6 +143,27 @@ TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)
 }
 
 // The lobby on a window of a 20:9 phone held sideways.
+TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
+{
+    guestToLobby();
+    ASSERT_TRUE(click(QStringLiteral("howToPlayBtn")));
+    ASSERT_TRUE(ui().isScreenShowing(Screens::commonWebView));
+    EXPECT_EQ(session->webView().titleText(), QStringLiteral("How to Play"));
+    EXPECT_EQ(session->webView().url(), QUrl(Constants::URL::HOW_TO_PLAY()));
+    // The house's page loads over https (its own certificate, on loopback) and the loader goes.
+    ASSERT_TRUE(pump([&] { return session->webView().loadedUrl() == QUrl(Constants::URL::HOW_TO_PLAY()); }, 30000))
+        << why();
+    EXPECT_FALSE(ui().isLoaderShowing());
+    frames.advance(0.5);
+    shoot(QStringLiteral("lobby-how-to-play.png"));
+    ASSERT_TRUE(click(QStringLiteral("webBackBtn")));
+    EXPECT_TRUE(session->webView().url().isEmpty());
+    frames.advance(0.8);
+    EXPECT_FALSE(ui().isScreenShowing(Screens::commonWebView));
+    EXPECT_TRUE(ui().isScreenShowing(Screens::lobbyView));
+    expectNoWarnings();
+}
+
 TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
 {
     guestToLobby();

@@ -78,9 +78,17 @@ QString singletonImport(const QString& path)
 QStringList* s_captured = nullptr;
 QtMessageHandler s_previous = nullptr;
 
+// Qt 6.4's web engine module says this of its own value types whenever it is
+// imported; it is about the module, not about our files.
+bool isWebEngineRegistrationNotice(const QString& text)
+{
+    return text.startsWith(QLatin1String("QWebEngine"))
+        && text.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible"));
+}
+
 void captureWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (s_captured && type != QtDebugMsg && type != QtInfoMsg)
+    if (s_captured && type != QtDebugMsg && type != QtInfoMsg && !isWebEngineRegistrationNotice(text))
         s_captured->append(QStringLiteral("[%1] %2").arg(QString::fromLatin1(context.category ? context.category : ""), text));
     if (s_previous)
         s_previous(type, context, text);

@@ -116,6 +116,16 @@ Item {
             }
 
             RoundButton {
+                objectName: "howToPlayBtn"
+                anchors.right: profileButton.left
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "?"
+                label: "How to Play"
+                onClicked: root.screen.howToPlayBtn()
+            }
+            RoundButton {
+                id: profileButton
                 objectName: "profileButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 20

@@ -246,6 +246,12 @@ void LobbyView::FetchOnGoingGameList()
     m_onGoing->Fetch();
 }
 
+void LobbyView::howToPlayBtn()
+{
+    if (ready() && howToPlay)
+        howToPlay();
+}
+
 void LobbyView::profileButton()
 {
     if (ready())

@@ -58,6 +58,8 @@ public:
     // Set by the app: the table's reset before a new join, and the click sound.
     std::function<void()> resetTable;
     std::function<void()> clickSound;
+    // Opens the help page in the in-app web page.
+    std::function<void()> howToPlay;
 
     // ---- the Part's operations ----
     void Toggle_Changed(bool isPaid);
@@ -77,6 +79,7 @@ public:
     Q_INVOKABLE void privateTableBtn();
     Q_INVOKABLE void FetchOnGoingGameList();
     Q_INVOKABLE void profileButton();
+    Q_INVOKABLE void howToPlayBtn();
 
     // The road of Play on an entry-fee row (after the restriction check).
     void joinTable(const GameListModel& record);
