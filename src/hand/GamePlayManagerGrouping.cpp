@@ -156,6 +156,9 @@ void GamePlayManager::GroupCards()
 
 void GamePlayManager::SendGroup()
 {
+    // A dropped or wrong-shown hand is locked on the server: nothing more to report.
+    if (m_row.hasDropBackCard())
+        return;
     QList<CardModel> list;
     for (int position = 1; position < m_row.childCount(); ++position) {
         Slot* slot = m_row.slotAtPosition(position);

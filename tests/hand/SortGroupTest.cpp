@@ -14,6 +14,27 @@ QList<CardModel> mixedOneSlot()
 }
 } // namespace
 
+// The server locks a dropped or wrong-shown hand: the client reports no regrouping of it.
+TEST_F(HandTest, ALockedHandReportsNoGrouping)
+{
+    for (const bool wrongShow : {true, false}) {
+        SCOPED_TRACE(wrongShow ? "wrong show" : "drop");
+        seat(mixedOneSlot());
+        hand->StartDealing(mixedOneSlot());
+        hand->ShrinkOrStrechForDrop(wrongShow);
+        requests.sent.clear();
+        hand->SortCards();
+        hand->GroupCards();
+        EXPECT_EQ(requests.count(QStringLiteral("GROUP_HAND_CARDS")), 0);
+        hand->ResetGameplay();
+    }
+    seat(mixedOneSlot());
+    hand->StartDealing(mixedOneSlot());
+    requests.sent.clear();
+    hand->SortCards();
+    EXPECT_EQ(requests.count(QStringLiteral("GROUP_HAND_CARDS")), 1) << "the next deal reports again";
+}
+
 TEST_F(HandTest, SortMakesSuitSlotsAndTheFirstReportCountsTheOldSlot)
 {
     seat(mixedOneSlot());
