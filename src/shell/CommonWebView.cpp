@@ -3,17 +3,11 @@
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 
-#include <QHostAddress>
+#include "platform/http/QtHttpClient.h"
 
 namespace rummy {
 
 namespace {
-bool isLoopback(const QUrl& url)
-{
-    QHostAddress address;
-    return url.host() == QLatin1String("localhost") || (address.setAddress(url.host()) && address.isLoopback());
-}
-
 bool isPaymentPage(const QString& title)
 {
     return title == QLatin1String("Deposit") || title == QLatin1String("Purchase Coins");
@@ -28,16 +22,12 @@ CommonWebView::CommonWebView(FrameLoop& loop, UiServices& ui, QObject* parent)
 {
 }
 
-bool CommonWebView::mayLoad(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopback(url));
-}
+// The same rule as the web API's own requests.
+bool CommonWebView::mayLoad(const QUrl& url) { return QtHttpClient::isAllowedAddress(url); }
 
 bool CommonWebView::trustsCertificateOf(const QUrl& url)
 {
-    return url.scheme() == QLatin1String("https") && isLoopback(url);
+    return url.scheme() == QLatin1String("https") && QtHttpClient::isLoopbackHost(url);
 }
 
 void CommonWebView::WebViewPanelViewEntryEffect(const QString& panelTitle, const QUrl& url)

@@ -17,7 +17,6 @@ ResultPanels::ResultPanels(FrameLoop& loop, GameTableEventHandler& table, QObjec
     m_scoreboard.gameTableEventHandler = &table;
     m_rejoin.gameTableEventHandler = &table;
     m_split.gameTableEventHandler = &table;
-    m_winner.audio = table.audio();
     m_result.setSplitAndRejoin(&m_split, &m_rejoin);
     m_result.lastDealRequested = [this] { m_table.tableHeader()->LastRoundResult(); };
     m_result.scoreboardRequested = [this] { m_table.tableHeader()->ShowScoreboard(); };

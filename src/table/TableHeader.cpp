@@ -86,7 +86,7 @@ QString TableHeader::leaveCost() const
     const GameTableResponse* s = snapshot();
     const LiveGameModel* live = liveGame();
     if (!s || !live || live->gameEnum.isEmpty() || live->gameEnum == C::GAME_ENUM::GAME_RESULT
-        || live->gameEnum == QLatin1String("GAME_END"))
+        || live->gameEnum == C::GAME_ENUM::GAME_END)
         return {};
     const PlayerModel* own = s->GetPlayer(ownToken());
     if (!own || own->playerEnum == C::PLAYER_ENUM::DROP || own->playerEnum == C::PLAYER_ENUM::MIDDLE_DROP || own->leave)

@@ -167,9 +167,7 @@ TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
 TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
 {
     guestToLobby();
-    view->resize(960, 432);
-    QTest::qWait(50);
-    frames.advance(0.2);
+    resizeWindow({960, 432});
     shoot(QStringLiteral("lobby-phone.png"));
     ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
     ASSERT_TRUE(click(QStringLiteral("poolRummyBtn201")));

@@ -28,14 +28,6 @@ protected:
     }
     QPoint centre(QQuickItem* item) const { return drawn(item).center().toPoint(); }
 
-    void resizeTo(QSize size)
-    {
-        view->resize(size);
-        QTest::qWait(50);
-        frames.advance(0.3);
-        draw();
-    }
-
     // Everything of the room inside the window; hand cards clear of every seat.
     void expectLaidOut(QSize size)
     {
@@ -132,7 +124,7 @@ TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
 
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.picture);
-        resizeTo(s.size);
+        resizeWindow(s.size);
         if (!seated())
             break; // the bot may end the deal: what was laid out so far was checked
         expectLaidOut(s.size);

@@ -82,6 +82,15 @@ protected:
     // since the manual clock alone runs no polish.
     void draw() { (void)view->grabWindow(); }
 
+    // As a window manager would: the new size reaches the scene, then it settles.
+    void resizeWindow(QSize size)
+    {
+        view->resize(size);
+        QTest::qWait(50);
+        frames.advance(0.3);
+        draw();
+    }
+
     bool click(const QString& objectName)
     {
         draw();

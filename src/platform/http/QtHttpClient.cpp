@@ -75,8 +75,11 @@ bool QtHttpClient::isAllowedAddress(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;
-    if (scheme != QLatin1String("http"))
-        return false;
+    return scheme == QLatin1String("http") && isLoopbackHost(url);
+}
+
+bool QtHttpClient::isLoopbackHost(const QUrl& url)
+{
     if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     QHostAddress address;

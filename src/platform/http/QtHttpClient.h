@@ -20,6 +20,8 @@ public:
 
     // https:// anywhere, http:// only to a loopback host.
     static bool isAllowedAddress(const QUrl& url);
+    // "localhost" or a loopback address.
+    static bool isLoopbackHost(const QUrl& url);
     int trustedExtraCertificates() const { return int(m_extraCas.size()); }
 
 private:

@@ -53,6 +53,7 @@ TEST(GameListFilterTest, PicksOneKindAndSortsItForDisplay)
         game("pool-20-cash", Type::CASH, Sub::POOL, "20", 0, "101"),
         game("pool-bad", Type::PRACTICE, Sub::POOL, "free", 0, "101"),
         game("pool-20-six", Type::PRACTICE, Sub::POOL, "20.00", 0, "101", 6),
+        game("pool-lower-case", QStringLiteral("practice"), Sub::POOL, "20", 0, "101"),
         game("pts-2", Type::PRACTICE, Sub::POINT, "160", 2),
         game("pts-05", Type::PRACTICE, Sub::POINT, "40", 0.5),
         game("pts-10", Type::PRACTICE, Sub::POINT, "800", 10),
@@ -61,7 +62,8 @@ TEST(GameListFilterTest, PicksOneKindAndSortsItForDisplay)
     };
     struct Case { QString type, sub, pool; QStringList expected; };
     const Case cases[] = {
-        // As numbers, "100" after "20"; a fee that is no number first; ties keep their order.
+        // As numbers, "100" after "20"; a fee that is no number first; ties keep their order;
+        // the game type matches exactly.
         {Type::PRACTICE, Sub::POOL, "101", {"pool-bad", "pool-20", "pool-20-six", "pool-100"}},
         {Type::PRACTICE, Sub::POOL, "201", {"pool-50-201"}},
         {Type::CASH, Sub::POOL, "101", {"pool-20-cash"}},
@@ -194,6 +196,13 @@ TEST_F(LobbyRules, TheSwitchSelectsTheGameTypeAndItsTiles)
     // Anything but "Cash" means practice.
     lobby->FunAndCashToggle(QStringLiteral("cash"));
     EXPECT_EQ(CacheMemory::GameType, Type::PRACTICE);
+}
+
+// The table header's "Points(2)" reads the seat count the join leaves in the cache.
+TEST_F(LobbyRules, AJoinRemembersTheSeatCount)
+{
+    lobby->joinTable(game("g", Type::PRACTICE, Sub::POINT, "40", 0.5, {}, 6));
+    EXPECT_EQ(CacheMemory::NumberOfPlayers, QStringLiteral("6"));
 }
 
 TEST_F(LobbyRules, ButtonsOfAHiddenLobbyDoNothing)
