@@ -37,9 +37,10 @@ Item {
             onToggled: if (root.buttons) root.buttons.setAutoDropSwitch(checked)
         }
     }
+    // Only while the table waits, when no hand is dealt: low, clear of the message line.
     TableButton {
-        anchors.left: parent.left
-        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         text: "Share Code"
         tint: "#00838f"
         visible: root.buttons ? root.buttons.shareVisible : false

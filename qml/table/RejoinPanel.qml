@@ -13,9 +13,11 @@ Item {
 
     Panel {
         anchors.centerIn: parent
-        width: 600; height: 270
+        id: card
+        width: 600; height: body.implicitHeight + 2 * card.padding
         Column {
-            anchors.fill: parent
+            id: body
+            width: parent.width
             spacing: Theme.gapLarge
             Row {
                 width: parent.width

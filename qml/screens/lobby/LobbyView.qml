@@ -48,13 +48,16 @@ Item {
                     clip: true
                     Text {
                         anchors.centerIn: parent
-                        visible: avatar.status !== Image.Ready
-                        text: "♠"
+                        visible: !(root.screen && root.screen.avatarShown)
+                        text: root.screen && root.screen.usernameText.length > 0
+                              ? root.screen.usernameText.charAt(0).toUpperCase() : "♠"
                         color: Theme.gold
                         font.pixelSize: 34
+                        font.bold: true
                     }
                     Image {
                         id: avatar
+                        visible: root.screen ? root.screen.avatarShown : false
                         anchors.fill: parent
                         anchors.margins: 4
                         source: root.screen ? root.screen.avatarSource : ""

@@ -19,7 +19,7 @@ Item {
             id: card
             anchors.horizontalCenter: parent.horizontalCenter
             y: 150
-            width: 560; height: 270
+            width: 560; height: 230
             Column {
                 anchors.fill: parent
                 spacing: Theme.gapLarge

@@ -79,6 +79,8 @@ LobbyView::LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCa
 
 QString LobbyView::avatarSource() const { return m_pictures.source(m_avatar); }
 
+bool LobbyView::avatarShown() const { return !m_avatar.isEmpty() && m_pictures.has(m_avatar); }
+
 bool LobbyView::cashOffered() const { return Constants::CONFIG::is_paid; }
 
 bool LobbyView::cashSelected() const { return CacheMemory::GameType == Type::CASH; }

@@ -32,6 +32,7 @@ class LobbyView : public Screen
     Q_PROPERTY(QString funchipsText READ funchipsText NOTIFY headerChanged)
     Q_PROPERTY(QString CashText READ CashText NOTIFY headerChanged)
     Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY headerChanged)
+    Q_PROPERTY(bool avatarShown READ avatarShown NOTIFY headerChanged)
     Q_PROPERTY(bool cashOffered READ cashOffered NOTIFY gameTypeChanged)
     Q_PROPERTY(bool cashSelected READ cashSelected NOTIFY gameTypeChanged)
     Q_PROPERTY(bool isPrivateTable READ isPrivateTable NOTIFY isPrivateTableChanged)
@@ -47,6 +48,8 @@ public:
     QString funchipsText() const { return m_funchipsText; }
     QString CashText() const { return m_cashText; }
     QString avatarSource() const;
+    // The avatar picture has arrived; until then the header shows the name's initial.
+    bool avatarShown() const;
     bool cashOffered() const;
     bool cashSelected() const;
     bool isPrivateTable() const { return m_isPrivateTable; }
