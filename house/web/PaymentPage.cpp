@@ -66,8 +66,8 @@ HttpReply landing(const QString& heading)
     // The app closes its web view on this address; the link and the script are for views
     // that watch for the close message instead.
     const QString body = QStringLiteral(
-        "<h2>%1</h2><p>You can go back to the game now.</p><p><a id=\"close\" href=\"rummy://close\">Close</a></p>"
-        "<script>setTimeout(function(){try{window.location.href='rummy://close';}catch(e){}},1500);</script>")
+        "<h2>%1</h2><p>You can go back to the game now.</p><p><a id=\"close\" href=\"rummy-app://close\">Close</a></p>"
+        "<script>setTimeout(function(){try{window.location.href='rummy-app://close';}catch(e){}},1500);</script>")
                              .arg(heading.toHtmlEscaped());
     return HttpReply::html(page(heading, body));
 }

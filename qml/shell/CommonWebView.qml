@@ -40,6 +40,7 @@ Item {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
             active: root.open
             sourceComponent: WebEngineView {
+                id: web
                 objectName: "webView"
                 backgroundColor: "transparent"
                 url: root.screen ? root.screen.url : ""
@@ -47,12 +48,13 @@ Item {
                     if (info.status === WebEngineView.LoadSucceededStatus)
                         root.screen.pageFinished(200, info.url)
                     else if (info.status === WebEngineView.LoadFailedStatus)
-                        root.screen.pageFinished(info.errorDomain === WebEngineView.HttpStatusCodeDomain ? info.errorCode : 0, info.url)
+                        root.screen.pageFailed(info.errorDomain === WebEngineView.HttpStatusCodeDomain ? info.errorCode : 0,
+                                               info.url, info.errorString)
                 }
                 onNavigationRequested: (request) => {
                     if (request.url.toString().startsWith("rummy-app:")) {
                         request.action = WebEngineNavigationRequest.IgnoreRequest
-                        root.screen.pageMessage(request.url.toString().replace(/^rummy-app:\/*/, ""))
+                        root.screen.pageMessage(request.url.toString().replace(/^rummy-app:\/*/, ""), web.url)
                     }
                 }
                 onCertificateError: (error) => {
@@ -61,6 +63,41 @@ Item {
                     else
                         error.rejectCertificate()
                 }
+            }
+        }
+    }
+    Rectangle {
+        // Over the page: why it did not load; Back in the strip stays usable.
+        objectName: "webError"
+        visible: root.screen ? root.screen.errorText.length > 0 : false
+        x: 0; y: strip.height + sheet.y
+        width: root.width; height: root.height - strip.height
+        color: Theme.paper
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 520)
+            spacing: Theme.gapLarge
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "⚠"
+                color: Theme.goldDeep
+                font.pixelSize: 56
+            }
+            Text {
+                objectName: "webErrorText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.screen ? root.screen.errorText : ""
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+            }
+            PrimaryButton {
+                objectName: "webErrorBack"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Back"
+                onClicked: root.screen.backBtn()
             }
         }
     }

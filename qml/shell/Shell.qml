@@ -2,12 +2,14 @@
 // the first time it shows and kept), then the upgrade pop-ups, the loader and
 // the alert over everything. Enter accepts the alert, Escape backs out of it.
 import QtQuick
+import QtQuick.Dialogs
 import Rummy.Common
 
 FeltBackground {
     id: root
     property QtObject manager: null // UIManager
     property QtObject audio: null   // AudioController
+    property QtObject imagePicker: null // DialogImagePicker, when the gallery is this window's dialog
     width: 1280
     height: 720
     focus: true
@@ -50,6 +52,19 @@ FeltBackground {
             anchors.fill: parent
             popUp: modelData
         }
+    }
+
+    // The gallery: the picture dialog opens while the picker waits for a choice.
+    FileDialog {
+        id: pictureDialog
+        objectName: "pictureDialog"
+        title: "Choose a picture"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Pictures (*.jpg *.jpeg *.png)"]
+        readonly property bool wanted: root.imagePicker ? root.imagePicker.open : false
+        onWantedChanged: if (wanted) open()
+        onAccepted: root.imagePicker.chosen([selectedFile])
+        onRejected: root.imagePicker.cancelled()
     }
 
     // The overlays are made the first time they are wanted, then kept.

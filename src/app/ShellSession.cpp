@@ -24,6 +24,8 @@
 #include "shell/AudioController.h"
 #include "shell/CommonWebView.h"
 #include "app/TableAudio.h"
+#include "app/WalletScreens.h"
+#include "platform/device/DialogImagePicker.h"
 #include "screens/account/ChangePasswordPanelView.h"
 #include "screens/account/ForgotPasswordView.h"
 #include "screens/account/GoogleLogin.h"
@@ -96,6 +98,8 @@ ShellSession::~ShellSession()
         }
     }
     m_signIn.stop();
+    delete m_wallet;
+    m_wallet = nullptr;
     m_client->table().setAudio(nullptr);
     m_client->hand().playSound = nullptr;
     m_audio.reset();
@@ -164,7 +168,15 @@ void ShellSession::registerLobby()
     ui.registerScreen(new SharePrivateTableCode(m_loop, *m_layers.share, &ui));
     // The in-app web page covers every screen below the pop-ups.
     m_webView = new CommonWebView(m_loop, ui, &ui);
+    if (!m_layers.picker)
+        m_layers.picker = std::make_unique<DialogImagePicker>();
+    m_wallet = new WalletScreens({m_loop, *m_client, *m_lobby, *m_webView, *m_pictures, *m_layers.picker, *m_audio,
+                                  m_layers.device.get()},
+                                 this);
+    m_wallet->registerPanels();
     ui.registerScreen(m_webView);
+    m_wallet->registerPopUps();
+    m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };
     m_client->server().hooks.closeWebView = [this] {
         m_webView->CloseWebView();
         m_webView->Hide();
@@ -210,7 +222,8 @@ Task ShellSession::guestSignIn()
 QVariantMap ShellSession::sceneProperties()
 {
     return {{QStringLiteral("manager"), QVariant::fromValue<QObject*>(&m_client->ui())},
-            {QStringLiteral("audio"), QVariant::fromValue<QObject*>(m_audio.get())}};
+            {QStringLiteral("audio"), QVariant::fromValue<QObject*>(m_audio.get())},
+            {QStringLiteral("imagePicker"), QVariant::fromValue<QObject*>(dynamic_cast<DialogImagePicker*>(m_layers.picker.get()))}};
 }
 
 ShellSession::Layers ShellSession::realLayers()

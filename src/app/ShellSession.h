@@ -3,6 +3,7 @@
 // layers, the live client, the sound bank, and every screen registered with
 // the screen manager; start() makes the start-up decision (splash or sign-in).
 #include "platform/SceneSetup.h"
+#include "platform/device/ImagePicker.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/google/GoogleSignInLayer.h"
 #include "platform/Task.h"
@@ -17,6 +18,7 @@ namespace rummy {
 class AudioController;
 class CommonWebView;
 class TableAudio;
+class WalletScreens;
 class Device;
 class FrameLoop;
 class GoogleLogin;
@@ -52,6 +54,7 @@ public:
         std::unique_ptr<SoundPlayerFactory> sounds;
         std::unique_ptr<GoogleSignInLayer> google; // null: the desktop sign-in
         std::unique_ptr<ShareSheet> share;         // null: the clipboard
+        std::unique_ptr<ImagePicker> picker;       // null: the window's picture dialog
     };
 
     ShellSession(FrameLoop& loop, Layers layers, QObject* parent = nullptr);
@@ -86,6 +89,7 @@ public:
     GoogleLogin& google() { return *m_google; }
     AudioController& audio() { return *m_audio; }
     CommonWebView& webView() { return *m_webView; }
+    WalletScreens& wallet() { return *m_wallet; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
 
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<TableAudio> m_tableAudio;
     LobbyView* m_lobby = nullptr;
     CommonWebView* m_webView = nullptr;
+    WalletScreens* m_wallet = nullptr;
     PointRummyView* m_points = nullptr;
     PoolRummyView* m_pool = nullptr;
     DealRummyView* m_deals = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace rummy {
 
@@ -61,6 +62,43 @@ std::optional<double> Money::parse(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QString Money::symbol() { return Constants::Country::currency_symbol; }
+
+QString Money::rupees(double amount)
+{
+    if (!std::isfinite(amount))
+        return symbol() + QStringLiteral("0");
+    if (amount == std::floor(amount) && std::fabs(amount) < 1e15)
+        return symbol() + QString::number(qint64(amount == 0.0 ? 0.0 : amount));
+    QString text = QString::number(amount, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return symbol() + text;
+}
+
+std::optional<qint32> Money::parseWhole(const QString& text, QString* error)
+{
+    auto fail = [error](const QString& why) -> std::optional<qint32> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return fail(QStringLiteral("Please enter an amount."));
+    const int start = (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-')) ? 1 : 0;
+    if (start == t.size())
+        return fail(QStringLiteral("Please enter the amount in whole rupees, digits only."));
+    for (int i = start; i < t.size(); ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+            return fail(QStringLiteral("Please enter the amount in whole rupees, digits only."));
+    bool ok = false;
+    const qlonglong value = t.toLongLong(&ok);
+    if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        return fail(QStringLiteral("That amount is too large."));
+    return qint32(value);
 }
 
 QString Money::cashFromText(const QString& text)

@@ -20,6 +20,16 @@ public:
     static std::optional<double> parse(const QString& text);
     // cash() of a server text; the text itself when it is not a number.
     static QString cashFromText(const QString& text);
+    // "₹150", "₹150.5": the wallet figures in their shortest decimal form.
+    static QString rupees(double amount);
+    // "₹" before a server's text, shown as it was sent.
+    static QString rupeesText(const QString& text) { return symbol() + text; }
+    static QString symbol();
+
+    // An amount the player typed, as a whole number of rupees: decimal digits with an
+    // optional sign, blanks around allowed, within 32 bits. On failure `error` says why.
+    static std::optional<qint32> parseWhole(const QString& text, QString* error = nullptr);
+
     // Rounded to `places` decimals, halves to even.
     static double roundHalfEven(double value, int places);
 };

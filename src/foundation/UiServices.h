@@ -32,6 +32,16 @@ inline const QString sharePrivateTableCode = QStringLiteral("sharePrivateTableCo
 inline const QString privateTableGameSelectionView = QStringLiteral("privateTableGameSelectionView");
 inline const QString onGoingGameList = QStringLiteral("onGoingGameList");
 inline const QString commonWebView = QStringLiteral("commonWebView");
+inline const QString addCashPanelView = QStringLiteral("addCashPanelView");
+inline const QString purchaseController = QStringLiteral("purchaseController");
+inline const QString withdrawPanelView = QStringLiteral("withdrawPanelView");
+inline const QString withdrawConfirmationPanel = QStringLiteral("withdrawConfirmationPanel");
+inline const QString kycPanelView = QStringLiteral("kycPanelView");
+inline const QString bankStatementRequestPanelView = QStringLiteral("bankStatementRequestPanelView");
+inline const QString depositTransactionsPanel = QStringLiteral("depositTransactionsPanel");
+inline const QString withdrawTransactionsPanel = QStringLiteral("withdrawTransactionsPanel");
+inline const QString bonusTransactionsPanel = QStringLiteral("bonusTransactionsPanel");
+inline const QString gameHistoryPanel = QStringLiteral("gameHistoryPanel");
 } // namespace Screens
 
 class UiServices

@@ -227,6 +227,8 @@ void ServerManager::signInScreen(const char* why)
 void ServerManager::OnSFSLogout(const SfsEvent&)
 {
     qCInfo(lcSession) << "logout confirmed";
+    if (hooks.accountEnded)
+        hooks.accountEnded();
     if (hooks.logoutView)
         hooks.logoutView();
     SettingsStore& store = SettingsStore::instance();
@@ -247,6 +249,8 @@ void ServerManager::OnConnectionLost(const SfsEvent& e)
     }
     if (hooks.closeWebView)
         hooks.closeWebView();
+    if (hooks.accountEnded)
+        hooks.accountEnded();
     SettingsStore& store = SettingsStore::instance();
     for (const QString& key : {Constants::KEYS::auth_token, Constants::KEYS::bank_name, Constants::KEYS::account_number})
         store.deleteKey(key);

@@ -30,6 +30,7 @@ struct SessionHooks {
     std::function<void()> logoutView;     // the logout confirmation
     std::function<void()> closeWebView;   // a kick closes the in-app web page
     std::function<void()> googleSignOut;  // a kick while the sign-in screen shows
+    std::function<void()> accountEnded;   // logout or kick: forget what was cached for the account
 
     // Screens, after the reply callbacks ran.
     std::function<void()> gameListRefreshed;

@@ -39,26 +39,62 @@ void CommonWebView::WebViewPanelViewEntryEffect(const QString& panelTitle, const
     }
     m_title = panelTitle;
     m_url = url;
+    m_error.clear();
     emit pageChanged();
     m_ui.showScreen(Screens::commonWebView);
     m_ui.showLoader(QStringLiteral("Loading"));
 }
 
+bool CommonWebView::fromOpenedOrigin(const QUrl& address) const
+{
+    return address.scheme() == m_url.scheme() && address.host().compare(m_url.host(), Qt::CaseInsensitive) == 0
+           && address.port(-1) == m_url.port(-1);
+}
+
 void CommonWebView::pageFinished(int httpStatus, const QUrl& address)
 {
-    if (m_url.isEmpty() || httpStatus != 200)
-        return; // the loader stays; the player closes the page
+    if (m_url.isEmpty())
+        return;
+    if (httpStatus != 200) {
+        pageFailed(httpStatus, address, {});
+        return;
+    }
     m_loaded = address;
+    if (!m_error.isEmpty()) {
+        m_error.clear();
+        emit pageChanged();
+    }
     m_ui.hideLoader();
     const QString text = address.toString();
-    if (text.contains(QLatin1String("payment_success")) || text.contains(QLatin1String("payment_failed")))
+    const bool result = text.contains(QLatin1String("payment_success")) || text.contains(QLatin1String("payment_failed"));
+    if (result && !fromOpenedOrigin(address)) {
+        qCWarning(lcShell) << "result address of another origin ignored:" << address.toDisplayString(QUrl::RemoveQuery);
+        return;
+    }
+    if (result)
         DeactivatePanel();
 }
 
-void CommonWebView::pageMessage(const QString& path)
+void CommonWebView::pageFailed(int httpStatus, const QUrl& address, const QString& error)
 {
-    if (path == QLatin1String("close"))
-        DeactivatePanel();
+    if (m_url.isEmpty())
+        return;
+    qCWarning(lcShell) << "page did not load:" << httpStatus << error << address.toDisplayString(QUrl::RemoveQuery);
+    m_error = httpStatus > 0 ? QStringLiteral("The page could not be loaded (error %1). Tap Back to return.").arg(httpStatus)
+                             : QStringLiteral("The page could not be loaded. Check your connection and tap Back to return.");
+    emit pageChanged();
+    m_ui.hideLoader();
+}
+
+void CommonWebView::pageMessage(const QString& path, const QUrl& from)
+{
+    if (path != QLatin1String("close"))
+        return;
+    if (!fromOpenedOrigin(from)) {
+        qCWarning(lcShell) << "close message of another origin ignored:" << from.toDisplayString(QUrl::RemoveQuery);
+        return;
+    }
+    DeactivatePanel();
 }
 
 void CommonWebView::DeactivatePanel()
@@ -78,6 +114,7 @@ void CommonWebView::CloseWebView()
     if (m_url.isEmpty())
         return;
     m_url.clear();
+    m_error.clear();
     emit pageChanged();
 }
 

@@ -4,7 +4,9 @@
 // reports each finished page, the back gesture and the page's "close" message.
 // A page landing on a payment success or failure address closes itself; closing
 // a payment page asks the server to settle it (`paymentClosed`).
-// Only https pages load, and http to a loopback host.
+// Only https pages load, and http to a loopback host. The result addresses and the
+// "close" message count only from the origin of the address the page was opened at.
+// A page that fails to load shows why, with Back, instead of the loader.
 #include "effects/SlidingEffect.h"
 #include "shell/Screen.h"
 
@@ -21,6 +23,7 @@ class CommonWebView : public Screen
     Q_PROPERTY(QString titleText READ titleText NOTIFY pageChanged)
     Q_PROPERTY(QUrl url READ url NOTIFY pageChanged)
     Q_PROPERTY(QObject* slidingEffect READ slidingEffect CONSTANT)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY pageChanged)
 
 public:
     CommonWebView(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
@@ -32,6 +35,8 @@ public:
     // The page on show; empty while no web view exists.
     QUrl url() const { return m_url; }
     QObject* slidingEffect() const { return m_sliding; }
+    // Why the page did not load; empty while it loads or has loaded.
+    QString errorText() const { return m_error; }
     // The last page that finished with status 200.
     QUrl loadedUrl() const { return m_loaded; }
 
@@ -46,7 +51,9 @@ public:
 
     // From the view.
     Q_INVOKABLE void pageFinished(int httpStatus, const QUrl& address);
-    Q_INVOKABLE void pageMessage(const QString& path);
+    Q_INVOKABLE void pageFailed(int httpStatus, const QUrl& address, const QString& error);
+    // `from` is the address of the page that sent the message.
+    Q_INVOKABLE void pageMessage(const QString& path, const QUrl& from);
 
 signals:
     void pageChanged();
@@ -61,6 +68,9 @@ private:
     QString m_title;
     QUrl m_url;
     QUrl m_loaded;
+    QString m_error;
+
+    bool fromOpenedOrigin(const QUrl& address) const;
 };
 
 } // namespace rummy

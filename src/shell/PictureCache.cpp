@@ -60,6 +60,31 @@ void PictureCache::arrived(const QString& address, const QImage& picture)
     emit picturesChanged();
 }
 
+void PictureCache::put(const QString& key, const QImage& picture)
+{
+    m_pictures.insert(key, picture);
+    ++m_revision;
+    emit picturesChanged();
+}
+
+void PictureCache::remove(const QString& key)
+{
+    if (m_pictures.remove(key) == 0)
+        return;
+    ++m_revision;
+    emit picturesChanged();
+}
+
+void PictureCache::clear()
+{
+    for (const auto& slot : std::as_const(m_pending))
+        slot->forget();
+    m_pending.clear();
+    m_pictures.clear();
+    ++m_revision;
+    emit picturesChanged();
+}
+
 QString PictureCache::source(const QString& address) const
 {
     if (address.isEmpty())

@@ -28,6 +28,11 @@ public:
     QImage picture(const QString& address) const { return m_pictures.value(address); }
     bool has(const QString& address) const { return m_pictures.contains(address); }
     int revision() const { return m_revision; }
+    // A picture made here (one the player picked), kept under `key`.
+    void put(const QString& key, const QImage& picture);
+    void remove(const QString& key);
+    // Forgets every picture (logout, kick); downloads under way land nowhere.
+    void clear();
     // "image://pictures/..." for a view; empty for an empty address.
     Q_INVOKABLE QString source(const QString& address) const;
 

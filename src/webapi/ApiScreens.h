@@ -56,10 +56,10 @@ public:
     virtual void ShowUpgradePanel() = 0;
 };
 
-class GameHistoryPanel
+class GameHistoryList
 {
 public:
-    virtual ~GameHistoryPanel() = default;
+    virtual ~GameHistoryList() = default;
     virtual void SetGameInfo(const Response<QList<GameHistoryModel>>& reply) = 0;
 };
 
@@ -86,7 +86,7 @@ struct ApiScreens
     InAppWebPage* webPage = nullptr;
     LobbyHeader* lobbyHeader = nullptr;
     ScreenManagerHooks* screenManager = nullptr;
-    GameHistoryPanel* gameHistory = nullptr;
+    GameHistoryList* gameHistory = nullptr;
     HostedGamesPanel* hostedGames = nullptr;
 };
 

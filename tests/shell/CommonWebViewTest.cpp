@@ -52,11 +52,27 @@ TEST_F(CommonWebViewTest, APageShowsWithItsLoaderUntilItHasLoaded)
     EXPECT_TRUE(showing(Screens::commonWebView));
     EXPECT_EQ(page->titleText(), QStringLiteral("How to Play"));
     EXPECT_TRUE(ui->isLoaderShowing());
-    page->pageFinished(404, QUrl("https://127.0.0.1:4433/help/mobile"));
-    EXPECT_TRUE(ui->isLoaderShowing()) << "a failed page keeps the loader";
     page->pageFinished(200, QUrl("https://127.0.0.1:4433/help/mobile"));
     EXPECT_FALSE(ui->isLoaderShowing());
+    EXPECT_TRUE(page->errorText().isEmpty());
     EXPECT_TRUE(showing(Screens::commonWebView));
+}
+
+TEST_F(CommonWebViewTest, APageThatFailsShowsWhyWithBackInsteadOfTheLoader)
+{
+    struct Case { int status; const char* says; };
+    const Case cases[] = {{404, "error 404"}, {0, "connection"}};
+    for (const Case& c : cases) {
+        open("Deposit", "https://127.0.0.1:4433/payment/page?payment_id=1");
+        page->pageFailed(c.status, QUrl("https://127.0.0.1:4433/payment/page?payment_id=1"), QStringLiteral("refused"));
+        EXPECT_FALSE(ui->isLoaderShowing()) << c.status;
+        EXPECT_TRUE(page->errorText().contains(QLatin1String(c.says))) << page->errorText().toStdString();
+        EXPECT_TRUE(showing(Screens::commonWebView)) << "the page stays until Back";
+        page->backBtn();
+        frames.advance(0.7);
+        EXPECT_TRUE(page->errorText().isEmpty());
+    }
+    EXPECT_EQ(settled, 2) << "closing a payment page settles it, loaded or not";
 }
 
 TEST_F(CommonWebViewTest, ClosingTheHelpPageSettlesNothing)
@@ -92,9 +108,29 @@ TEST_F(CommonWebViewTest, APaymentPageClosesOnItsResultAddressAndIsSettledOnce)
 TEST_F(CommonWebViewTest, ThePagesCloseMessageClosesIt)
 {
     open("Deposit", "https://pay.example.com/checkout");
-    page->pageMessage(QStringLiteral("other"));
+    const QUrl own("https://pay.example.com/thanks");
+    page->pageMessage(QStringLiteral("other"), own);
     EXPECT_TRUE(showing(Screens::commonWebView));
-    page->pageMessage(QStringLiteral("close"));
+    page->pageMessage(QStringLiteral("close"), own);
+    frames.advance(0.7);
+    EXPECT_FALSE(showing(Screens::commonWebView));
+    EXPECT_EQ(settled, 1);
+}
+
+TEST_F(CommonWebViewTest, APageOfAnotherOriginNeitherClosesItNorSettles)
+{
+    open("Deposit", "https://127.0.0.1:4433/payment/page?payment_id=9");
+    const char* strangers[] = {"https://evil.example.com/payment_success", "https://127.0.0.1:4434/payment_success",
+                               "http://127.0.0.1:4433/payment_failed"};
+    for (const char* address : strangers) {
+        page->pageFinished(200, QUrl(QString::fromLatin1(address)));
+        page->pageMessage(QStringLiteral("close"), QUrl(QString::fromLatin1(address)));
+        EXPECT_TRUE(showing(Screens::commonWebView)) << address;
+    }
+    frames.advance(0.7);
+    EXPECT_TRUE(showing(Screens::commonWebView));
+    EXPECT_EQ(settled, 0);
+    page->pageFinished(200, QUrl("https://127.0.0.1:4433/payment_success?payment_id=9"));
     frames.advance(0.7);
     EXPECT_FALSE(showing(Screens::commonWebView));
     EXPECT_EQ(settled, 1);

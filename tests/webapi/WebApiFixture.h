@@ -66,7 +66,7 @@ struct FakeScreenManager : ScreenManagerHooks
     void ShowUpgradePanel() override { ++upgradePanels; }
 };
 
-struct FakeGameHistory : GameHistoryPanel
+struct FakeGameHistory : GameHistoryList
 {
     QList<Response<QList<GameHistoryModel>>> replies;
     void SetGameInfo(const Response<QList<GameHistoryModel>>& r) override { replies << r; }

@@ -109,12 +109,28 @@ Item {
                     }
                 }
                 Pill {
+                    objectName: "CashDetails"
                     visible: root.screen ? root.screen.cashOffered : false
                     coin: "₹"
                     coinColor: "#7bd88f"
                     amount: root.screen ? "₹" + root.screen.CashText : ""
                     amountObjectName: "CashText"
                     caption: "Cash balance"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "My wallet"
+                    tappable: true
+                    onClicked: root.screen.CashDetails()
+                    Item { width: 6; height: 1 }
+                    Rectangle {
+                        objectName: "addCashBtn"
+                        width: 36; height: 36; radius: 18
+                        color: addArea.pressed ? "#1f7a35" : "#2fbf48"
+                        border.color: "#8ff59a"
+                        Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; text: "+"; color: "white"; font.pixelSize: 26; font.bold: true }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Add cash"
+                        MouseArea { id: addArea; anchors.fill: parent; onClicked: root.screen.addCashBtn() }
+                    }
                 }
             }
 

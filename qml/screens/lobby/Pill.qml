@@ -10,12 +10,15 @@ Rectangle {
     property string caption: ""
     property alias amountObjectName: amountText.objectName
     default property alias extra: extraSlot.data
+    property bool tappable: false
+    signal clicked()
     height: 52
     width: row.implicitWidth + 28
     radius: height / 2
     color: Qt.rgba(0, 0, 0, 0.35)
     border.color: Theme.goldDeep
     border.width: 2
+    MouseArea { anchors.fill: parent; enabled: pill.tappable; onClicked: pill.clicked() }
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter

@@ -10,7 +10,7 @@ Task RequestGuard::run(UiServices& ui, Task call, std::function<bool()> succeede
     co_await std::move(call);
     if (succeeded() || ui.isAlertShowing())
         co_return;
-    qCInfo(lcScreens) << "a sign-in call ended without an answer the player saw";
+    qCInfo(lcScreens) << "a call ended without an answer the player saw";
     ui.hideLoader();
     ui.showAlert(failed);
 }

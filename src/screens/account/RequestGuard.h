@@ -1,5 +1,5 @@
 #pragma once
-// Runs a sign-in call and makes sure the player hears of a failure. The web calls
+// Runs a web call and makes sure the player hears of a failure. The web calls
 // alert every refusal themselves, but a transport failure or a reply that is not
 // JSON ends some of them silently; then the loader goes and one alert says so.
 #include "platform/Task.h"

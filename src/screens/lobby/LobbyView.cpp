@@ -161,6 +161,20 @@ void LobbyView::UpdateHeaderData(const Response<UserModel>& response)
         m_pictures.want(m_avatar);
     }
     emit headerChanged();
+    if (headerUpdated)
+        headerUpdated(response);
+}
+
+void LobbyView::addCashBtn()
+{
+    if (ready() && cashOffered() && addCash)
+        addCash();
+}
+
+void LobbyView::CashDetails()
+{
+    if (ready() && cashOffered() && cashDetails)
+        cashDetails();
 }
 
 QString LobbyView::absolute(const QString& path) const

@@ -63,6 +63,11 @@ public:
     std::function<void()> clickSound;
     // Opens the help page in the in-app web page.
     std::function<void()> howToPlay;
+    // Set by the app: the add-cash screen, the wallet (cash details) screen, and
+    // who else reads each header reply (the withdrawal screen's figures).
+    std::function<void()> addCash;
+    std::function<void()> cashDetails;
+    std::function<void(const Response<UserModel>&)> headerUpdated;
 
     // ---- the Part's operations ----
     void Toggle_Changed(bool isPaid);
@@ -83,6 +88,8 @@ public:
     Q_INVOKABLE void FetchOnGoingGameList();
     Q_INVOKABLE void profileButton();
     Q_INVOKABLE void howToPlayBtn();
+    Q_INVOKABLE void addCashBtn();
+    Q_INVOKABLE void CashDetails();
 
     // The road of Play on an entry-fee row (after the restriction check).
     void joinTable(const GameListModel& record);

@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(pressed.http, 303);
         const auto landing = fetch(QUrl(pressed.location));
         EXPECT_EQ(landing.http, 200);
-        EXPECT_TRUE(landing.body.contains("rummy://close"));
+        EXPECT_TRUE(landing.body.contains("rummy-app://close"));
         return pressed.location;
     }
 

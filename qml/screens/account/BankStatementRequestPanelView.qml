@@ -1,0 +1,96 @@
+// Bank details: the holder, bank, account number, IFSC code and branch, with the
+// proof picture's upload and view beside them, and Save. Draws
+// BankStatementRequestPanelView.
+import QtQuick
+import Rummy.Common
+
+WalletPage {
+    id: root
+    title: "Bank Details"
+    onBackClicked: root.screen.DisableBankAccoutnPanelView()
+    readonly property bool busy: root.screen ? root.screen.busy : true
+    readonly property real half: (card.width - 2 * card.padding - Theme.margin) / 2
+
+    Panel {
+        id: card
+        x: 100; y: 30
+        width: 1080; height: 580
+
+        Grid {
+            columns: 2
+            columnSpacing: Theme.margin
+            rowSpacing: Theme.gapLarge
+            AppTextField {
+                width: root.half
+                label: "Account holder name"
+                inputObjectName: "accountHolderName"
+                text: root.screen ? root.screen.accountHolderName : ""
+                onEdited: (text) => root.screen.accountHolderName = text
+            }
+            AppTextField {
+                width: root.half
+                label: "Bank name"
+                inputObjectName: "bankName"
+                text: root.screen ? root.screen.bankName : ""
+                onEdited: (text) => root.screen.bankName = text
+            }
+            AppTextField {
+                width: root.half
+                label: "Account number"
+                inputObjectName: "accountNumber"
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 20
+                text: root.screen ? root.screen.accountNumber : ""
+                onEdited: (text) => root.screen.accountNumber = text
+            }
+            AppTextField {
+                width: root.half
+                label: "IFSC code"
+                inputObjectName: "ifscCode"
+                placeholderText: "ABCD0123456"
+                maximumLength: 11
+                text: root.screen ? root.screen.ifscCode : ""
+                onEdited: (text) => root.screen.ifscCode = text.toUpperCase()
+            }
+            AppTextField {
+                width: root.half
+                label: "Branch"
+                inputObjectName: "branchName"
+                text: root.screen ? root.screen.branchName : ""
+                onEdited: (text) => root.screen.branchName = text
+            }
+            Column {
+                width: root.half
+                spacing: 4
+                Text { text: "Proof (cheque or passbook)"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+                Row {
+                    spacing: Theme.gap
+                    PrimaryButton {
+                        objectName: "uploadBtn"
+                        width: (root.half - Theme.gap) / 2
+                        kind: "secondary"
+                        enabled: !root.busy
+                        text: "Upload"
+                        onClicked: root.screen.uploadBtn()
+                    }
+                    PrimaryButton {
+                        objectName: "bankProof"
+                        width: (root.half - Theme.gap) / 2
+                        kind: "secondary"
+                        text: root.screen && root.screen.hasProof ? "View proof ✓" : "View proof"
+                        onClicked: root.screen.bankProof()
+                    }
+                }
+            }
+        }
+        PrimaryButton {
+            objectName: "submitBtn"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 320
+            enabled: !root.busy
+            text: "Save"
+            onClicked: root.screen.submitBtn()
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// The game history: one row per game with its table id and amount. Draws GameHistoryPanel.
+import QtQuick
+import Rummy.Common
+
+WalletPage {
+    id: root
+    title: "Game history"
+    onBackClicked: root.screen.backBtn()
+
+    Text {
+        objectName: "gameHistoryStatus"
+        visible: root.screen ? root.screen.statusText.length > 0 : false
+        anchors.centerIn: parent
+        text: root.screen ? root.screen.statusText : ""
+        color: Theme.textOnFelt
+        font.family: Theme.family
+        font.pixelSize: Theme.heading
+    }
+    ListView {
+        id: list
+        objectName: "SpawnParent"
+        x: 200; y: 24
+        width: 880; height: parent.height - 48
+        clip: true
+        spacing: 10
+        model: root.screen ? root.screen.rows : []
+        delegate: Rectangle {
+            required property var modelData
+            required property int index
+            objectName: "gameHistoryRow" + index
+            width: list.width
+            height: 64
+            radius: Theme.radius
+            color: Theme.paper
+            border.color: Theme.paperEdge
+            Row {
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                Rectangle {
+                    width: 40; height: 40; radius: 20
+                    color: Theme.felt
+                    Text { anchors.centerIn: parent; text: "♠"; color: Theme.gold; font.pixelSize: 20 }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { text: "Table"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 11 }
+                    Text { objectName: "tableId"; text: modelData.tableId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                }
+            }
+            Text {
+                objectName: "amount"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.amount
+                color: modelData.amount.startsWith("-") ? Theme.rubyDeep : "#2e7d32"
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                font.bold: true
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+// KYC: the verification badge, the Aadhaar number and PAN, the three card pictures
+// and Submit; a verified KYC shows everything locked. Draws KYCPanelView.
+import QtQuick
+import Rummy.Common
+
+WalletPage {
+    id: root
+    title: "KYC Verification"
+    onBackClicked: root.screen.DisableKYCPanelView()
+    readonly property bool locked: root.screen ? root.screen.verified || root.screen.busy : true
+    readonly property var sources: root.screen ? root.screen.pictureSources : ["", "", ""]
+
+    Panel {
+        id: card
+        x: 100; y: 30
+        width: 1080; height: 580
+
+        Row {
+            id: top
+            width: parent.width
+            spacing: Theme.gapLarge
+            Text {
+                text: "Verify your identity to withdraw winnings"
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                font.bold: true
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Rectangle {
+                objectName: root.screen && root.screen.verified ? "verifyObject" : "notVerifyObject"
+                visible: root.screen ? root.screen.stateKnown : false
+                anchors.verticalCenter: parent.verticalCenter
+                width: verifyText.implicitWidth + 32; height: 32; radius: 16
+                readonly property bool ok: root.screen ? root.screen.verified : false
+                color: ok ? Qt.rgba(0.26, 0.63, 0.28, 0.18) : Qt.rgba(0.9, 0.22, 0.21, 0.14)
+                border.color: ok ? Theme.success : Theme.errorRed
+                Text {
+                    id: verifyText
+                    objectName: "verifyText"
+                    anchors.centerIn: parent
+                    text: (parent.ok ? "✓ " : "") + (root.screen ? root.screen.verifyText : "")
+                    color: parent.ok ? "#2e7d32" : Theme.errorRed
+                    font.family: Theme.family
+                    font.pixelSize: Theme.caption + 1
+                    font.bold: true
+                }
+            }
+        }
+
+        Row {
+            y: top.height + 28
+            spacing: Theme.margin * 2
+            Column {
+                width: 340
+                spacing: Theme.gapLarge
+                AppTextField {
+                    width: parent.width
+                    label: "Aadhaar number"
+                    inputObjectName: "aadharField"
+                    placeholderText: "12-digit number"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    maximumLength: 14
+                    enabled: !root.locked
+                    text: root.screen ? root.screen.aadharField : ""
+                    onEdited: (text) => root.screen.aadharField = text
+                }
+                AppTextField {
+                    width: parent.width
+                    label: "PAN"
+                    inputObjectName: "panField"
+                    placeholderText: "ABCDE1234F"
+                    maximumLength: 10
+                    enabled: !root.locked
+                    text: root.screen ? root.screen.panField : ""
+                    onEdited: (text) => root.screen.panField = text.toUpperCase()
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: root.screen && root.screen.verified
+                          ? "Your documents are verified. Contact support to change them."
+                          : "Add clear pictures of both sides of your Aadhaar card and of your PAN card. JPEG or PNG."
+                    color: Theme.inkSoft
+                    font.family: Theme.family
+                    font.pixelSize: Theme.caption + 1
+                }
+            }
+            Column {
+                spacing: Theme.gapLarge
+                Row {
+                    spacing: Theme.gapLarge
+                    PictureSlot { objectName: "aadharFrontBtn"; label: "Aadhaar front"; source: root.sources[0]; locked: root.locked; onClicked: root.screen.aadharFrontBtn() }
+                    PictureSlot { objectName: "aadharBackBtn"; label: "Aadhaar back"; source: root.sources[1]; locked: root.locked; onClicked: root.screen.aadharBackBtn() }
+                    PictureSlot { objectName: "panCardBtn"; label: "PAN card"; source: root.sources[2]; locked: root.locked; onClicked: root.screen.panCardBtn() }
+                }
+            }
+        }
+        PrimaryButton {
+            objectName: "submitBtn"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 320
+            visible: root.screen ? !root.screen.verified : true
+            enabled: !root.locked
+            text: "Submit"
+            onClicked: root.screen.submitBtn()
+        }
+    }
+}

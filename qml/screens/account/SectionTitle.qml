@@ -1,0 +1,12 @@
+// A small heading inside a wallet card.
+import QtQuick
+import Rummy.Common
+
+Text {
+    color: Theme.inkSoft
+    font.family: Theme.family
+    font.pixelSize: Theme.caption
+    font.bold: true
+    font.letterSpacing: 1
+    font.capitalization: Font.AllUppercase
+}

@@ -1,0 +1,57 @@
+// The frame of a wallet screen: the felt, a header strip with Back and the title,
+// and a 1280×656 body on the scaled stage, sliding in from the right with the
+// screen's effect. `backClicked` is the Back tap (and Escape).
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    property string title: ""
+    default property alias content: body.data
+    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    signal backClicked()
+
+    FeltBackground { anchors.fill: parent }
+    focus: visible
+    Keys.onEscapePressed: root.backClicked()
+    Keys.onBackPressed: root.backClicked()
+
+    Item {
+        id: stage
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2
+           + (root.screen && root.screen.slidingEffect ? root.screen.slidingEffect.x * scale : 0)
+        y: (root.height - height * scale) / 2
+
+        HeaderStrip {
+            id: header
+            x: -root.sideBand
+            width: parent.width + 2 * root.sideBand
+            title: root.title
+            leftItems: [
+                Item { width: root.sideBand; height: 1 },
+                Rectangle {
+                    objectName: "backBtn"
+                    width: 44; height: 44; radius: 22
+                    color: backArea.pressed ? Theme.feltDeep : Theme.felt
+                    border.color: Theme.gold
+                    border.width: 2
+                    Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; text: "‹"; color: Theme.gold; font.pixelSize: 30; font.bold: true }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Back"
+                    MouseArea { id: backArea; anchors.fill: parent; onClicked: root.backClicked() }
+                }
+            ]
+        }
+        Item {
+            id: body
+            y: header.height
+            width: 1280
+            height: 720 - header.height
+        }
+    }
+}

@@ -1,0 +1,125 @@
+// The wallet: cash and withdrawable cash with Withdraw, then the roads to bank
+// details, KYC, add cash and coins, and the statements. Draws WithdrawPanelView.
+import QtQuick
+import Rummy.Common
+
+WalletPage {
+    id: root
+    title: "My Wallet"
+    onBackClicked: root.screen.DisableWithdrawPanelView()
+
+    component Figure: Column {
+        property string caption: ""
+        property string amount: ""
+        property alias amountObjectName: amountText.objectName
+        spacing: 4
+        SectionTitle { text: parent.caption }
+        Text {
+            id: amountText
+            text: parent.amount.length > 0 ? parent.amount : "—"
+            color: Theme.ink
+            font.family: Theme.family
+            font.pixelSize: Theme.display - 6
+            font.bold: true
+        }
+    }
+    component Road: Rectangle {
+        property string glyph: ""
+        property string label: ""
+        property string line: ""
+        signal clicked()
+        width: 250; height: 92
+        radius: Theme.radius
+        color: area.pressed ? Theme.feltDeep : Qt.rgba(0, 0, 0, 0.32)
+        border.color: Theme.goldDeep
+        border.width: 2
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            spacing: 12
+            Rectangle {
+                width: 48; height: 48; radius: 24
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.felt
+                border.color: Theme.gold
+                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: 22; font.bold: true }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 160
+                Text { text: label; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                Text { width: parent.width; text: line; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: 12; wrapMode: Text.Wrap }
+            }
+        }
+        MouseArea { id: area; anchors.fill: parent; onClicked: parent.clicked() }
+    }
+
+    Panel {
+        id: card
+        x: 100; y: 36
+        width: 1080; height: 220
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 60
+            Figure {
+                caption: "Cash balance"
+                amount: root.screen ? root.screen.totalCashHeader : ""
+                amountObjectName: "totalCashHeader"
+            }
+            Rectangle { width: 1; height: 110; color: Theme.paperEdge }
+            Figure {
+                caption: "Withdrawable"
+                amount: root.screen ? root.screen.totalCashWithdrawal : ""
+                amountObjectName: "totalCashWithdrawal"
+                Row {
+                    spacing: 6
+                    Text { text: "Minimum ₹100"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                    Rectangle {
+                        objectName: "informationPopup"
+                        width: 22; height: 22; radius: 11
+                        color: Theme.felt
+                        Text { anchors.centerIn: parent; text: "i"; color: Theme.gold; font.pixelSize: 14; font.bold: true }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Minimum withdrawal"
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.screen.informationPopup() }
+                    }
+                }
+            }
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 14
+            PrimaryButton {
+                objectName: "withdrawBtn"
+                width: 260
+                text: "Withdraw"
+                onClicked: root.screen.withdrawBtn()
+            }
+            PrimaryButton {
+                objectName: "addCashBtn"
+                width: 260
+                kind: "secondary"
+                text: "Add Cash"
+                onClicked: root.screen.addCashBtn()
+            }
+        }
+    }
+
+    Grid {
+        x: 100; y: card.y + card.height + 36
+        columns: 4
+        columnSpacing: 26
+        rowSpacing: 22
+        Road { objectName: "bankAccountDetailsBtn"; glyph: "⌂"; label: "Bank details"; line: "Where winnings are paid"; onClicked: root.screen.bankAccountDetailsBtn() }
+        Road { objectName: "kycBtn"; glyph: "✓"; label: "KYC"; line: "Aadhaar and PAN"; onClicked: root.screen.kycBtn() }
+        Road { objectName: "buyCoinsBtn"; glyph: "●"; label: "Buy coins"; line: "For private tables"; onClicked: root.screen.buyCoinsBtn() }
+        Road { objectName: "transactionHistory"; glyph: "↑"; label: "Withdrawals"; line: "Requests and transfers"; onClicked: root.screen.transactionHistory() }
+        Road { objectName: "depositHistory"; glyph: "↓"; label: "Deposits"; line: "Money you added"; onClicked: root.screen.depositHistory() }
+        Road { objectName: "bonusHistory"; glyph: "★"; label: "Bonuses"; line: "Bonus credits"; onClicked: root.screen.bonusHistory() }
+        Road { objectName: "gameHistory"; glyph: "♠"; label: "Games"; line: "Tables you played"; onClicked: root.screen.gameHistory() }
+    }
+}

@@ -1,0 +1,128 @@
+#include "screens/account/AddCashPanelView.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/Money.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "screens/account/AddCashMoneyHolderValues.h"
+#include "screens/account/RequestGuard.h"
+
+namespace rummy {
+
+namespace {
+const char* const kPresets[] = {"100", "500", "1000", "2000", "5000"};
+} // namespace
+
+AddCashPanelView::AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* parent)
+    : Screen(loop, Screens::addCashPanelView, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Account/AddCashPanelView.qml")),
+             Orientation::Landscape, parent)
+    , m_ui(ui)
+    , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+{
+    addEffect(m_sliding);
+    for (const char* amount : kPresets) {
+        auto* preset = new AddCashMoneyHolderValues(QString::fromLatin1(amount), true, this);
+        preset->copyAmount = [this, preset](const QString& text) {
+            setAmountField(text);
+            for (AddCashMoneyHolderValues* other : std::as_const(m_presets))
+                if (other != preset)
+                    other->setAmountToggle(false);
+        };
+        m_presets << preset;
+    }
+}
+
+QList<QObject*> AddCashPanelView::presets() const
+{
+    QList<QObject*> list;
+    for (AddCashMoneyHolderValues* p : m_presets)
+        list << p;
+    return list;
+}
+
+void AddCashPanelView::setAmountField(const QString& text)
+{
+    if (m_amount == text && m_error.isEmpty())
+        return;
+    m_amount = text;
+    m_error.clear();
+    // A typed amount that is not a preset's switches the presets off.
+    for (AddCashMoneyHolderValues* p : std::as_const(m_presets))
+        if (p->amountText() != text.trimmed())
+            p->setAmountToggle(false);
+    emit changed();
+}
+
+void AddCashPanelView::setBonusField(const QString& text)
+{
+    if (m_bonus == text)
+        return;
+    m_bonus = text;
+    emit changed();
+}
+
+void AddCashPanelView::onShown()
+{
+    if (!m_started) {
+        m_started = true;
+        m_bonusShown = false;
+        for (AddCashMoneyHolderValues* p : std::as_const(m_presets))
+            p->Start();
+    }
+    if (CacheMemory::userModel)
+        m_existing = Money::rupees(CacheMemory::userModel->wallet.cash);
+    m_busy = false;
+    m_error.clear();
+    emit changed();
+}
+
+void AddCashPanelView::showBonusPanel()
+{
+    if (m_bonusShown)
+        return;
+    m_bonusShown = true;
+    emit changed();
+}
+
+void AddCashPanelView::DespositMoneyToWallet()
+{
+    if (!showing() || closing() || m_busy)
+        return;
+    QString why;
+    const auto amount = Money::parseWhole(m_amount, &why);
+    if (!amount) {
+        qCInfo(lcScreens) << "deposit amount not a whole number:" << why;
+        m_error = why;
+        emit changed();
+        return;
+    }
+    if (*amount < 100) {
+        m_ui.showAlert(minimumText);
+        return;
+    }
+    if (!deposit) {
+        qCWarning(lcScreens) << "no deposit call wired";
+        return;
+    }
+    m_busy = true;
+    emit changed();
+    m_request = loop().start(send());
+}
+
+Task AddCashPanelView::send()
+{
+    co_await RequestGuard::run(m_ui, deposit(), [this] { return m_ui.isScreenShowing(Screens::commonWebView); });
+    m_busy = false;
+    emit changed();
+    // The payment page took over: back to the lobby when it closes.
+    if (m_ui.isScreenShowing(Screens::commonWebView))
+        DisableAddCashPanelPanelView();
+}
+
+void AddCashPanelView::DisableAddCashPanelPanelView()
+{
+    if (showing() && !closing())
+        Close();
+}
+
+} // namespace rummy

@@ -1,0 +1,71 @@
+#include "screens/account/GameHistoryPanel.h"
+
+#include "foundation/UiServices.h"
+#include "webapi/APIManager.h"
+
+#include <QVariantMap>
+
+namespace rummy {
+
+GameHistoryPanel::GameHistoryPanel(FrameLoop& loop, APIManager& api, QObject* parent)
+    : Screen(loop, Screens::gameHistoryPanel, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Account/GameHistoryPanel.qml")),
+             Orientation::Landscape, parent)
+    , m_api(api)
+{
+}
+
+QVariantList GameHistoryPanel::rows() const
+{
+    QVariantList list;
+    for (const Row& r : m_rows)
+        list << QVariantMap{{QStringLiteral("tableId"), r.tableId}, {QStringLiteral("amount"), r.amount}};
+    return list;
+}
+
+void GameHistoryPanel::EnableGameHistory()
+{
+    Show();
+    m_status = QStringLiteral("Fetching...");
+    emit rowsChanged();
+    m_fetch = loop().start(fetch());
+}
+
+Task GameHistoryPanel::fetch()
+{
+    co_await m_api.GameHistory();
+    // Refused (the call alerted) or no answer: say so instead of fetching for ever.
+    if (showing() && m_status == QLatin1String("Fetching...")) {
+        m_status = QStringLiteral("Your games could not be fetched. Please try again.");
+        emit rowsChanged();
+    }
+}
+
+void GameHistoryPanel::SetGameInfo(const Response<QList<GameHistoryModel>>& reply)
+{
+    if (!showing())
+        return;
+    // A fresh reply replaces an earlier showing's rows.
+    m_rows.clear();
+    for (const GameHistoryModel& g : reply.data)
+        m_rows << Row{g.table_id, g.amount + QStringLiteral(" Rs")};
+    m_status = m_rows.isEmpty() ? QStringLiteral("You have not played a game yet.") : QString();
+    emit rowsChanged();
+}
+
+void GameHistoryPanel::DeactivatePanel()
+{
+    if (!showing() || closing())
+        return;
+    m_rows.clear();
+    emit rowsChanged();
+    Close();
+}
+
+void GameHistoryPanel::clearAccount()
+{
+    m_rows.clear();
+    m_status.clear();
+    emit rowsChanged();
+}
+
+} // namespace rummy

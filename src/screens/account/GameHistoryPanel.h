@@ -1,0 +1,51 @@
+#pragma once
+// The games the player has played: one row per game (table id, amount won or lost),
+// in reply order. Opening it starts the game-history call; closing removes the rows.
+#include "foundation/Response.h"
+#include "shell/Screen.h"
+#include "webapi/ApiScreens.h"
+
+#include <QVariantList>
+
+namespace rummy {
+
+class APIManager;
+
+class GameHistoryPanel : public Screen, public GameHistoryList
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY rowsChanged)
+
+public:
+    struct Row
+    {
+        QString tableId, amount;
+    };
+
+    GameHistoryPanel(FrameLoop& loop, APIManager& api, QObject* parent = nullptr);
+
+    QVariantList rows() const;
+    const QList<Row>& rowList() const { return m_rows; }
+    QString statusText() const { return m_status; }
+
+    // The account menu's entry: show the panel and ask for the games.
+    Q_INVOKABLE void EnableGameHistory();
+    void SetGameInfo(const Response<QList<GameHistoryModel>>& reply) override;
+    Q_INVOKABLE void backBtn() { DeactivatePanel(); }
+    Q_INVOKABLE void DeactivatePanel();
+    void clearAccount();
+
+signals:
+    void rowsChanged();
+
+private:
+    Task fetch();
+
+    APIManager& m_api;
+    QList<Row> m_rows;
+    QString m_status;
+    ScopedTask m_fetch;
+};
+
+} // namespace rummy
