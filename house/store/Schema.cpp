@@ -174,11 +174,19 @@ QStringList version3()
     return {QStringLiteral("DELETE FROM sessions")};
 }
 
+// Paid-out withdrawals carry the bank transfer's reference and kind.
+QStringList version4()
+{
+    return {QStringLiteral("ALTER TABLE withdrawals ADD COLUMN transfer_utr TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE withdrawals ADD COLUMN transfer_type TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE withdrawals ADD COLUMN completed_at INTEGER NOT NULL DEFAULT 0")};
+}
+
 }  // namespace
 
 QList<QStringList> migrations()
 {
-    return {version1(), version2(), version3()};
+    return {version1(), version2(), version3(), version4()};
 }
 
 }  // namespace house::Schema

@@ -113,9 +113,12 @@ struct WithdrawalRow {
     qint64 tdsPaise = 0;
     qint64 serviceChargePaise = 0;
     qint64 netPaise = 0;
-    QString status;
+    QString status;  // "pending", "completed"
     qint64 transactionId = 0;
     qint64 createdAt = 0;
+    QString transferUtr;
+    QString transferType;
+    qint64 completedAt = 0;
 };
 
 struct KycRow {

@@ -226,7 +226,7 @@ std::optional<WithdrawalRow> Wallets::requestWithdrawal(qint64 userId, qint64 am
                           {userId, amountPaise, tdsPaise, serviceChargePaise, net, *txId, now});
         if (!q) return false;
         row = WithdrawalRow{q->lastInsertId().toLongLong(), userId, amountPaise, tdsPaise, serviceChargePaise, net,
-                            QStringLiteral("pending"), *txId, now};
+                            QStringLiteral("pending"), *txId, now, {}, {}, 0};
         return true;
     });
     if (!row && error) *error = why;
@@ -237,14 +237,23 @@ QList<WithdrawalRow> Wallets::withdrawals(qint64 userId) const
 {
     QList<WithdrawalRow> rows;
     auto q = db_.exec(QStringLiteral("SELECT id, user_id, amount_paise, tds_paise, service_charge_paise, net_paise, "
-                                     "status, transaction_id, created_at FROM withdrawals WHERE user_id = ? "
-                                     "ORDER BY id DESC"),
+                                     "status, transaction_id, created_at, transfer_utr, transfer_type, completed_at "
+                                     "FROM withdrawals WHERE user_id = ? ORDER BY id DESC"),
                       {userId});
     while (q && q->next())
         rows << WithdrawalRow{q->value(0).toLongLong(), q->value(1).toLongLong(), q->value(2).toLongLong(),
                               q->value(3).toLongLong(), q->value(4).toLongLong(), q->value(5).toLongLong(),
-                              q->value(6).toString(), q->value(7).toLongLong(), q->value(8).toLongLong()};
+                              q->value(6).toString(),   q->value(7).toLongLong(), q->value(8).toLongLong(),
+                              q->value(9).toString(),   q->value(10).toString(),  q->value(11).toLongLong()};
     return rows;
+}
+
+bool Wallets::completeWithdrawal(qint64 withdrawalId, const QString& utr, const QString& transferType)
+{
+    auto q = db_.exec(QStringLiteral("UPDATE withdrawals SET status = 'completed', transfer_utr = ?, transfer_type = ?, "
+                                     "completed_at = ? WHERE id = ? AND status = 'pending'"),
+                      {utr, transferType, clock_(), withdrawalId});
+    return q && q->numRowsAffected() == 1;
 }
 
 }  // namespace house

@@ -41,6 +41,8 @@ public:
     std::optional<WithdrawalRow> requestWithdrawal(qint64 userId, qint64 amountPaise, qint64 tdsPaise,
                                                    qint64 serviceChargePaise, QString* error = nullptr);
     QList<WithdrawalRow> withdrawals(qint64 userId) const;
+    // Marks a pending withdrawal paid out by a bank transfer; false when there is none.
+    bool completeWithdrawal(qint64 withdrawalId, const QString& utr, const QString& transferType);
 
 private:
     Database& db_;

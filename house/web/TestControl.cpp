@@ -144,6 +144,24 @@ HttpReply credit(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(QStringLiteral("credited"), ctx.userJson(*u));
 }
 
+// Pays out the player's latest pending withdrawal (or the one named by `id`).
+HttpReply completeWithdrawal(WebContext& ctx, const WebRequest& r)
+{
+    const auto u = player(ctx, r);
+    if (!u) return noPlayer();
+    const QString utr = r.value(QStringLiteral("utr")).trimmed();
+    if (utr.isEmpty()) return WebContext::missing(QStringLiteral("a utr"));
+    const QString type = r.value(QStringLiteral("transfer_type")).trimmed().isEmpty() ? QStringLiteral("IMPS")
+                                                                                     : r.value(QStringLiteral("transfer_type")).trimmed();
+    const qint64 wanted = r.value(QStringLiteral("id")).toLongLong();
+    for (const WithdrawalRow& w : ctx.store.wallets().withdrawals(u->id)) {
+        if (w.status != QLatin1String("pending") || (wanted && w.id != wanted)) continue;
+        if (!ctx.store.wallets().completeWithdrawal(w.id, utr, type)) break;
+        return HttpReply::valid(QStringLiteral("withdrawal %1 completed").arg(w.id));
+    }
+    return HttpReply::invalid(QStringLiteral("No pending withdrawal."));
+}
+
 }  // namespace
 
 void install(Router& router, WebContext& ctx)
@@ -151,7 +169,7 @@ void install(Router& router, WebContext& ctx)
     const QList<QPair<const char*, Action>> actions{
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
-        {"credit", credit}, {"kick", kick}};
+        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}};
     for (const auto& entry : actions) {
         const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings
         router.add("POST", QStringLiteral("test-control/") + QLatin1String(entry.first), [&ctx, action](const WebRequest& r) {

@@ -193,6 +193,13 @@ HttpReply depositList(WebContext& ctx, const WebRequest& r, const UserRow& user)
     return HttpReply::valid(QStringLiteral("Deposit history"), slice(rows, r));
 }
 
+QString requestStatus(const QString& status)
+{
+    if (status == QLatin1String("pending")) return QStringLiteral("Pending");
+    if (status == QLatin1String("completed")) return QStringLiteral("Completed");
+    return status;
+}
+
 HttpReply withdrawList(WebContext& ctx, const WebRequest& r, const UserRow& user)
 {
     const BankRow bank = ctx.store.kyc().bankOf(user.id).value_or(BankRow{});
@@ -203,7 +210,7 @@ HttpReply withdrawList(WebContext& ctx, const WebRequest& r, const UserRow& user
             {QStringLiteral("id"), QString::number(w.id)},
             {QStringLiteral("withdrawal_id"), QStringLiteral("WD%1").arg(w.id, 6, 10, QLatin1Char('0'))},
             {QStringLiteral("players_id"), QString::number(w.userId)},
-            {QStringLiteral("transfer_type"), QStringLiteral("Bank")},
+            {QStringLiteral("transfer_type"), w.transferType.isEmpty() ? QStringLiteral("Bank") : w.transferType},
             {QStringLiteral("transfer_to"), bank.bankName},
             {QStringLiteral("paytm_mobile_number"), QString()},
             {QStringLiteral("paytm_person_name"), QString()},
@@ -218,11 +225,11 @@ HttpReply withdrawList(WebContext& ctx, const WebRequest& r, const UserRow& user
             {QStringLiteral("service_charge_percentage"), QString::number(ctx.settings.serviceChargePercent)},
             {QStringLiteral("service_charge"), Money::rupeesText(w.serviceChargePaise)},
             {QStringLiteral("net_receivable"), Money::rupeesText(w.netPaise)},
-            {QStringLiteral("request_status"), w.status == QLatin1String("pending") ? QStringLiteral("Pending") : w.status},
+            {QStringLiteral("request_status"), requestStatus(w.status)},
             {QStringLiteral("request_date_time"), dateText(w.createdAt)},
-            {QStringLiteral("response_date_time"), QString()},
+            {QStringLiteral("response_date_time"), w.completedAt ? dateText(w.completedAt) : QString()},
             {QStringLiteral("status"), w.status},
-            {QStringLiteral("transfer_utr_ref_id"), QString()},
+            {QStringLiteral("transfer_utr_ref_id"), w.transferUtr},
         });
     }
     return HttpReply::valid(QStringLiteral("Withdrawal history"), slice(rows, r));

@@ -66,3 +66,29 @@ TEST(GameListModel, EntryFeeAsANumber)
     g.entry_fee = "n/a";
     EXPECT_FALSE(g.getEntryFeesInNumericFormat());
 }
+
+TEST(Money, TypedWholeAmountsAreCheckedWithinThirtyTwoBits)
+{
+    struct Case { const char* text; std::optional<qint32> value; };
+    const Case cases[] = {
+        {"150", 150},          {" 150 ", 150},   {"+150", 150},      {"0150", 150},
+        {"-5", -5},            {"-2147483648", std::numeric_limits<qint32>::min()},
+        {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"", std::nullopt},
+        {"  ", std::nullopt},  {"+", std::nullopt}, {"12.5", std::nullopt}, {"1e3", std::nullopt},
+        {"12ab", std::nullopt}, {"1 000", std::nullopt}, {"٣٠٠", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        const auto parsed = rummy::Money::parseWhole(QString::fromUtf8(c.text), &why);
+        EXPECT_EQ(parsed, c.value) << c.text;
+        EXPECT_EQ(why.isEmpty(), c.value.has_value()) << c.text;
+    }
+}
+
+TEST(Money, WalletFiguresShowInTheirShortestForm)
+{
+    EXPECT_EQ(rummy::Money::rupees(150), QString::fromUtf8("₹150"));
+    EXPECT_EQ(rummy::Money::rupees(150.5), QString::fromUtf8("₹150.5"));
+    EXPECT_EQ(rummy::Money::rupees(0.25), QString::fromUtf8("₹0.25"));
+    EXPECT_EQ(rummy::Money::rupees(-0.0), QString::fromUtf8("₹0"));
+}

@@ -178,6 +178,23 @@ TEST_F(WalletApiTest, WithdrawalQuoteThenRequestDebitsOnce)
     EXPECT_EQ(row.value(QStringLiteral("request_amount")).toString(), QStringLiteral("450"));
     EXPECT_EQ(row.value(QStringLiteral("net_receivable")).toString(), QStringLiteral("441"));
     EXPECT_EQ(row.value(QStringLiteral("ifsc_code")).toString(), QStringLiteral("HDFC0001234"));
+    EXPECT_EQ(row.value(QStringLiteral("request_status")).toString(), QStringLiteral("Pending"));
+
+    // Paid out by the operator: the row carries the transfer's reference.
+    EXPECT_EQ(control(QStringLiteral("complete_withdrawal"), {{QStringLiteral("unique_name"), QStringLiteral("dev")}}).status(), kInvalid)
+        << "a utr is needed";
+    EXPECT_EQ(control(QStringLiteral("complete_withdrawal"), {{QStringLiteral("unique_name"), QStringLiteral("dev")},
+                                                              {QStringLiteral("utr"), QStringLiteral("UTR778899")},
+                                                              {QStringLiteral("transfer_type"), QStringLiteral("NEFT")}}).status(), kValid);
+    EXPECT_EQ(control(QStringLiteral("complete_withdrawal"), {{QStringLiteral("unique_name"), QStringLiteral("dev")},
+                                                              {QStringLiteral("utr"), QStringLiteral("UTR0")}}).status(), kInvalid)
+        << "nothing is left pending";
+    const auto paid = post(QStringLiteral("api/withdraw_list"), {{QStringLiteral("auth_token"), token}, {QStringLiteral("start"), QString()}, {QStringLiteral("per_page"), QString()}});
+    const QJsonObject done2 = paid.list()[0].toObject();
+    EXPECT_EQ(done2.value(QStringLiteral("request_status")).toString(), QStringLiteral("Completed"));
+    EXPECT_EQ(done2.value(QStringLiteral("transfer_utr_ref_id")).toString(), QStringLiteral("UTR778899"));
+    EXPECT_EQ(done2.value(QStringLiteral("transfer_type")).toString(), QStringLiteral("NEFT"));
+    EXPECT_EQ(wallet(QStringLiteral("dev")).winningsPaise, 0) << "paying out moves no more money";
 }
 
 TEST_F(WalletApiTest, LargeWithdrawalDeductsTds)
