@@ -17,7 +17,7 @@ QString page(const QString& title, const QString& body)
                "content=\"width=device-width, initial-scale=1\"><title>%1</title><style>"
                "body{font-family:sans-serif;background:#f4f6f8;margin:0;padding:24px;text-align:center}"
                ".card{background:#fff;border-radius:12px;padding:24px;max-width:360px;margin:40px auto;"
-               "box-shadow:0 2px 8px rgba(0,0,0,.15)}button{font-size:18px;padding:12px 28px;margin:8px;"
+               "box-shadow:0 2px 8px rgba(0,0,0,.15)}button{font-family:inherit;font-size:18px;font-weight:bold;min-width:180px;padding:12px 28px;margin:8px;"
                "border:0;border-radius:8px}#pay{background:#2e7d32;color:#fff}#cancel{background:#ccc}"
                "</style></head><body><div class=\"card\">%2</div></body></html>")
         .arg(title.toHtmlEscaped(), body);

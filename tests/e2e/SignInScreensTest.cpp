@@ -42,49 +42,11 @@ protected:
         WindowRun::TearDown();
     }
 
-    bool inLobby()
-    {
-        return pump([&] { return ui().isScreenShowing(Screens::lobbyView) && StoredSettingsManager::GetAuthToken(); });
-    }
-
-    bool popUpShown()
-    {
-        if (!pump([&] { return ui().isScreenShowing(Screens::verificationPopUpView) && !ui().isLoaderShowing(); }))
-            return false;
-        frames.advance(0.5);
-        return true;
-    }
-
     // An account made over the web API, as another device would.
     void registerElsewhere(const QString& name, const QString& mobile, const QString& password)
     {
         const QJsonObject reply = webCall("api/register", {"username=" + name, "mobile_number=" + mobile, "password=" + password});
         ASSERT_EQ(reply["status"].toString(), "valid");
-    }
-
-    // A new account meets the name pop-up: give it a name (the first avatar stays on).
-    void nameNewAccount(const QString& name)
-    {
-        if (!pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000))
-            return;
-        ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
-            << "loader " << ui().isLoaderShowing();
-        frames.advance(0.5);
-        ASSERT_TRUE(type("UsernameText", name));
-        ASSERT_TRUE(click("usernameSubmitBtn"));
-        EXPECT_EQ(takeAlert(), "Your user name has been updated.");
-        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
-    }
-
-    // The main road, start to lobby.
-    void signInByCode(const QString& mobile)
-    {
-        ASSERT_TRUE(type("mobileNumberField", mobile));
-        ASSERT_TRUE(click("loginBtn"));
-        ASSERT_TRUE(popUpShown()) << why();
-        ASSERT_TRUE(type("OTPField", lastTextedCode()));
-        ASSERT_TRUE(inLobby()) << why();
-        nameNewAccount("player_" + mobile.right(4));
     }
 
     bool profileShown()

@@ -3,6 +3,8 @@
 // items by objectName, type into fields through the window, read what an item shows,
 // grab pictures into <build>/screenshots/, and fail on any QML warning on the way.
 #include "platform/QmlImports.h"
+#include "foundation/StoredSettingsManager.h"
+#include "screens/account/UpdateUsernamePopUp.h"
 #include "tests/e2e/ClientRun.h"
 #include "tests/support/WindowDriver.h"
 
@@ -163,6 +165,44 @@ protected:
             pump([&] { return !ui().isAlertShowing(); }, 300);
         }
         return text;
+    }
+
+    bool inLobby()
+    {
+        return pump([&] { return ui().isScreenShowing(Screens::lobbyView) && StoredSettingsManager::GetAuthToken(); });
+    }
+
+    bool popUpShown()
+    {
+        if (!pump([&] { return ui().isScreenShowing(Screens::verificationPopUpView) && !ui().isLoaderShowing(); }))
+            return false;
+        frames.advance(0.5);
+        return true;
+    }
+
+    // A new account meets the name pop-up: give it a name (the first avatar stays on).
+    void nameNewAccount(const QString& name)
+    {
+        if (!pump([&] { return ui().isScreenShowing(Screens::usernameupdateView); }, 3000))
+            return;
+        ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
+            << "loader " << ui().isLoaderShowing();
+        frames.advance(0.5);
+        ASSERT_TRUE(type("UsernameText", name));
+        ASSERT_TRUE(click("usernameSubmitBtn"));
+        EXPECT_EQ(takeAlert(), "Your user name has been updated.");
+        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
+    }
+
+    // The main road, start to lobby.
+    void signInByCode(const QString& mobile)
+    {
+        ASSERT_TRUE(type("mobileNumberField", mobile));
+        ASSERT_TRUE(click("loginBtn"));
+        ASSERT_TRUE(popUpShown()) << why();
+        ASSERT_TRUE(type("OTPField", lastTextedCode()));
+        ASSERT_TRUE(inLobby()) << why();
+        nameNewAccount("player_" + mobile.right(4));
     }
 
     // The last code or temporary password the house texted.

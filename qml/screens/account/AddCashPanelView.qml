@@ -12,9 +12,10 @@ WalletPage {
     Panel {
         id: card
         x: 100; y: 36
-        width: 680; height: 560
+        width: 680; height: form.implicitHeight + 2 * padding
 
         Column {
+            id: form
             width: parent.width
             spacing: Theme.gapLarge
 

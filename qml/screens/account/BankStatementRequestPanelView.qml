@@ -13,10 +13,11 @@ WalletPage {
 
     Panel {
         id: card
-        x: 100; y: 30
-        width: 1080; height: 580
+        x: 100; y: Math.max(24, (parent.height - height) / 2)
+        width: 1080; height: grid.height + save.height + 2 * padding + Theme.margin * 2
 
         Grid {
+            id: grid
             columns: 2
             columnSpacing: Theme.margin
             rowSpacing: Theme.gapLarge
@@ -84,6 +85,7 @@ WalletPage {
             }
         }
         PrimaryButton {
+            id: save
             objectName: "submitBtn"
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter

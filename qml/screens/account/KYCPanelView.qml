@@ -12,8 +12,8 @@ WalletPage {
 
     Panel {
         id: card
-        x: 100; y: 30
-        width: 1080; height: 580
+        x: 100; y: Math.max(24, (parent.height - height) / 2)
+        width: 1080; height: fields.y + fields.height + submit.height + 2 * padding + Theme.margin
 
         Row {
             id: top
@@ -49,6 +49,7 @@ WalletPage {
         }
 
         Row {
+            id: fields
             y: top.height + 28
             spacing: Theme.margin * 2
             Column {
@@ -97,6 +98,7 @@ WalletPage {
             }
         }
         PrimaryButton {
+            id: submit
             objectName: "submitBtn"
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter

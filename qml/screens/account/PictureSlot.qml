@@ -9,7 +9,7 @@ Rectangle {
     property string source: ""
     property bool locked: false
     signal clicked()
-    width: 200; height: 150
+    width: 200; height: 170
     radius: Theme.radiusSmall
     color: "#f6efe0"
     border.color: area.pressed ? Theme.goldDeep : Theme.paperEdge

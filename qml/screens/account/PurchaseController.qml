@@ -25,9 +25,9 @@ WalletPage {
                 required property QtObject modelData
                 required property int index
                 objectName: "coinPack" + index
-                width: 240; height: 330
+                width: 240; height: 300
                 Column {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.centerIn: parent
                     spacing: 14
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -42,7 +42,7 @@ WalletPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 260
                 spacing: 4
-                Text { objectName: "transactionId"; text: modelData.transactionId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                Text { objectName: "transactionId"; text: "ID  " + (modelData.transactionId.length > 0 ? modelData.transactionId : "—"); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
                 Text { objectName: "remarkText"; width: parent.width; elide: Text.ElideRight; text: modelData.remarkText; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
             }
             Column {

@@ -15,6 +15,7 @@
 #include "shell/PictureCache.h"
 #include "shell/UIManager.h"
 #include "tests/support/ManualFrames.h"
+#include "tests/support/QueuedPicker.h"
 #include "webapi/APIManager.h"
 
 #include <QElapsedTimer>
@@ -27,22 +28,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace rummy::test {
-
-// The gallery: each open() takes the next queued choice (none: cancelled).
-class QueuedPicker : public ImagePicker
-{
-public:
-    void open(Done done) override
-    {
-        ++opened;
-        if (choices.isEmpty())
-            done(false, {});
-        else
-            done(true, {choices.takeFirst()});
-    }
-    QStringList choices;
-    int opened = 0;
-};
 
 class RecordingDevice : public Device
 {
