@@ -5,6 +5,7 @@
 // steps (debited once, the house's amount), and each history with exactly its rows.
 // Pictures land in <build>/screenshots/wallet-*.png.
 #include "app/WalletScreens.h"
+#include "screens/account/BankStatementRequestPanelView.h"
 #include "screens/account/BonusTransactionsPanel.h"
 #include "screens/account/DepositTransactionsPanel.h"
 #include "screens/account/KYCPanelView.h"
@@ -247,6 +248,16 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     frames.advance(0.6);
     EXPECT_EQ(shown(QStringLiteral("gameHistoryStatus")), QStringLiteral("You have not played a game yet."));
     shoot(QStringLiteral("wallet-games.png"));
+    back();
+
+    // A kick ends the account here: its documents, pictures and lists go with it.
+    const QString token = StoredSettingsManager::GetAuthToken().value_or(QString());
+    ASSERT_TRUE(control(QStringLiteral("kick"), {"auth_token=" + token}).contains(QLatin1String("\"valid\"")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); })) << why();
+    EXPECT_TRUE(wallet().kyc().aadharField().isEmpty());
+    EXPECT_EQ(wallet().kyc().pictureSources(), QStringList(3, QString()));
+    EXPECT_FALSE(wallet().bank().detailsModel());
+    EXPECT_EQ(wallet().withdrawals().rowCount(), 0);
 }
 
 TEST_F(WalletScreens, CoinPacksArePricedByTheHouseAndBoughtOnThePaymentPage)
