@@ -24,6 +24,7 @@
 #include "shell/AudioController.h"
 #include "shell/CommonWebView.h"
 #include "app/TableAudio.h"
+#include "app/AccountScreens.h"
 #include "app/WalletScreens.h"
 #include "platform/device/DialogImagePicker.h"
 #include "screens/account/ChangePasswordPanelView.h"
@@ -98,6 +99,8 @@ ShellSession::~ShellSession()
         }
     }
     m_signIn.stop();
+    delete m_account;
+    m_account = nullptr;
     delete m_wallet;
     m_wallet = nullptr;
     m_client->table().setAudio(nullptr);
@@ -174,6 +177,8 @@ void ShellSession::registerLobby()
                                   m_layers.device.get()},
                                  this);
     m_wallet->registerPanels();
+    m_account = new AccountScreens({m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share}, this);
+    m_account->registerScreens();
     ui.registerScreen(m_webView);
     m_wallet->registerPopUps();
     m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };

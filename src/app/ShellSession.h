@@ -19,6 +19,7 @@ class AudioController;
 class CommonWebView;
 class TableAudio;
 class WalletScreens;
+class AccountScreens;
 class Device;
 class FrameLoop;
 class GoogleLogin;
@@ -90,6 +91,7 @@ public:
     AudioController& audio() { return *m_audio; }
     CommonWebView& webView() { return *m_webView; }
     WalletScreens& wallet() { return *m_wallet; }
+    AccountScreens& account() { return *m_account; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
 
@@ -106,6 +108,7 @@ private:
     LobbyView* m_lobby = nullptr;
     CommonWebView* m_webView = nullptr;
     WalletScreens* m_wallet = nullptr;
+    AccountScreens* m_account = nullptr;
     PointRummyView* m_points = nullptr;
     PoolRummyView* m_pool = nullptr;
     DealRummyView* m_deals = nullptr;

@@ -42,6 +42,13 @@ inline const QString depositTransactionsPanel = QStringLiteral("depositTransacti
 inline const QString withdrawTransactionsPanel = QStringLiteral("withdrawTransactionsPanel");
 inline const QString bonusTransactionsPanel = QStringLiteral("bonusTransactionsPanel");
 inline const QString gameHistoryPanel = QStringLiteral("gameHistoryPanel");
+inline const QString accountPanelView = QStringLiteral("accountPanelView");
+inline const QString readOnlyPanel = QStringLiteral("readOnlyPanel");
+inline const QString notificationPanel = QStringLiteral("notificationPanel");
+inline const QString inquiryFormView = QStringLiteral("inquiryFormView");
+inline const QString referFriendPanel = QStringLiteral("referFriendPanel");
+inline const QString reportAProblemPanel = QStringLiteral("reportAProblemPanel");
+inline const QString hostedPrivateGamesPanel = QStringLiteral("hostedPrivateGamesPanel");
 } // namespace Screens
 
 class UiServices

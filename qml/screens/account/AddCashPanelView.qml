@@ -4,7 +4,7 @@
 import QtQuick
 import Rummy.Common
 
-WalletPage {
+PanelPage {
     id: root
     title: "Add Cash"
     onBackClicked: root.screen.DisableAddCashPanelPanelView()

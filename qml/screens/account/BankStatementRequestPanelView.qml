@@ -4,7 +4,7 @@
 import QtQuick
 import Rummy.Common
 
-WalletPage {
+PanelPage {
     id: root
     title: "Bank Details"
     onBackClicked: root.screen.DisableBankAccoutnPanelView()

@@ -2,7 +2,7 @@
 import QtQuick
 import Rummy.Common
 
-WalletPage {
+PanelPage {
     id: root
     title: "Game history"
     onBackClicked: root.screen.backBtn()

@@ -3,7 +3,7 @@
 import QtQuick
 import Rummy.Common
 
-WalletPage {
+PanelPage {
     id: root
     title: root.screen ? root.screen.title : ""
     onBackClicked: root.screen.backBtn()

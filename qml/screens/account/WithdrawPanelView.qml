@@ -3,7 +3,7 @@
 import QtQuick
 import Rummy.Common
 
-WalletPage {
+PanelPage {
     id: root
     title: "My Wallet"
     onBackClicked: root.screen.DisableWithdrawPanelView()

@@ -134,24 +134,64 @@ Item {
                 }
             }
 
-            RoundButton {
-                objectName: "howToPlayBtn"
-                anchors.right: profileButton.left
-                anchors.rightMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "?"
-                label: "How to Play"
-                onClicked: root.screen.howToPlayBtn()
-            }
-            RoundButton {
-                id: profileButton
-                objectName: "profileButton"
+            Row {
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: "☺"
-                label: "My profile"
-                onClicked: root.screen.profileButton()
+                spacing: 12
+                Item {
+                    width: bell.width; height: bell.height
+                    RoundButton {
+                        id: bell
+                        objectName: "notificationButton"
+                        glyph: "✉"
+                        label: "Notifications"
+                        onClicked: root.screen.notificationButton()
+                    }
+                    Rectangle {
+                        objectName: "unreadBadge"
+                        visible: root.screen ? root.screen.unreadNotifications > 0 : false
+                        x: bell.width - width + 6; y: -6
+                        width: Math.max(24, unreadText.implicitWidth + 12); height: 24; radius: 12
+                        color: Theme.ruby
+                        border.color: "white"
+                        border.width: 2
+                        Text {
+                            id: unreadText
+                            anchors.centerIn: parent
+                            text: root.screen ? (root.screen.unreadNotifications > 99 ? "99+" : root.screen.unreadNotifications) : ""
+                            color: "white"
+                            font.family: Theme.family
+                            font.pixelSize: 12
+                            font.bold: true
+                        }
+                    }
+                }
+                RoundButton {
+                    objectName: "supportBtn"
+                    glyph: "☎"
+                    label: "Contact us"
+                    onClicked: root.screen.EnableContactUs()
+                }
+                RoundButton {
+                    objectName: "howToPlayBtn"
+                    glyph: "?"
+                    label: "How to Play"
+                    onClicked: root.screen.howToPlayBtn()
+                }
+                RoundButton {
+                    id: profileButton
+                    objectName: "profileButton"
+                    glyph: "☺"
+                    label: "My profile"
+                    onClicked: root.screen.profileButton()
+                }
+                RoundButton {
+                    objectName: "menuBtn"
+                    glyph: "☰"
+                    label: "Menu"
+                    onClicked: root.screen.menuBtn()
+                }
             }
         }
 

@@ -171,6 +171,32 @@ void LobbyView::addCashBtn()
         addCash();
 }
 
+void LobbyView::menuBtn()
+{
+    if (ready() && menu)
+        menu();
+}
+
+void LobbyView::notificationButton()
+{
+    if (ready() && notifications)
+        notifications();
+}
+
+void LobbyView::EnableContactUs()
+{
+    if (ready() && contactUs)
+        contactUs();
+}
+
+void LobbyView::setUnreadNotifications(int count)
+{
+    if (m_unread == count)
+        return;
+    m_unread = count;
+    emit unreadNotificationsChanged();
+}
+
 void LobbyView::CashDetails()
 {
     if (ready() && cashOffered() && cashDetails)
@@ -216,7 +242,14 @@ void LobbyView::RestrictBlockPlayer(const std::function<void()>& playGame)
 
 void LobbyView::CheckforActivepanels()
 {
-    for (const QString& panel : {Screens::profilePanelView, Screens::changePasswordPanelView})
+    static const QString panels[] = {
+        Screens::profilePanelView, Screens::changePasswordPanelView, Screens::addCashPanelView,
+        Screens::purchaseController, Screens::withdrawPanelView, Screens::withdrawConfirmationPanel,
+        Screens::kycPanelView, Screens::bankStatementRequestPanelView, Screens::depositTransactionsPanel,
+        Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel, Screens::gameHistoryPanel,
+        Screens::accountPanelView, Screens::readOnlyPanel, Screens::notificationPanel, Screens::contactUsForm,
+        Screens::referFriendPanel};
+    for (const QString& panel : panels)
         if (m_ui.isScreenShowing(panel))
             m_ui.hideScreen(panel);
     m_joiner.DeactivateSubGameView();

@@ -38,6 +38,7 @@ class LobbyView : public Screen
     Q_PROPERTY(bool isPrivateTable READ isPrivateTable NOTIFY isPrivateTableChanged)
     Q_PROPERTY(QVariantList variants READ variants NOTIFY variantsChanged)
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY lastResultChanged)
+    Q_PROPERTY(int unreadNotifications READ unreadNotifications NOTIFY unreadNotificationsChanged)
 
 public:
     LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCache& pictures, QObject* parent = nullptr);
@@ -68,6 +69,10 @@ public:
     std::function<void()> addCash;
     std::function<void()> cashDetails;
     std::function<void(const Response<UserModel>&)> headerUpdated;
+    // Set by the app: the account menu, the notifications and the contact form.
+    std::function<void()> menu;
+    std::function<void()> notifications;
+    std::function<void()> contactUs;
 
     // ---- the Part's operations ----
     void Toggle_Changed(bool isPaid);
@@ -90,6 +95,11 @@ public:
     Q_INVOKABLE void howToPlayBtn();
     Q_INVOKABLE void addCashBtn();
     Q_INVOKABLE void CashDetails();
+    Q_INVOKABLE void menuBtn();
+    Q_INVOKABLE void notificationButton();
+    Q_INVOKABLE void EnableContactUs();
+    int unreadNotifications() const { return m_unread; }
+    void setUnreadNotifications(int count);
 
     // The road of Play on an entry-fee row (after the restriction check).
     void joinTable(const GameListModel& record);
@@ -107,6 +117,7 @@ signals:
     void isPrivateTableChanged();
     void variantsChanged();
     void lastResultChanged();
+    void unreadNotificationsChanged();
 
 protected:
     void onShown() override;
@@ -128,6 +139,7 @@ private:
     QString m_usernameText, m_funchipsText, m_cashText, m_avatar, m_lastResult;
     bool m_isPrivateTable = false;
     bool m_firstShown = false;
+    int m_unread = 0;
 };
 
 } // namespace rummy

@@ -1,8 +1,7 @@
-// The frame of a wallet screen: the felt, a header strip with Back and the title,
-// and a 1280×656 body on the scaled stage, sliding in from the right with the
-// screen's effect. `backClicked` is the Back tap (and Escape).
+// The frame of a landscape panel (wallet, account, support pages): the felt, a
+// header strip with Back and the title, and a 1280×656 body on the scaled stage,
+// sliding in with the screen's effect. `backClicked` is the Back tap (and Escape).
 import QtQuick
-import Rummy.Common
 
 Item {
     id: root

@@ -1,6 +1,6 @@
 // A small heading inside a wallet card.
 import QtQuick
-import Rummy.Common
+
 
 Text {
     color: Theme.inkSoft

@@ -1,0 +1,76 @@
+// Contact us: the category chips, the message and Send. Draws ContactUsForm.
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Rummy.Common
+
+PanelPage {
+    id: root
+    title: "Contact Us"
+    onBackClicked: root.screen.backBtn()
+
+    Panel {
+        id: card
+        x: 190; y: Math.max(24, (parent.height - height) / 2)
+        width: 900; height: form.implicitHeight + 2 * padding
+
+        Column {
+            id: form
+            width: parent.width
+            spacing: Theme.gapLarge
+            Text {
+                text: "How can we help?"
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                font.bold: true
+            }
+            SectionTitle { text: "Category" }
+            Flow {
+                width: parent.width
+                spacing: 10
+                Repeater {
+                    model: root.screen ? root.screen.categories : []
+                    Rectangle {
+                        required property string modelData
+                        readonly property bool chosen: root.screen && root.screen.categoryText === modelData
+                        objectName: "category" + modelData.replace(" ", "")
+                        width: label.implicitWidth + 36; height: 40; radius: 20
+                        color: chosen ? Theme.gold : "white"
+                        border.color: chosen ? Theme.goldDeep : Theme.paperEdge
+                        Text { id: label; anchors.centerIn: parent; text: modelData; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.chosen }
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData
+                        MouseArea { anchors.fill: parent; onClicked: root.screen.categoryText = modelData }
+                    }
+                }
+            }
+            SectionTitle { text: "Message" }
+            Basic.TextArea {
+                objectName: "messageField"
+                width: parent.width
+                height: 180
+                wrapMode: TextEdit.Wrap
+                placeholderText: "Tell us what happened"
+                placeholderTextColor: "#a89a86"
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.body
+                text: root.screen ? root.screen.messageField : ""
+                onTextChanged: if (root.screen && text !== root.screen.messageField) root.screen.messageField = text
+                background: Rectangle {
+                    radius: Theme.radiusSmall
+                    color: "white"
+                    border.color: parent.activeFocus ? Theme.goldDeep : Theme.paperEdge
+                    border.width: parent.activeFocus ? 2 : 1
+                }
+            }
+            PrimaryButton {
+                objectName: "SubmitBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                text: "Send"
+                onClicked: root.screen.SubmitBtn()
+            }
+        }
+    }
+}

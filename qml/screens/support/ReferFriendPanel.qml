@@ -1,0 +1,70 @@
+// Refer a friend: the referral code with Copy, and Share for the invitation.
+// Draws ReferFriendPanel.
+import QtQuick
+import Rummy.Common
+
+PanelPage {
+    id: root
+    title: "Refer a Friend"
+    onBackClicked: root.screen.backBtn()
+
+    Panel {
+        id: card
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(24, (parent.height - height) / 2)
+        width: 640; height: column.implicitHeight + 2 * padding
+        Column {
+            id: column
+            width: parent.width
+            spacing: Theme.gapLarge
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "♥ ♠ ♦ ♣"
+                color: Theme.ruby
+                font.pixelSize: 40
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Invite your friends to play. They enter your code when they sign up."
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+            }
+            SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: "Your referral code" }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 360; height: 64; radius: Theme.radiusSmall
+                color: "white"
+                border.color: Theme.goldDeep
+                border.width: 2
+                Text {
+                    objectName: "refferalCode"
+                    anchors.centerIn: parent
+                    text: root.screen && root.screen.refferalCode.length > 0 ? root.screen.refferalCode : "—"
+                    color: Theme.ink
+                    font.family: Theme.family
+                    font.pixelSize: Theme.title
+                    font.bold: true
+                    font.letterSpacing: 3
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapLarge
+                PrimaryButton { objectName: "copyReferCodeBtn"; width: 220; kind: "secondary"; text: "Copy code"; onClicked: root.screen.copyReferCodeBtn() }
+                PrimaryButton { objectName: "referFriend"; width: 220; text: "Share"; onClicked: root.screen.referFriend() }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "notice"
+        visible: root.screen ? root.screen.notice.showing : false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 70
+        width: noticeText.implicitWidth + 40; height: 44; radius: 22
+        color: Qt.rgba(0, 0, 0, 0.75)
+        Text { id: noticeText; anchors.centerIn: parent; text: root.screen ? root.screen.notice.text : ""; color: "white"; font.family: Theme.family; font.pixelSize: Theme.body }
+    }
+}

@@ -1,0 +1,64 @@
+// The account panel: the wallet figures as last fetched (total, in play,
+// withdrawable; the bonus part stays hidden). Draws AccountPanelView.
+import QtQuick
+import Rummy.Common
+
+PanelPage {
+    id: root
+    title: "My Account"
+    onBackClicked: root.screen.DisableAccoutPanelView()
+
+    component Figure: Panel {
+        property string caption: ""
+        property string amount: ""
+        property string glyph: ""
+        property alias amountObjectName: amountText.objectName
+        width: 340; height: 200
+        Column {
+            anchors.centerIn: parent
+            spacing: 10
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56; height: 56; radius: 28
+                color: Theme.felt
+                border.color: Theme.gold
+                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: 26; font.bold: true }
+            }
+            SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: caption }
+            Text {
+                id: amountText
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: amount
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.display - 8
+                font.bold: true
+            }
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 110
+        spacing: 30
+        Figure { caption: "Total cash"; glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
+        Figure { caption: "In play"; glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
+        Figure { caption: "Withdrawable"; glyph: "↑"; amount: root.screen ? root.screen.withdrawCashText : ""; amountObjectName: "withdrawCashText" }
+    }
+    Panel {
+        objectName: "bonusSection"
+        visible: root.screen ? root.screen.bonusSection : false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 350
+        width: 340; height: 90
+        Text { anchors.centerIn: parent; text: "Bonus " + (root.screen ? root.screen.bonus : ""); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 360
+        text: "Figures as of your last lobby visit."
+        color: Theme.textOnFeltSoft
+        font.family: Theme.family
+        font.pixelSize: Theme.body
+    }
+}

@@ -1,0 +1,110 @@
+#include "app/AccountScreens.h"
+
+#include "app/LiveClient.h"
+#include "app/WalletScreens.h"
+#include "foundation/CacheMemory.h"
+#include "foundation/Constants.h"
+#include "foundation/UiServices.h"
+#include "platform/Logging.h"
+#include "platform/settings/SettingsStore.h"
+#include "screens/account/GameHistoryPanel.h"
+#include "screens/lobby/LobbyView.h"
+#include "screens/support/ContactUsForm.h"
+#include "screens/support/NotificationPanel.h"
+#include "screens/support/ReadOnlyPanel.h"
+#include "screens/support/ReferFriendPanel.h"
+#include "session/ServerManager.h"
+#include "shell/AccountMenuView.h"
+#include "shell/AccountPanelView.h"
+#include "shell/AudioController.h"
+#include "shell/UIManager.h"
+#include "webapi/APIManager.h"
+
+namespace rummy {
+
+AccountScreens::AccountScreens(Needs needs, QObject* parent)
+    : QObject(parent)
+    , m_needs(needs)
+{
+    UIManager& ui = m_needs.client.ui();
+    FrameLoop& loop = m_needs.loop;
+    m_menu = new AccountMenuView(loop, ui, &ui);
+    m_accountPanel = new AccountPanelView(loop, &ui);
+    m_pages = new ReadOnlyPanel(loop, &ui);
+    m_notifications = new NotificationPanel(loop, ui, &ui);
+    m_contact = new ContactUsForm(loop, ui, &ui);
+    m_refer = new ReferFriendPanel(loop, m_needs.share, &ui);
+    APIManager& api = m_needs.client.api();
+    m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
+    m_refer->messageToSend = [&api] { return api.MessageToSend(); };
+    wireMenu();
+}
+
+void AccountScreens::registerScreens()
+{
+    UIManager& ui = m_needs.client.ui();
+    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_menu})
+        ui.registerScreen(s);
+}
+
+void AccountScreens::showPage(void (ReadOnlyPanel::*load)())
+{
+    m_needs.client.ui().showScreen(Screens::readOnlyPanel);
+    (m_pages->*load)();
+}
+
+void AccountScreens::wireMenu()
+{
+    UIManager& ui = m_needs.client.ui();
+    LobbyView& lobby = m_needs.lobby;
+    m_menu->clickSound = [this] { m_needs.audio.OnClick(); };
+    m_menu->closePanels = [&lobby] { lobby.CheckforActivepanels(); };
+    m_menu->hasScreen = [&ui](const QString& name) { return ui.screen(name) != nullptr; };
+    m_menu->cashOffered = [&lobby] { return lobby.cashOffered(); };
+    m_menu->registeredPlayer = [] { return CacheMemory::IsGuestUser == QLatin1String("0"); };
+    m_menu->logout = [this] { logout(); };
+    m_menu->actions.insert(QStringLiteral("EnableGameHistory"), [this] { m_needs.wallet.games().EnableGameHistory(); });
+    m_menu->actions.insert(QStringLiteral("EnableOnGoingGames"), [&lobby] { lobby.FetchOnGoingGameList(); });
+    m_menu->actions.insert(QStringLiteral("HowToPlayPanel"), [&lobby] {
+        if (lobby.howToPlay)
+            lobby.howToPlay();
+    });
+    m_menu->actions.insert(QStringLiteral("EnableTermsConditionsPanelView"), [this] { showPage(&ReadOnlyPanel::SetTermsConditionsText); });
+    m_menu->actions.insert(QStringLiteral("EnablePrivatePolicyPanelView"), [this] { showPage(&ReadOnlyPanel::SetPrivatePolicyText); });
+    m_menu->actions.insert(QStringLiteral("EnableAboutUsPanelView"), [this] { showPage(&ReadOnlyPanel::SetAboutUsText); });
+
+    lobby.menu = [&ui] { ui.showScreen(Screens::accountMenuView); };
+    lobby.notifications = [&ui] { ui.showScreen(Screens::notificationPanel); };
+    lobby.contactUs = [this, &ui] {
+        m_needs.audio.OnClick();
+        ui.showScreen(Screens::contactUsForm);
+    };
+    connect(m_notifications, &NotificationPanel::unreadChanged, &lobby,
+            [this, &lobby] { lobby.setUnreadNotifications(m_notifications->unreadCount()); });
+    connect(&lobby, &Screen::shown, m_notifications, [this] { m_notifications->RefreshUnreadCount(); });
+    connect(&lobby, &LobbyView::gameTypeChanged, m_menu, &AccountMenuView::refresh);
+}
+
+// Logout: the panels close, the server is told, and every stored setting of the
+// account goes at once; the server's confirmation brings the sign-in screen. With
+// no connection there is no confirmation to wait for, so the road runs now.
+void AccountScreens::logout()
+{
+    UIManager& ui = m_needs.client.ui();
+    ServerManager& server = m_needs.client.server();
+    m_needs.lobby.CheckforActivepanels();
+    ui.showLoader(QStringLiteral("Logging Out..."));
+    const bool confirmed = server.isConnected();
+    server.LogoutRequest();
+    SettingsStore& store = SettingsStore::instance();
+    store.deleteAll();
+    store.save();
+    m_needs.wallet.clearAccount();
+    m_needs.lobby.CheckforActivepanels();
+    if (!confirmed) {
+        qCInfo(lcApp) << "logout without a connection: back to sign-in now";
+        ui.LogoutView();
+    }
+}
+
+} // namespace rummy

@@ -1,0 +1,66 @@
+#pragma once
+// The account menu and the screens only it and the lobby's corner buttons open:
+// the account panel, the information pages, the notifications, the contact form
+// and refer-a-friend; and the logout road.
+#include <QObject>
+
+namespace rummy {
+
+class AccountMenuView;
+class AccountPanelView;
+class AudioController;
+class CommonWebView;
+class ContactUsForm;
+class FrameLoop;
+class LiveClient;
+class LobbyView;
+class NotificationPanel;
+class ReadOnlyPanel;
+class ReferFriendPanel;
+class ShareSheet;
+class WalletScreens;
+
+class AccountScreens : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Needs
+    {
+        FrameLoop& loop;
+        LiveClient& client;
+        LobbyView& lobby;
+        WalletScreens& wallet;
+        AudioController& audio;
+        ShareSheet& share;
+    };
+
+    explicit AccountScreens(Needs needs, QObject* parent = nullptr);
+
+    // The panels, then the menu over them.
+    void registerScreens();
+
+    AccountMenuView& menu() { return *m_menu; }
+    AccountPanelView& accountPanel() { return *m_accountPanel; }
+    ReadOnlyPanel& pages() { return *m_pages; }
+    NotificationPanel& notifications() { return *m_notifications; }
+    ContactUsForm& contact() { return *m_contact; }
+    ReferFriendPanel& refer() { return *m_refer; }
+
+    // The Yes of the logout confirmation.
+    void logout();
+
+private:
+    void wireMenu();
+    void showPage(void (ReadOnlyPanel::*load)());
+
+    Needs m_needs;
+    AccountMenuView* m_menu = nullptr;
+    AccountPanelView* m_accountPanel = nullptr;
+    ReadOnlyPanel* m_pages = nullptr;
+    NotificationPanel* m_notifications = nullptr;
+    ContactUsForm* m_contact = nullptr;
+    ReferFriendPanel* m_refer = nullptr;
+};
+
+} // namespace rummy

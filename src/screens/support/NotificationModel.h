@@ -1,0 +1,18 @@
+#pragma once
+// One notification the operators sent the player. All fields are text.
+#include "foundation/Record.h"
+
+namespace rummy {
+
+struct NotificationModel
+{
+    QString id;
+    QString registered_players_id;
+    QString subject;
+    QString message;
+    QString notification_status;
+    RUMMY_RECORD(NotificationModel, id, registered_players_id, subject, message, notification_status)
+    bool operator==(const NotificationModel&) const = default;
+};
+
+} // namespace rummy

@@ -1,0 +1,56 @@
+#include "screens/support/ReferFriendPanel.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/UiServices.h"
+#include "platform/device/ShareSheet.h"
+#include "foundation/StoredSettingsManager.h"
+
+namespace rummy {
+
+ReferFriendPanel::ReferFriendPanel(FrameLoop& loop, ShareSheet& share, QObject* parent)
+    : Screen(loop, Screens::referFriendPanel, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Support/ReferFriendPanel.qml")),
+             Orientation::Landscape, parent)
+    , m_share(share)
+    , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+    , m_notice(new ShortNotice(loop, this))
+{
+    addEffect(m_sliding);
+}
+
+void ReferFriendPanel::onShown()
+{
+    if (messageToSend)
+        m_fetch = loop().start(messageToSend());
+    m_code = StoredSettingsManager::GetReferralCode().value_or(QString());
+    emit changed();
+}
+
+void ReferFriendPanel::CopyCodeIntoClipboard(const QString& referralCode)
+{
+    if (!showing() || referralCode.isEmpty())
+        return;
+    m_share.copyText(referralCode);
+    m_notice->show(QStringLiteral("Copied Code!"), 1.0);
+}
+
+void ReferFriendPanel::referFriend()
+{
+    if (showing())
+        m_sharing = loop().start(share(CacheMemory::ReferAFriend));
+}
+
+// The share sheet opens after the frame that took the tap.
+Task ReferFriendPanel::share(QString text)
+{
+    co_await nextFrame();
+    if (!m_share.shareText(text))
+        m_notice->show(QStringLiteral("Invitation copied"), 1.0);
+}
+
+void ReferFriendPanel::DisableReferFriend()
+{
+    if (showing() && !closing())
+        Close();
+}
+
+} // namespace rummy
