@@ -61,16 +61,34 @@ struct Page {
 
 const Page kPages[] = {
     {"api/cms_pages/terms_and_conditions", "Terms and conditions",
-     "You must be 18 or older to play. Cash games are offered only where the law allows games of skill for money. "
-     "One account per person; accounts found sharing devices or colluding at tables are closed and their winnings "
-     "withheld. Withdrawals need verified KYC and bank details; TDS is deducted as the law requires."},
+     "1. Who may play. You must be 18 or older. Cash tables are offered only where the law allows games of skill "
+     "for money; practice tables are free for everyone.\n\n"
+     "2. Your account. One account per person. Keep your password and one-time codes to yourself. Accounts found "
+     "sharing devices, colluding at a table or using software that plays for them are closed, and their winnings "
+     "are withheld.\n\n"
+     "3. Money. Deposits are credited when the payment page confirms the payment. Entry fees are taken when a game "
+     "starts and refunded when the house stops a game. Only winnings can be withdrawn; a withdrawal needs a verified "
+     "KYC and bank details, and TDS and the service charge are deducted as shown before you confirm.\n\n"
+     "4. Fair play. Every deal is shuffled by the house; the closed deck is never shown to any player. A player who "
+     "leaves a running game may be dropped with the drop points of the variant.\n\n"
+     "5. Changes. When these terms change, the new text is shown here before it applies."},
     {"api/cms_pages/privacy_policy", "Privacy policies",
-     "We keep your mobile number, e-mail address and KYC documents only to run your account and meet legal duties. "
-     "Documents are stored securely and never shared except where the law requires. Passwords are stored only as "
-     "salted hashes."},
+     "What we keep. Your mobile number, user name, e-mail address, date of birth, the games you played and your "
+     "wallet's transactions; for cash play also your KYC documents and bank details.\n\n"
+     "Why. To run your account, pay out your winnings, keep the tables fair and meet our legal duties. We do not sell "
+     "your data and share it only where the law requires.\n\n"
+     "How. Passwords are stored only as salted hashes; sign-in tokens can be ended from any device by changing the "
+     "password. KYC pictures are kept on the house's own storage and shown only to you and to the people who verify "
+     "them.\n\n"
+     "Your choices. You can read and change your profile in the app, and ask support to close your account and "
+     "delete what the law does not oblige us to keep."},
     {"api/cms_pages/about_us", "About us",
-     "Rummy is a 13-card Indian rummy game with practice and cash tables, pool and deals formats, tournaments and "
-     "private tables for friends."},
+     "Rummy is a 13-card Indian rummy room: Points, Pool 101 and 201, and Deals, at two, four or six seats, with "
+     "practice chips for learning and cash tables for players who want to play for money.\n\n"
+     "This house is the local table of the app: it deals, keeps the scores and the wallets, and fills empty seats with "
+     "bots so that a game starts at once. Private tables let you play with friends by sharing a code; tournaments "
+     "gather many tables at once.\n\n"
+     "Questions? Use Contact us in the app; our support team answers every message."},
 };
 
 HttpReply cmsPage(const Page& page)

@@ -71,6 +71,7 @@ Item {
 
             Flickable {
                 id: list
+                objectName: "accountMenuList"
                 y: 90
                 width: 440
                 height: inner.height - y - logout.height - 32

@@ -10,7 +10,7 @@ PanelPage {
 
     Panel {
         x: 140; y: 30
-        width: 1000; height: 596
+        width: 1000; height: Math.min(596, text.height + 2 * padding)
         Flickable {
             anchors.fill: parent
             contentHeight: text.height

@@ -1,0 +1,162 @@
+// Notifications, information pages, the contact form and refer-a-friend on the
+// manual clock against a loopback web API: line breaks as blanks, every tap on
+// mark-as-read sent, a refused list alerting with no slide-in, the old page text
+// kept until the new one arrives, what the contact form sends, and the copied code.
+#include "tests/screens/account/WalletFixture.h"
+
+#include "foundation/CacheMemory.h"
+#include "platform/device/ShareSheet.h"
+#include "screens/support/ContactUsForm.h"
+#include "screens/support/NotificationPanel.h"
+#include "screens/support/ReadOnlyPanel.h"
+#include "screens/support/ReferFriendPanel.h"
+
+using namespace rummy;
+
+namespace {
+
+using SupportTest = test::WalletFixture;
+
+class NotificationsTest : public test::WalletFixture
+{
+protected:
+    NotificationPanel* panel = nullptr;
+    void SetUp() override
+    {
+        WalletFixture::SetUp();
+        panel = new NotificationPanel(frames.loop, *ui, ui.get());
+        registerScreens({panel});
+        server.route("api/notifications/mark_as_read", R"({"status":"valid","message":"Marked as read."})");
+    }
+};
+
+TEST_F(NotificationsTest, MessagesShowOnOneLineAndEveryTapIsSent)
+{
+    server.route("api/notifications", R"({"status":"valid","message":"Notifications","data":[
+        {"id":"7","subject":"Bonus","message":"Your bonus\nis\r\nready","notification_status":"unread"},
+        {"id":"8","subject":"Hi","message":"Welcome","notification_status":"read"}]})");
+    panel->Show();
+    ASSERT_TRUE(pump([&] { return panel->fetched(); }));
+    ASSERT_EQ(panel->slots_().size(), 2);
+    EXPECT_EQ(panel->slots_()[0].messageText, QStringLiteral("Your bonus is  ready"));
+    EXPECT_EQ(panel->unreadCount(), 1);
+    frames.advance(0.5);
+    EXPECT_EQ(panel->slidingEffect()->property("x").toDouble(), 0.0) << "a listed panel slides in";
+    panel->MakeNotificationReadable(QStringLiteral("7"));
+    panel->MakeNotificationReadable(QStringLiteral("7"));
+    ASSERT_TRUE(pump([&] { return server.requestsTo("/api/notifications/mark_as_read").size() == 2; }));
+    EXPECT_EQ(server.requestsTo("/api/notifications/mark_as_read").first().formValue(QStringLiteral("id")), QStringLiteral("7"));
+    EXPECT_EQ(panel->unreadCount(), 0);
+    EXPECT_EQ(panel->slots_().size(), 2) << "a read row stays";
+    panel->backBtn();
+    frames.advance(0.8);
+    EXPECT_TRUE(panel->slots_().isEmpty());
+}
+
+TEST_F(NotificationsTest, ARefusedListAlertsAndThePanelDoesNotSlideIn)
+{
+    server.route("api/notifications", R"({"status":"invalid","message":"Please sign in again"})");
+    panel->Show();
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("Please sign in again"));
+    frames.advance(0.8);
+    EXPECT_NE(panel->slidingEffect()->property("x").toDouble(), 0.0);
+    EXPECT_TRUE(panel->showing()) << "Back still closes it";
+    dismissAlert();
+    panel->backBtn();
+    frames.advance(0.8);
+    EXPECT_FALSE(panel->showing());
+}
+
+TEST_F(NotificationsTest, AnEmptyListSlidesInEmpty)
+{
+    server.route("api/notifications", R"({"status":"valid","message":"No notifications yet.","data":[]})");
+    panel->Show();
+    ASSERT_TRUE(pump([&] { return panel->fetched(); }));
+    frames.advance(0.5);
+    EXPECT_TRUE(panel->slots_().isEmpty());
+    EXPECT_EQ(panel->slidingEffect()->property("x").toDouble(), 0.0);
+}
+
+TEST_F(SupportTest, AnInformationPageKeepsTheOldTextUntilTheNewOneArrives)
+{
+    auto* pages = new ReadOnlyPanel(frames.loop, ui.get());
+    registerScreens({pages});
+    server.route("api/cms_pages/terms_and_conditions",
+                 R"({"status":"valid","message":"ok","data":{"title":"T","message":"m","html_content":{"title":"T","description":"<p>Terms</p>","plain_description":"Terms text"}}})");
+    server.route("api/cms_pages/about_us", R"({"status":"invalid","message":"not now"})");
+    pages->Show();
+    pages->SetTermsConditionsText();
+    ASSERT_TRUE(pump([&] { return pages->DescriptionText() == QLatin1String("Terms text"); }));
+    pages->SetAboutUsText();
+    EXPECT_EQ(pages->TitleText(), QStringLiteral("About us")) << "the title changes at once";
+    EXPECT_EQ(pages->DescriptionText(), QStringLiteral("Terms text"));
+    ASSERT_TRUE(pump([&] { return server.requestsTo("/api/cms_pages/about_us").size() == 1; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pages->DescriptionText(), QStringLiteral("Terms text")) << "a refused page changes nothing";
+    EXPECT_FALSE(ui->isAlertShowing());
+    EXPECT_EQ(server.requestsTo("/api/cms_pages/about_us").first().method, QByteArray("GET"));
+}
+
+TEST_F(SupportTest, TheContactFormRefusesOnlyAnEmptyMessage)
+{
+    auto* form = new ContactUsForm(frames.loop, *ui, ui.get());
+    form->contact = [this](QString category, QString message) { return api->ContactUsForm(category, message); };
+    registerScreens({form});
+    server.route("api/contact", R"({"status":"valid","message":"Thank you!"})");
+    show(*form);
+    form->SubmitBtn();
+    EXPECT_EQ(alertText(), ContactUsForm::emptyMessage);
+    dismissAlert();
+    form->setCategoryText(QStringLiteral("Withdrawal"));
+    form->setMessageField(QStringLiteral("   "));
+    form->SubmitBtn();
+    EXPECT_EQ(ui->loader().infoText(), QStringLiteral("Submitting..."));
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("Thank you!"));
+    EXPECT_FALSE(ui->isLoaderShowing());
+    const auto sent = server.requestsTo("/api/contact").value(0);
+    EXPECT_EQ(sent.formValue(QStringLiteral("category")), QStringLiteral("Withdrawal"));
+    EXPECT_EQ(sent.formValue(QStringLiteral("message")), QStringLiteral("   ")) << "spaces are a message";
+    EXPECT_TRUE(form->showing());
+    EXPECT_EQ(form->messageField(), QStringLiteral("   "));
+    form->backBtn();
+    EXPECT_TRUE(form->messageField().isEmpty()) << "Back empties the message";
+}
+
+class RecordingShare : public ShareSheet
+{
+public:
+    void copyText(const QString& text) override { copied << text; }
+    bool shareText(const QString& text) override
+    {
+        shared << text;
+        return true;
+    }
+    QStringList copied, shared;
+};
+
+TEST_F(SupportTest, ReferAFriendCopiesTheCodeAndSharesTheServersInvitation)
+{
+    RecordingShare share;
+    auto* refer = new ReferFriendPanel(frames.loop, share, ui.get());
+    refer->messageToSend = [this] { return api->MessageToSend(); };
+    registerScreens({refer});
+    StoredSettingsManager::SetReferralCode(QStringLiteral("RAVI42"));
+    server.route("api/refer_friend/info", R"({"status":"valid","message":"Join me at the rummy table!"})");
+    show(*refer);
+    EXPECT_EQ(refer->refferalCode(), QStringLiteral("RAVI42"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(CacheMemory::ReferAFriend,
+              QStringLiteral("Join me at the rummy table! \nWhile SignUp, don't forget to enter referral code - RAVI42"));
+    refer->copyReferCodeBtn();
+    EXPECT_EQ(share.copied, QStringList{QStringLiteral("RAVI42")});
+    EXPECT_EQ(refer->notice()->text(), QStringLiteral("Copied Code!"));
+    frames.advance(1.1);
+    EXPECT_FALSE(refer->notice()->showing()) << "for a second";
+    refer->referFriend();
+    frames.step(2);
+    EXPECT_EQ(share.shared, QStringList{CacheMemory::ReferAFriend});
+}
+
+} // namespace
