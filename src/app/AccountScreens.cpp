@@ -10,6 +10,7 @@
 #include "screens/account/GameHistoryPanel.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/support/ContactUsForm.h"
+#include "screens/support/InquiryFormView.h"
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
 #include "screens/support/ReferFriendPanel.h"
@@ -34,6 +35,7 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     m_notifications = new NotificationPanel(loop, ui, &ui);
     m_contact = new ContactUsForm(loop, ui, &ui);
     m_refer = new ReferFriendPanel(loop, m_needs.share, &ui);
+    m_inquiry = new InquiryFormView(loop, ui, &ui);
     APIManager& api = m_needs.client.api();
     m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
     m_refer->messageToSend = [&api] { return api.MessageToSend(); };
@@ -43,7 +45,7 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
 void AccountScreens::registerScreens()
 {
     UIManager& ui = m_needs.client.ui();
-    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_menu})
+    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_menu})
         ui.registerScreen(s);
 }
 

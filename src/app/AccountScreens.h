@@ -12,6 +12,7 @@ class AudioController;
 class CommonWebView;
 class ContactUsForm;
 class FrameLoop;
+class InquiryFormView;
 class LiveClient;
 class LobbyView;
 class NotificationPanel;
@@ -46,6 +47,7 @@ public:
     NotificationPanel& notifications() { return *m_notifications; }
     ContactUsForm& contact() { return *m_contact; }
     ReferFriendPanel& refer() { return *m_refer; }
+    InquiryFormView& inquiry() { return *m_inquiry; }
 
     // The Yes of the logout confirmation.
     void logout();
@@ -61,6 +63,7 @@ private:
     NotificationPanel* m_notifications = nullptr;
     ContactUsForm* m_contact = nullptr;
     ReferFriendPanel* m_refer = nullptr;
+    InquiryFormView* m_inquiry = nullptr;
 };
 
 } // namespace rummy

@@ -248,7 +248,7 @@ void LobbyView::CheckforActivepanels()
         Screens::kycPanelView, Screens::bankStatementRequestPanelView, Screens::depositTransactionsPanel,
         Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel, Screens::gameHistoryPanel,
         Screens::accountPanelView, Screens::readOnlyPanel, Screens::notificationPanel, Screens::contactUsForm,
-        Screens::referFriendPanel};
+        Screens::referFriendPanel, Screens::inquiryFormView};
     for (const QString& panel : panels)
         if (m_ui.isScreenShowing(panel))
             m_ui.hideScreen(panel);

@@ -7,6 +7,7 @@
 #include "foundation/CacheMemory.h"
 #include "platform/device/ShareSheet.h"
 #include "screens/support/ContactUsForm.h"
+#include "screens/support/InquiryFormView.h"
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
 #include "screens/support/ReferFriendPanel.h"
@@ -157,6 +158,83 @@ TEST_F(SupportTest, ReferAFriendCopiesTheCodeAndSharesTheServersInvitation)
     refer->referFriend();
     frames.step(2);
     EXPECT_EQ(share.shared, QStringList{CacheMemory::ReferAFriend});
+}
+
+} // namespace
+
+namespace {
+
+class InquiryTest : public test::WalletFixture
+{
+protected:
+    InquiryFormView* form = nullptr;
+    void SetUp() override
+    {
+        WalletFixture::SetUp();
+        DeploymentSettings settings = DeploymentSettings::current();
+        settings.captcha = QStringLiteral("abcdefghijklmnopqr");
+        DeploymentSettings::setCurrent(settings);
+        form = new InquiryFormView(frames.loop, *ui, ui.get());
+        registerScreens({form});
+        show(*form);
+    }
+};
+
+TEST_F(InquiryTest, NumbersAndTheAddressAreCheckedBeforeAnythingIsSent)
+{
+    struct Case { const char* mobile; const char* whatsApp; const char* email; QString alert; };
+    const Case cases[] = {
+        {"987654321", "9876543210", "a@b.in", QStringLiteral("Please Enter valid Phone No ")},
+        {"9876543210", "98765", "a@b.in", QStringLiteral("Please Enter valid Phone No ")},
+        {"9876543210", "9876543210", "ab.in", QStringLiteral("Please Enter valid Email Address ")},
+    };
+    for (const Case& c : cases) {
+        form->setFields(QStringLiteral("Ravi"), QString::fromLatin1(c.mobile), QString::fromLatin1(c.whatsApp),
+                        QString::fromLatin1(c.email), {});
+        form->OnSubmit();
+        EXPECT_EQ(alertText(), c.alert) << c.mobile << " " << c.email;
+        dismissAlert();
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(InquiryTest, TheFormTravelsWithTheCaptchaToThePathEndingInABlank)
+{
+    server.route("api/submit_get_quote_request%20", R"({"status":"valid","message":"We will call you."})");
+    form->setFields(QStringLiteral("Ravi"), QStringLiteral("98765-43210"), QStringLiteral("9876543210"), QStringLiteral("r@x.in"),
+                    QStringLiteral("Six tables"));
+    form->SelectBudget(2);
+    form->OnSubmit();
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("We will call you."));
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto sent = server.requests().first();
+    EXPECT_EQ(sent.target, QByteArray("/api/submit_get_quote_request%20"));
+    EXPECT_EQ(sent.formNames(), (QStringList{"name", "email", "mobile", "whats_app_number", "budget", "how_soon_required",
+                                             "type_of_solutions", "captcha", "message"}));
+    EXPECT_EQ(sent.formValue(QStringLiteral("budget")), form->budgets().at(2));
+    EXPECT_EQ(sent.formValue(QStringLiteral("captcha")), QStringLiteral("abcdefghijklmnopqr"));
+    frames.advance(0.8);
+    EXPECT_FALSE(form->showing()) << "a valid answer closes the form";
+    EXPECT_TRUE(form->property("Name").toString().isEmpty());
+    EXPECT_EQ(form->selectedBudget(), form->budgets().first());
+}
+
+TEST_F(InquiryTest, ARefusalKeepsTheFormAndReopeningEmptiesIt)
+{
+    server.route("api/submit_get_quote_request%20", R"({"status":"invalid","message":"Wrong captcha"})");
+    form->setFields(QStringLiteral("Ravi"), QStringLiteral("9876543210"), QStringLiteral("9876543210"), QStringLiteral("r@x.in"), {});
+    form->OnSubmit();
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("Wrong captcha"));
+    dismissAlert();
+    EXPECT_TRUE(form->showing());
+    EXPECT_EQ(form->property("Name").toString(), QStringLiteral("Ravi"));
+    form->backBtn();
+    frames.advance(0.8);
+    show(*form);
+    EXPECT_TRUE(form->property("Name").toString().isEmpty());
 }
 
 } // namespace
