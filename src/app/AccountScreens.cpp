@@ -1,6 +1,7 @@
 #include "app/AccountScreens.h"
 
 #include "app/LiveClient.h"
+#include "app/PlayTimeCare.h"
 #include "app/WalletScreens.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
@@ -9,6 +10,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "screens/account/GameHistoryPanel.h"
 #include "screens/lobby/LobbyView.h"
+#include "screens/lobby/PrivateTableView.h"
+#include "hand/GamePlayManager.h"
+#include "table/GameTableEventHandler.h"
 #include "screens/support/ContactUsForm.h"
 #include "screens/support/InquiryFormView.h"
 #include "screens/support/NotificationPanel.h"
@@ -18,6 +22,8 @@
 #include "shell/AccountMenuView.h"
 #include "shell/AccountPanelView.h"
 #include "shell/AudioController.h"
+#include "shell/PlayTime.h"
+#include "shell/PlayTimePanel.h"
 #include "shell/UIManager.h"
 #include "webapi/APIManager.h"
 
@@ -36,16 +42,35 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     m_contact = new ContactUsForm(loop, ui, &ui);
     m_refer = new ReferFriendPanel(loop, m_needs.share, &ui);
     m_inquiry = new InquiryFormView(loop, ui, &ui);
+    m_playTime = new PlayTime(SettingsStore::instance(), {}, this);
+    m_playTimePanel = new PlayTimePanel(loop, *m_playTime, &ui);
+    LiveClient& client = m_needs.client;
+    PlayTimeCare::Probes probes;
+    probes.account = [] { return CacheMemory::userModel ? CacheMemory::userModel->unique_name : QString(); };
+    probes.tableOnScreen = [&ui] { return ui.isScreenShowing(Screens::gameRoom); };
+    probes.betweenDeals = [&client] { return client.table().isResultShowing(); };
+    probes.ownTurn = [&client] { return client.hand().isOwnTurn(); };
+    probes.leaveTable = [&client] { client.table().LeaveTable(); };
+    m_care = new PlayTimeCare(loop, ui, *m_playTime, probes, this);
+    auto closed = [this] { return m_care->tablesClosed(); };
+    m_needs.lobby.tablesClosed = closed;
+    m_needs.privateTables.joinPrivateTable()->tablesClosed = closed;
     APIManager& api = m_needs.client.api();
     m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
     m_refer->messageToSend = [&api] { return api.MessageToSend(); };
     wireMenu();
 }
 
+AccountScreens::~AccountScreens()
+{
+    m_needs.lobby.tablesClosed = nullptr;
+    m_needs.privateTables.joinPrivateTable()->tablesClosed = nullptr;
+}
+
 void AccountScreens::registerScreens()
 {
     UIManager& ui = m_needs.client.ui();
-    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_menu})
+    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_playTimePanel, m_menu})
         ui.registerScreen(s);
 }
 
@@ -98,6 +123,7 @@ void AccountScreens::logout()
     ui.showLoader(QStringLiteral("Logging Out..."));
     const bool confirmed = server.isConnected();
     server.LogoutRequest();
+    m_playTime->setAccount({});
     SettingsStore& store = SettingsStore::instance();
     store.deleteAll();
     store.save();

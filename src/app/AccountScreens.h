@@ -13,6 +13,10 @@ class CommonWebView;
 class ContactUsForm;
 class FrameLoop;
 class InquiryFormView;
+class PlayTime;
+class PlayTimeCare;
+class PlayTimePanel;
+class PrivateTableView;
 class LiveClient;
 class LobbyView;
 class NotificationPanel;
@@ -34,9 +38,11 @@ public:
         WalletScreens& wallet;
         AudioController& audio;
         ShareSheet& share;
+        PrivateTableView& privateTables;
     };
 
     explicit AccountScreens(Needs needs, QObject* parent = nullptr);
+    ~AccountScreens() override;
 
     // The panels, then the menu over them.
     void registerScreens();
@@ -48,6 +54,8 @@ public:
     ContactUsForm& contact() { return *m_contact; }
     ReferFriendPanel& refer() { return *m_refer; }
     InquiryFormView& inquiry() { return *m_inquiry; }
+    PlayTime& playTime() { return *m_playTime; }
+    PlayTimePanel& playTimePanel() { return *m_playTimePanel; }
 
     // The Yes of the logout confirmation.
     void logout();
@@ -64,6 +72,9 @@ private:
     ContactUsForm* m_contact = nullptr;
     ReferFriendPanel* m_refer = nullptr;
     InquiryFormView* m_inquiry = nullptr;
+    PlayTime* m_playTime = nullptr;
+    PlayTimePanel* m_playTimePanel = nullptr;
+    PlayTimeCare* m_care = nullptr;
 };
 
 } // namespace rummy

@@ -1,6 +1,7 @@
 #include "app/WalletScreens.h"
 
 #include "app/LiveClient.h"
+#include "foundation/CacheMemory.h"
 #include "foundation/UiServices.h"
 #include "screens/account/AddCashPanelView.h"
 #include "screens/account/BankStatementRequestPanelView.h"
@@ -112,6 +113,7 @@ void WalletScreens::UpdateHeader() { m_needs.lobby.UpdateHeader(); }
 
 void WalletScreens::clearAccount()
 {
+    CacheMemory::userModel.reset();
     m_needs.pictures.clear();
     m_kyc->clearAccount();
     m_bank->clearAccount();

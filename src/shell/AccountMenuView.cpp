@@ -25,7 +25,7 @@ const QList<AccountMenuView::Entry>& AccountMenuView::table()
         {QStringLiteral("EnableHostedGamesPanel"), QStringLiteral("Hosted games"), {}, {}, true, true, false, false},
         {QStringLiteral("EnableOnGoingGames"), QStringLiteral("My running games"), {}, {}, true, true, false, false},
         {QStringLiteral("EnableChangePasswordPanelView"), QStringLiteral("Change password"), {}, Screens::changePasswordPanelView, false, true, false, true},
-        {QStringLiteral("EnablePlayTime"), QStringLiteral("Play time"), {}, {}, false, true, false, false},
+        {QStringLiteral("EnablePlayTime"), QStringLiteral("Play time"), {}, Screens::playTimePanel, false, true, false, false},
         {QStringLiteral("EnablePromotionTab"), QStringLiteral("Refer a friend"), {}, Screens::referFriendPanel, false, true, false, true},
         {QStringLiteral("HowToPlayPanel"), QStringLiteral("How to play"), {}, {}, true, true, false, false},
         {QStringLiteral("EnableContactUs"), QStringLiteral("Contact us"), {}, Screens::contactUsForm, true, true, false, false},

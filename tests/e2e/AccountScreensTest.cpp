@@ -5,6 +5,8 @@
 // leaves nothing of the account in the settings store. Pictures land in
 // <build>/screenshots/account-*.png and support-*.png.
 #include "app/AccountScreens.h"
+#include "app/PlayTimeCare.h"
+#include "shell/PlayTime.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
@@ -143,6 +145,8 @@ TEST_F(AccountScreens, EveryMenuEntryOpensItsScreenAndComesBack)
             frames.advance(0.3);
             shoot(QStringLiteral("support-about-us.png"));
         }
+        if (key == QLatin1String("EnablePlayTime"))
+            shoot(QStringLiteral("account-play-time.png"));
         if (key == QLatin1String("EnablePromotionTab"))
             shoot(QStringLiteral("support-refer-a-friend.png"));
         if (key == QLatin1String("EnableContactUs"))
@@ -211,6 +215,20 @@ TEST_F(AccountScreens, ANotificationPushedByTheHouseIsReadAndMarked)
     ASSERT_TRUE(pump([&] { return panel.fetched(); }));
     ASSERT_EQ(panel.slots_().size(), 1);
     EXPECT_TRUE(panel.slots_().first().read) << "the house kept the read mark";
+}
+
+TEST_F(AccountScreens, TimeAtATableIsCountedAndTheBreakReminderReadsAsItShould)
+{
+    ASSERT_TRUE(playPracticePointsForTwo()) << why();
+    ASSERT_TRUE(pump([&] { return seated() && client().table().snapshot(); }, 30000)) << why();
+    const double before = session->account().playTime().todaySeconds();
+    ASSERT_TRUE(pump([&] { return session->account().playTime().todaySeconds() >= before + 2; })) << "counted while the table shows";
+    frames.advance(0.5);
+    // The reminder's alert as it comes between deals (its timing is the unit tests').
+    ui().showAlert(PlayTimeCare::reminderText(62 * 60), [] {}, QStringLiteral("Keep playing"), [] {}, QStringLiteral("Back to lobby"));
+    frames.advance(0.6);
+    shoot(QStringLiteral("account-break-reminder.png"));
+    EXPECT_EQ(takeAlert(), QStringLiteral("You have played for 1 h 02 min. Take a break?"));
 }
 
 TEST_F(AccountScreens, LogoutLandsOnSignInWithNothingOfTheAccountStored)

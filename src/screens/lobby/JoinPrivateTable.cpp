@@ -18,7 +18,7 @@ void JoinPrivateTable::show()
 
 void JoinPrivateTable::joinPrivateTableBtn()
 {
-    if (!m_showing)
+    if (!m_showing || (tablesClosed && tablesClosed()))
         return;
     const QString code = m_tableId;
     m_tableId.clear();

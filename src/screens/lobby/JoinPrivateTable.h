@@ -4,6 +4,7 @@
 #include "session/BaseView.h"
 
 #include <QObject>
+#include <functional>
 
 namespace rummy {
 
@@ -14,6 +15,8 @@ class JoinPrivateTable : public QObject
     Q_PROPERTY(QString tableIdField READ tableIdField WRITE setTableIdField NOTIFY changed)
 
 public:
+    // Set by the app: true (having told the player) when no new table may start today.
+    std::function<bool()> tablesClosed;
     using QObject::QObject;
 
     bool showing() const { return m_showing; }

@@ -233,6 +233,8 @@ void LobbyView::RefreshCoins(int coins)
 
 void LobbyView::RestrictBlockPlayer(const std::function<void()>& playGame)
 {
+    if (tablesClosed && tablesClosed())
+        return;
     if (CacheMemory::PlayerStatus == QLatin1String("Block") && CacheMemory::GameType == Type::CASH) {
         m_ui.showAlert(kRestricted);
         return;
@@ -248,7 +250,7 @@ void LobbyView::CheckforActivepanels()
         Screens::kycPanelView, Screens::bankStatementRequestPanelView, Screens::depositTransactionsPanel,
         Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel, Screens::gameHistoryPanel,
         Screens::accountPanelView, Screens::readOnlyPanel, Screens::notificationPanel, Screens::contactUsForm,
-        Screens::referFriendPanel, Screens::inquiryFormView};
+        Screens::referFriendPanel, Screens::inquiryFormView, Screens::playTimePanel};
     for (const QString& panel : panels)
         if (m_ui.isScreenShowing(panel))
             m_ui.hideScreen(panel);

@@ -73,6 +73,8 @@ public:
     std::function<void()> menu;
     std::function<void()> notifications;
     std::function<void()> contactUs;
+    // Set by the app: true (having told the player) when no new table may start today.
+    std::function<bool()> tablesClosed;
 
     // ---- the Part's operations ----
     void Toggle_Changed(bool isPaid);

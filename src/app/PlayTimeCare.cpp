@@ -1,0 +1,61 @@
+#include "app/PlayTimeCare.h"
+
+#include "foundation/UiServices.h"
+
+namespace rummy {
+
+PlayTimeCare::PlayTimeCare(FrameLoop& loop, UiServices& ui, PlayTime& playTime, Probes probes, QObject* parent)
+    : QObject(parent)
+    , m_loop(loop)
+    , m_ui(ui)
+    , m_playTime(playTime)
+    , m_probes(std::move(probes))
+{
+    m_duty = m_loop.addDuty([this](double dt) { tick(dt); });
+}
+
+PlayTimeCare::~PlayTimeCare()
+{
+    m_loop.removeDuty(m_duty);
+    m_playTime.save();
+}
+
+QString PlayTimeCare::reminderText(double seconds)
+{
+    return QStringLiteral("You have played for %1. Take a break?").arg(PlayTime::durationText(seconds));
+}
+
+bool PlayTimeCare::tablesClosed()
+{
+    if (!m_playTime.limitReached())
+        return false;
+    m_ui.showAlert(limitMessage);
+    return true;
+}
+
+void PlayTimeCare::tick(double dt)
+{
+    m_playTime.setAccount(m_probes.account ? m_probes.account() : QString());
+    if (!m_probes.tableOnScreen || !m_probes.tableOnScreen())
+        return;
+    m_playTime.addPlayed(dt);
+    const bool between = m_probes.betweenDeals && m_probes.betweenDeals() && !(m_probes.ownTurn && m_probes.ownTurn());
+    if (!m_asking && between && m_playTime.reminderDue() && !m_ui.isAlertShowing())
+        offerBreak();
+}
+
+void PlayTimeCare::offerBreak()
+{
+    m_asking = true;
+    m_playTime.reminded();
+    m_ui.showAlert(
+        reminderText(m_playTime.todaySeconds()), [this] { m_asking = false; }, QStringLiteral("Keep playing"),
+        [this] {
+            m_asking = false;
+            if (m_probes.leaveTable)
+                m_probes.leaveTable();
+        },
+        QStringLiteral("Back to lobby"));
+}
+
+} // namespace rummy
