@@ -1,4 +1,5 @@
-// The table menu: the sound and vibration switches. A tap outside it or Escape closes it.
+// The table menu: the sound and vibration switches and the problem report. A tap
+// outside it or Escape closes it.
 import QtQuick
 import QtQuick.Controls
 
@@ -49,6 +50,16 @@ Rectangle {
                 font.bold: true
             }
         }
-        // The theme and problem-report entries come back with their panels.
+        Rectangle {
+            objectName: "reportProblemBtn"
+            width: parent.width; height: 44; radius: 8
+            color: reportArea.pressed ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(1, 1, 1, 0.05)
+            border.color: "#607d8b"
+            Text { anchors.centerIn: parent; text: "Report a problem"; color: "white"; font.pixelSize: 16; font.bold: true }
+            Accessible.role: Accessible.Button
+            Accessible.name: "Report a problem"
+            MouseArea { id: reportArea; anchors.fill: parent; onClicked: if (root.menu) root.menu.ReportBtn() }
+        }
+        // The theme entry comes back with its panel.
     }
 }

@@ -18,6 +18,8 @@
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
 #include "screens/support/ReferFriendPanel.h"
+#include "screens/support/ReportAProblempanel.h"
+#include "table/GameSettingMenu.h"
 #include "session/ServerManager.h"
 #include "shell/AccountMenuView.h"
 #include "shell/AccountPanelView.h"
@@ -58,7 +60,9 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     APIManager& api = m_needs.client.api();
     m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
     m_refer->messageToSend = [&api] { return api.MessageToSend(); };
+    m_report = new ReportAProblempanel(loop, ui, &ui);
     wireMenu();
+    wireReport();
 }
 
 AccountScreens::~AccountScreens()
@@ -72,6 +76,22 @@ void AccountScreens::registerScreens()
     UIManager& ui = m_needs.client.ui();
     for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_playTimePanel, m_menu})
         ui.registerScreen(s);
+}
+
+void AccountScreens::registerPopUps() { m_needs.client.ui().registerScreen(m_report); }
+
+// The report panel follows the table menu's report entry both ways.
+void AccountScreens::wireReport()
+{
+    GameSettingMenu* menu = m_needs.client.table().tableHeader()->menu();
+    UIManager& ui = m_needs.client.ui();
+    connect(menu, &GameSettingMenu::changed, m_report, [this, menu, &ui] {
+        if (menu->reportPanelVisible() && !m_report->showing())
+            ui.showScreen(Screens::reportAProblemPanel);
+        else if (!menu->reportPanelVisible() && m_report->showing())
+            m_report->DisableReportPanelPanelView();
+    });
+    m_report->closed = [menu] { menu->closeReportPanel(); };
 }
 
 void AccountScreens::showPage(void (ReadOnlyPanel::*load)())

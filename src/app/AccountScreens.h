@@ -17,6 +17,7 @@ class PlayTime;
 class PlayTimeCare;
 class PlayTimePanel;
 class PrivateTableView;
+class ReportAProblempanel;
 class LiveClient;
 class LobbyView;
 class NotificationPanel;
@@ -46,6 +47,8 @@ public:
 
     // The panels, then the menu over them.
     void registerScreens();
+    // Over the game room.
+    void registerPopUps();
 
     AccountMenuView& menu() { return *m_menu; }
     AccountPanelView& accountPanel() { return *m_accountPanel; }
@@ -55,6 +58,7 @@ public:
     ReferFriendPanel& refer() { return *m_refer; }
     InquiryFormView& inquiry() { return *m_inquiry; }
     PlayTime& playTime() { return *m_playTime; }
+    ReportAProblempanel& report() { return *m_report; }
     PlayTimePanel& playTimePanel() { return *m_playTimePanel; }
 
     // The Yes of the logout confirmation.
@@ -62,6 +66,7 @@ public:
 
 private:
     void wireMenu();
+    void wireReport();
     void showPage(void (ReadOnlyPanel::*load)());
 
     Needs m_needs;
@@ -75,6 +80,7 @@ private:
     PlayTime* m_playTime = nullptr;
     PlayTimePanel* m_playTimePanel = nullptr;
     PlayTimeCare* m_care = nullptr;
+    ReportAProblempanel* m_report = nullptr;
 };
 
 } // namespace rummy

@@ -181,6 +181,7 @@ void ShellSession::registerLobby()
     m_account->registerScreens();
     ui.registerScreen(m_webView);
     m_wallet->registerPopUps();
+    m_account->registerPopUps();
     m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };
     m_client->server().hooks.closeWebView = [this] {
         m_webView->CloseWebView();

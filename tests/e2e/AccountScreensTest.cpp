@@ -229,6 +229,21 @@ TEST_F(AccountScreens, TimeAtATableIsCountedAndTheBreakReminderReadsAsItShould)
     frames.advance(0.6);
     shoot(QStringLiteral("account-break-reminder.png"));
     EXPECT_EQ(takeAlert(), QStringLiteral("You have played for 1 h 02 min. Take a break?"));
+
+    // A problem reported from the table menu reaches the house.
+    ASSERT_TRUE(click(QStringLiteral("settingsBtn")));
+    ASSERT_TRUE(click(QStringLiteral("reportProblemBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::reportAProblemPanel); }));
+    frames.advance(0.6);
+    ASSERT_TRUE(type(QStringLiteral("commentField"), QStringLiteral("The timer froze")));
+    shoot(QStringLiteral("support-report.png"));
+    ASSERT_TRUE(click(QStringLiteral("ReportBtn")));
+    const QString answer = takeAlert();
+    EXPECT_FALSE(answer.isEmpty());
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::reportAProblemPanel); })) << why();
+    const QStringList stored = houseSupportMessages();
+    ASSERT_EQ(stored.size(), 1) << answer.toStdString();
+    EXPECT_TRUE(stored.first().contains(QLatin1String("The timer froze"))) << stored.first().toStdString();
 }
 
 TEST_F(AccountScreens, LogoutLandsOnSignInWithNothingOfTheAccountStored)

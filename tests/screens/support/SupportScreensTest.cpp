@@ -11,12 +11,14 @@
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
 #include "screens/support/ReferFriendPanel.h"
+#include "screens/support/ReportAProblempanel.h"
 
 using namespace rummy;
 
 namespace {
 
 using SupportTest = test::WalletFixture;
+using test::CannedReply;
 
 class NotificationsTest : public test::WalletFixture
 {
@@ -235,6 +237,66 @@ TEST_F(InquiryTest, ARefusalKeepsTheFormAndReopeningEmptiesIt)
     frames.advance(0.8);
     show(*form);
     EXPECT_TRUE(form->property("Name").toString().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class ReportTest : public test::WalletFixture
+{
+protected:
+    ReportAProblempanel* panel = nullptr;
+    int closedCount = 0;
+    void SetUp() override
+    {
+        WalletFixture::SetUp();
+        panel = new ReportAProblempanel(frames.loop, *ui, ui.get());
+        panel->closed = [this] { ++closedCount; };
+        registerScreens({panel});
+        server.route("api/report_a_problem/reasons", R"({"status":"valid","message":"Reasons","data":["Game stuck","Cards wrong"]})");
+    }
+};
+
+TEST_F(ReportTest, TheReasonsComeFromTheServerAndTheReportGoesToThePathEndingInABlank)
+{
+    panel->setCommentField(QStringLiteral("left over"));
+    show(*panel);
+    EXPECT_TRUE(panel->commentField().isEmpty()) << "each showing starts with an empty comment";
+    ASSERT_TRUE(pump([&] { return panel->reasons().size() == 2; }));
+    panel->setIssueTypeText(QStringLiteral("Cards wrong"));
+    panel->setCommentField(QStringLiteral("The joker vanished"));
+    server.route("api/report_a_problem%20", R"({"status":"valid","message":"Thank you for the report."})");
+    panel->OnReportClick();
+    panel->OnReportClick();
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("Thank you for the report."));
+    const auto sent = server.requestsTo("/api/report_a_problem%20");
+    ASSERT_EQ(sent.size(), 1) << "one report per tap in flight";
+    EXPECT_EQ(sent.first().formNames(), (QStringList{"auth_token", "type_of_issue", "message", "version_code", "device_type"}));
+    EXPECT_EQ(sent.first().formValue(QStringLiteral("type_of_issue")), QStringLiteral("Cards wrong"));
+    EXPECT_EQ(sent.first().formValue(QStringLiteral("version_code")), QStringLiteral("1"));
+    EXPECT_FALSE(sent.first().formValue(QStringLiteral("device_type")).isEmpty());
+    frames.advance(0.8);
+    EXPECT_FALSE(panel->showing());
+    EXPECT_EQ(closedCount, 1);
+}
+
+TEST_F(ReportTest, ARefusalKeepsThePanelAndANetworkFailureSaysNothing)
+{
+    show(*panel);
+    server.route("api/report_a_problem%20", R"({"status":"invalid","message":"Please add a comment"})");
+    panel->OnReportClick();
+    ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
+    EXPECT_EQ(alertText(), QStringLiteral("Please add a comment"));
+    dismissAlert();
+    EXPECT_TRUE(panel->showing());
+    server.route("api/report_a_problem%20", CannedReply{502, "bad gateway", "text/plain"});
+    panel->OnReportClick();
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(ui->isAlertShowing());
+    EXPECT_TRUE(panel->showing());
+    EXPECT_EQ(server.requestsTo("/api/report_a_problem%20").size(), 2) << "tapping again sends again";
 }
 
 } // namespace
