@@ -64,6 +64,7 @@ TEST_F(AccountMenuTest, EveryEntryOpensItsTargetTheWayTheTableSays)
         {"EnableGameHistory", {}, "EnableGameHistory", true, true},
         {"EnableOnGoingGames", {}, "EnableOnGoingGames", true, true},
         {"EnableChangePasswordPanelView", Screens::changePasswordPanelView, nullptr, false, true},
+        {"EnablePlayTime", Screens::playTimePanel, nullptr, false, true},
         {"EnablePromotionTab", Screens::referFriendPanel, nullptr, false, true},
         {"HowToPlayPanel", {}, "HowToPlayPanel", true, true},
         {"EnableContactUs", Screens::contactUsForm, nullptr, true, true},
@@ -95,7 +96,6 @@ TEST_F(AccountMenuTest, WhatIsListedFollowsTheCashOfferTheAccountAndTheBuiltScre
     openMenu();
     EXPECT_TRUE(listedKeys().contains(QStringLiteral("EnableKYCPanelView")));
     EXPECT_FALSE(listedKeys().contains(QStringLiteral("EnableHostedGamesPanel"))) << "no screen, no entry";
-    EXPECT_FALSE(listedKeys().contains(QStringLiteral("EnablePlayTime")));
     cash = false;
     menu->refresh();
     for (const char* key : {"EnableKYCPanelView", "EnableWithdrawPanelView", "EnableDepositTransactions", "EnableTransactionSubList",
