@@ -9,6 +9,7 @@
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 #include "screens/account/GameHistoryPanel.h"
+#include "screens/lobby/HostedPrivateGamesPanel.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/PrivateTableView.h"
 #include "hand/GamePlayManager.h"
@@ -61,12 +62,21 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
     m_refer->messageToSend = [&api] { return api.MessageToSend(); };
     m_report = new ReportAProblempanel(loop, ui, &ui);
+    m_hosted = new HostedPrivateGamesPanel(loop, ui, &ui);
+    ApiScreens screens = api.screens();
+    screens.hostedGames = m_hosted;
+    api.setScreens(screens);
     wireMenu();
     wireReport();
 }
 
 AccountScreens::~AccountScreens()
 {
+    ApiScreens screens = m_needs.client.api().screens();
+    if (screens.hostedGames == m_hosted) {
+        screens.hostedGames = nullptr;
+        m_needs.client.api().setScreens(screens);
+    }
     m_needs.lobby.tablesClosed = nullptr;
     m_needs.privateTables.joinPrivateTable()->tablesClosed = nullptr;
 }
@@ -74,7 +84,7 @@ AccountScreens::~AccountScreens()
 void AccountScreens::registerScreens()
 {
     UIManager& ui = m_needs.client.ui();
-    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_playTimePanel, m_menu})
+    for (Screen* s : std::initializer_list<Screen*>{m_accountPanel, m_pages, m_notifications, m_contact, m_refer, m_inquiry, m_playTimePanel, m_hosted, m_menu})
         ui.registerScreen(s);
 }
 
@@ -111,6 +121,9 @@ void AccountScreens::wireMenu()
     m_menu->registeredPlayer = [] { return CacheMemory::IsGuestUser == QLatin1String("0"); };
     m_menu->logout = [this] { logout(); };
     m_menu->actions.insert(QStringLiteral("EnableGameHistory"), [this] { m_needs.wallet.games().EnableGameHistory(); });
+    m_menu->actions.insert(QStringLiteral("EnableHostedGamesPanel"), [this] {
+        m_needs.loop.start(m_needs.client.api().HostedGameDetails({}));
+    });
     m_menu->actions.insert(QStringLiteral("EnableOnGoingGames"), [&lobby] { lobby.FetchOnGoingGameList(); });
     m_menu->actions.insert(QStringLiteral("HowToPlayPanel"), [&lobby] {
         if (lobby.howToPlay)

@@ -13,6 +13,7 @@ class CommonWebView;
 class ContactUsForm;
 class FrameLoop;
 class InquiryFormView;
+class HostedPrivateGamesPanel;
 class PlayTime;
 class PlayTimeCare;
 class PlayTimePanel;
@@ -59,6 +60,7 @@ public:
     InquiryFormView& inquiry() { return *m_inquiry; }
     PlayTime& playTime() { return *m_playTime; }
     ReportAProblempanel& report() { return *m_report; }
+    HostedPrivateGamesPanel& hostedGames() { return *m_hosted; }
     PlayTimePanel& playTimePanel() { return *m_playTimePanel; }
 
     // The Yes of the logout confirmation.
@@ -81,6 +83,7 @@ private:
     PlayTimePanel* m_playTimePanel = nullptr;
     PlayTimeCare* m_care = nullptr;
     ReportAProblempanel* m_report = nullptr;
+    HostedPrivateGamesPanel* m_hosted = nullptr;
 };
 
 } // namespace rummy

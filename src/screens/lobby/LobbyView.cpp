@@ -250,7 +250,7 @@ void LobbyView::CheckforActivepanels()
         Screens::kycPanelView, Screens::bankStatementRequestPanelView, Screens::depositTransactionsPanel,
         Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel, Screens::gameHistoryPanel,
         Screens::accountPanelView, Screens::readOnlyPanel, Screens::notificationPanel, Screens::contactUsForm,
-        Screens::referFriendPanel, Screens::inquiryFormView, Screens::playTimePanel};
+        Screens::referFriendPanel, Screens::inquiryFormView, Screens::playTimePanel, Screens::hostedPrivateGamesPanel};
     for (const QString& panel : panels)
         if (m_ui.isScreenShowing(panel))
             m_ui.hideScreen(panel);
