@@ -20,7 +20,11 @@ const char* kTournamentColumns = "id, title, entry_fee_paise, cash, status, max_
 bool Tournaments::save(const TournamentRow& t)
 {
     ++revision_;
-    return bool(db_.exec(QStringLiteral("INSERT OR REPLACE INTO tournaments (%1) VALUES (?,?,?,?,?,?,?)")
+    // An update in place: replacing the row would cascade away its registrations.
+    return bool(db_.exec(QStringLiteral("INSERT INTO tournaments (%1) VALUES (?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+                                        "title = excluded.title, entry_fee_paise = excluded.entry_fee_paise, "
+                                        "cash = excluded.cash, status = excluded.status, "
+                                        "max_players = excluded.max_players, starts_at = excluded.starts_at")
                              .arg(QLatin1String(kTournamentColumns)),
                          {t.id, t.title, t.entryFeePaise, t.cash, t.status, t.maxPlayers, t.startsAt}));
 }

@@ -99,6 +99,8 @@ HttpReply tournament(WebContext& ctx, const WebRequest& r)
         t.entryFeePaise = t.cash ? *fee : *fee / 100;
     }
     if (r.has(QStringLiteral("max_players"))) t.maxPlayers = r.value(QStringLiteral("max_players")).toInt();
+    if (r.has(QStringLiteral("starts_in_minutes")))
+        t.startsAt = ctx.store.now() + r.value(QStringLiteral("starts_in_minutes")).toLongLong() * 60;
     t.status = r.value(QStringLiteral("status")).isEmpty() ? (t.status.isEmpty() ? QStringLiteral("registering") : t.status)
                                                             : r.value(QStringLiteral("status"));
     static const QStringList states{QStringLiteral("registering"), QStringLiteral("running"), QStringLiteral("finished"),

@@ -159,7 +159,9 @@ public:
     void watchTournaments(qint64 ms)
     {
         sinceTournamentCheck += ms;
-        if (sinceTournamentCheck < 2000 || sessions.isEmpty())
+        // Looked at with nobody in too, so a change made before the first lobby is not
+        // taken for the starting state.
+        if (sinceTournamentCheck < 2000)
             return;
         sinceTournamentCheck = 0;
         // Every change goes through the store in this process: an unchanged revision is an
@@ -176,9 +178,12 @@ public:
             return;
         const bool first = tournamentDigest.isNull();
         tournamentDigest = digest;
-        if (first)
+        if (first) {
+            qCInfo(lcHouseZone) << "tournaments at start:" << list.size();
             return;
+        }
         const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
+        qCInfo(lcHouseZone) << "tournaments changed: told" << sessions.size() << "lobbies";
         for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
             outbox(ZoneMessage{it.key(), kJoinedCount, packet});
             outbox(ZoneMessage{it.key(), kTournamentData, packet});
@@ -492,7 +497,7 @@ public:
     std::map<QString, std::unique_ptr<Table>> tables;
     QHash<int, QString> sessions;    // session id -> auth token
     QHash<QString, int> sessionOf;   // auth token -> its live session
-    qint64 sinceTournamentCheck = 0;
+    qint64 sinceTournamentCheck = 2000; // the starting list is taken at the first tick
     QByteArray tournamentDigest;
     quint64 tournamentRevision = 0;
     static constexpr qint64 kLivePlayersEveryMs = 1000;

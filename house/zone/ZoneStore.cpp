@@ -420,9 +420,12 @@ QList<WireTournament> ZoneStore::tournaments() const
         t.entry_value = row.cash ? row.entryFeePaise / 100.0 : double(row.entryFeePaise);
         t.max_players = row.maxPlayers;
         t.players_per_table = 6;
-        const QDateTime starts = QDateTime::fromSecsSinceEpoch(row.startsAt);
-        t.tournament_start_date = starts.toString(QStringLiteral("yyyy-MM-dd"));
-        t.tournament_start_time = starts.toString(QStringLiteral("HH:mm:ss"));
+        // No start set yet: no date rather than the epoch's.
+        if (row.startsAt > 0) {
+            const QDateTime starts = QDateTime::fromSecsSinceEpoch(row.startsAt);
+            t.tournament_start_date = starts.toString(QStringLiteral("yyyy-MM-dd"));
+            t.tournament_start_time = starts.toString(QStringLiteral("HH:mm"));
+        }
         t.active = QStringLiteral("1");
         t.status = QStringLiteral("1");
         t.tournament_status = row.status == QLatin1String("registering") ? QStringLiteral("REGISTRATION_START")

@@ -13,6 +13,7 @@
 #include "screens/lobby/PrivateTableGameSelectionView.h"
 #include "screens/lobby/PrivateTableView.h"
 #include "screens/lobby/SharePrivateTableCode.h"
+#include "screens/lobby/TournamentView.h"
 #include "effects/SlidingEffect.h"
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
@@ -165,6 +166,7 @@ void ShellSession::registerLobby()
     ui.registerScreen(m_deals);
     m_onGoing = new OnGoingGameList(m_loop, ui, &ui);
     ui.registerScreen(m_onGoing);
+    registerTournaments();
     ui.registerScreen(new GameRoomScreen(*m_client, &ui));
     if (!m_layers.share)
         m_layers.share = std::make_unique<ClipboardShareSheet>();
@@ -201,6 +203,20 @@ void ShellSession::registerLobby()
             [this, &table] { table.isPrivateTable = m_lobby->isPrivateTable(); });
     connect(m_client.get(), &LiveClient::gamesChanged, m_lobby, &LobbyView::refreshVariants);
     m_gameOver = new GameOverReturn(table, *m_lobby, this);
+}
+
+// The tournament list follows the game server's pushes; registering is a web call.
+void ShellSession::registerTournaments()
+{
+    UIManager& ui = m_client->ui();
+    m_tournaments = new TournamentView(m_loop, ui, &ui);
+    ui.registerScreen(m_tournaments);
+    APIManager& api = m_client->api();
+    m_tournaments->registerTournament = [&api](QString id) { return api.RegisterTournament(id); };
+    SessionHooks& hooks = m_client->server().hooks;
+    hooks.tournamentsRefreshed = [this] { m_tournaments->RefreshTournaments(); };
+    hooks.tournamentJoinedCountsUpdated = [this] { m_tournaments->UpdateTournamentJoinedPlayersCount(); };
+    hooks.tournamentData = [this](const QList<TournamentListModel>& list) { m_tournaments->ChangeRegisterButtonVisibility(list); };
 }
 
 void ShellSession::start()

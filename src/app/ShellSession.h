@@ -38,6 +38,7 @@ class DealRummyView;
 class PointRummyView;
 class PoolRummyView;
 class PrivateTableView;
+class TournamentView;
 class SettingsStore;
 class SoundPlayerFactory;
 class SplashView;
@@ -80,6 +81,7 @@ public:
     DealRummyView& deals() { return *m_deals; }
     PrivateTableView& privateTables() { return *m_privateTables; }
     OnGoingGameList& onGoingGames() { return *m_onGoing; }
+    TournamentView& tournaments() { return *m_tournaments; }
     GameOverReturn& gameOver() { return *m_gameOver; }
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
@@ -98,6 +100,7 @@ public:
 private:
     void registerScreens();
     void registerLobby();
+    void registerTournaments();
     Task guestSignIn();
 
     FrameLoop& m_loop;
@@ -114,6 +117,7 @@ private:
     DealRummyView* m_deals = nullptr;
     PrivateTableView* m_privateTables = nullptr;
     OnGoingGameList* m_onGoing = nullptr;
+    TournamentView* m_tournaments = nullptr;
     GameOverReturn* m_gameOver = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;

@@ -11,6 +11,8 @@
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/lobby/PoolRummyView.h"
 #include "screens/lobby/PrivateTableView.h"
+#include "screens/lobby/TournamentHolder.h"
+#include "screens/lobby/TournamentView.h"
 #include "table/GameTableEventHandler.h"
 #include "tests/e2e/SecondSeat.h"
 #include "tests/e2e/WindowRun.h"
@@ -311,6 +313,48 @@ TEST_F(LobbyScreens, ARunningGameIsListedAndRejoinedFromTheOngoingList)
         << why();
     EXPECT_EQ(CacheMemory::RunningTableId, tableId);
     ASSERT_TRUE(pump([&] { return client().hand().handCardCount() >= 13; }, 30000)) << why();
+    expectNoWarnings();
+}
+
+} // namespace
+
+namespace {
+
+// A tournament the house opens after log-in reaches the list through its pushes;
+// registering raises the count, and closing it disables Register, both live.
+TEST_F(LobbyScreens, ATournamentIsJoinedAndFollowsTheHousesPushes)
+{
+    guestToLobby();
+    ASSERT_TRUE(control(QStringLiteral("tournament"), {QStringLiteral("id=sunday-free"), QStringLiteral("title=Sunday Freeroll"),
+                                                       QStringLiteral("cash=0"), QStringLiteral("max_players=50"),
+                                                       QStringLiteral("entry_fee=100"), QStringLiteral("starts_in_minutes=90")})
+                    .contains(QLatin1String("\"valid\"")));
+    ASSERT_TRUE(pump([&] {
+        return std::any_of(CacheMemory::TournamentList.begin(), CacheMemory::TournamentList.end(),
+                           [](const TournamentListModel& t) { return t.id == QLatin1String("sunday-free"); });
+    })) << why();
+    ASSERT_TRUE(click(QStringLiteral("tournamentsBtn")));
+    ASSERT_TRUE(pump([&] { return !session->tournaments().tournamentHolders().isEmpty(); })) << why();
+    frames.advance(0.5);
+    TournamentHolder* row = nullptr;
+    for (TournamentHolder* r : session->tournaments().tournamentHolders())
+        if (r->tournamentId() == QLatin1String("sunday-free"))
+            row = r;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->tournamentJoinedPlayersCount(), QStringLiteral("0/50"));
+    ASSERT_TRUE(row->registerUsable());
+    ASSERT_TRUE(clickTopmost(QStringLiteral("registerButton")));
+    const QString answer = takeAlert();
+    EXPECT_FALSE(answer.isEmpty());
+    ASSERT_TRUE(pump([&] { return row->tournamentJoinedPlayersCount() == QLatin1String("1/50"); })) << answer.toStdString() << why();
+    frames.advance(0.3);
+    shoot(QStringLiteral("tournaments-open.png"));
+    ASSERT_TRUE(control(QStringLiteral("tournament"), {QStringLiteral("id=sunday-free"), QStringLiteral("status=running")})
+                    .contains(QLatin1String("\"valid\"")));
+    ASSERT_TRUE(pump([&] { return !row->registerUsable(); })) << why();
+    EXPECT_EQ(row->tournamentJoinedPlayersCount(), QStringLiteral("1/50")) << "a new state keeps the registrations";
+    frames.advance(0.3);
+    shoot(QStringLiteral("tournaments-closed.png"));
     expectNoWarnings();
 }
 

@@ -270,6 +270,13 @@ Item {
             anchors.bottomMargin: 22
             spacing: 24
             PrimaryButton {
+                objectName: "tournamentsBtn"
+                width: 280
+                kind: "secondary"
+                text: "Tournaments"
+                onClicked: root.screen.TorunamentView()
+            }
+            PrimaryButton {
                 objectName: "privateTableBtn"
                 width: 280
                 kind: "secondary"

@@ -171,6 +171,12 @@ void LobbyView::addCashBtn()
         addCash();
 }
 
+void LobbyView::TorunamentView()
+{
+    if (ready())
+        m_ui.showScreen(Screens::tournamentView);
+}
+
 void LobbyView::menuBtn()
 {
     if (ready() && menu)
@@ -250,7 +256,7 @@ void LobbyView::CheckforActivepanels()
         Screens::kycPanelView, Screens::bankStatementRequestPanelView, Screens::depositTransactionsPanel,
         Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel, Screens::gameHistoryPanel,
         Screens::accountPanelView, Screens::readOnlyPanel, Screens::notificationPanel, Screens::contactUsForm,
-        Screens::referFriendPanel, Screens::inquiryFormView, Screens::playTimePanel, Screens::hostedPrivateGamesPanel};
+        Screens::referFriendPanel, Screens::inquiryFormView, Screens::playTimePanel, Screens::hostedPrivateGamesPanel, Screens::tournamentView};
     for (const QString& panel : panels)
         if (m_ui.isScreenShowing(panel))
             m_ui.hideScreen(panel);

@@ -101,4 +101,13 @@ TEST_F(WalletsTest, TournamentEntryTakesFeeOnceAndHonoursState)
     store.tournaments().save(t);
     EXPECT_EQ(store.tournaments().registerPlayer(QStringLiteral("t2"), b.id), QStringLiteral("insufficient"));
     EXPECT_FALSE(store.tournaments().isRegistered(QStringLiteral("t2"), b.id));
+
+    // Saving a tournament again (a new state, a new title) keeps who registered.
+    TournamentRow again = *store.tournaments().byId(QStringLiteral("t1"));
+    again.status = QStringLiteral("finished");
+    again.title = QStringLiteral("Daily final");
+    ASSERT_TRUE(store.tournaments().save(again));
+    EXPECT_TRUE(store.tournaments().isRegistered(QStringLiteral("t1"), a.id));
+    EXPECT_EQ(store.tournaments().players(QStringLiteral("t1")).size(), 1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("t1"))->title, QStringLiteral("Daily final"));
 }

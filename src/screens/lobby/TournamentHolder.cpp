@@ -1,0 +1,75 @@
+#include "screens/lobby/TournamentHolder.h"
+
+#include "table/TableText.h"
+
+#include <QHash>
+
+namespace rummy {
+
+namespace {
+const QString kOpen = QStringLiteral("REGISTRATION_START");
+} // namespace
+
+QString TournamentHolder::stateInWords(const QString& status)
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("CREATED"), QStringLiteral("Registration opens soon")},
+        {kOpen, QStringLiteral("Registration open")},
+        {QStringLiteral("REGISTRATION_CLOSE"), QStringLiteral("Registration closed")},
+        {QStringLiteral("RUNNING"), QStringLiteral("Running")},
+        {QStringLiteral("COMPLETED"), QStringLiteral("Completed")},
+        {QStringLiteral("REJECTED"), QStringLiteral("Cancelled")},
+        {QStringLiteral("CALL_OFF"), QStringLiteral("Called off")},
+    };
+    return words.value(status, status);
+}
+
+void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
+{
+    m_id = t.id;
+    m_title = t.tournament_title;
+    m_fee = QStringLiteral("Rs. ") + TableText::plainNumber(t.entry_value);
+    const QString starts = (t.tournament_start_date + QLatin1Char(' ') + t.tournament_start_time).trimmed();
+    m_starts = starts.isEmpty() ? QString() : QStringLiteral("Starts ") + starts;
+    setCount(t);
+    setStatus(t.tournament_status);
+    emit changed();
+}
+
+void TournamentHolder::setCount(const TournamentListModel& t)
+{
+    m_count = QString::number(t.joined_players_count) + QLatin1Char('/') + QString::number(t.max_players);
+    // No seat limit, no meaningful fill: an empty bar.
+    m_fill = t.max_players > 0 ? std::clamp(double(t.joined_players_count) / t.max_players, 0.0, 1.0) : 0.0;
+}
+
+void TournamentHolder::setStatus(const QString& status)
+{
+    m_open = status == kOpen;
+    m_state = stateInWords(status);
+}
+
+void TournamentHolder::UpdateTournamentJoinedPlayerCount(const TournamentListModel& t, const QString& tournamentId)
+{
+    if (tournamentId != m_id)
+        return;
+    setCount(t);
+    emit changed();
+}
+
+void TournamentHolder::ChangeRegisterButtonVisibility(const TournamentListModel& t, const QString& tournamentId,
+                                                      const QString&)
+{
+    if (tournamentId != m_id)
+        return;
+    setStatus(t.tournament_status);
+    emit changed();
+}
+
+void TournamentHolder::registerBtn()
+{
+    if (m_open && registerAction)
+        registerAction(m_id);
+}
+
+} // namespace rummy

@@ -1,0 +1,93 @@
+#include "screens/lobby/TournamentView.h"
+
+#include "foundation/CacheMemory.h"
+#include "foundation/UiServices.h"
+#include "screens/lobby/TournamentHolder.h"
+
+namespace rummy {
+
+TournamentView::TournamentView(FrameLoop& loop, UiServices& ui, QObject* parent)
+    : Screen(loop, Screens::tournamentView, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Lobby/TournamentView.qml")),
+             Orientation::Landscape, parent)
+    , m_ui(ui)
+    , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+{
+    addEffect(m_sliding);
+}
+
+QList<QObject*> TournamentView::rows() const
+{
+    QList<QObject*> list;
+    for (TournamentHolder* r : m_rows)
+        list << r;
+    return list;
+}
+
+// The rows come after the entry wait, with the slide.
+void TournamentView::playEntry()
+{
+    Screen::playEntry();
+    ShowTournaments();
+}
+
+void TournamentView::ShowTournaments()
+{
+    for (const TournamentListModel& t : CacheMemory::TournamentList) {
+        auto* row = new TournamentHolder(this);
+        row->registerAction = [this](const QString& id) {
+            if (registerTournament)
+                loop().start(registerTournament(id));
+        };
+        row->ShowTournamentDetails(t);
+        m_rows << row;
+    }
+    emit rowsChanged();
+}
+
+void TournamentView::ClearTournament()
+{
+    if (m_rows.isEmpty())
+        return;
+    const QList<TournamentHolder*> gone = std::exchange(m_rows, {});
+    emit rowsChanged();
+    for (TournamentHolder* r : gone)
+        r->deleteLater();
+}
+
+void TournamentView::RefreshTournaments()
+{
+    if (!showing())
+        return;
+    m_refresh = loop().start(refresh());
+}
+
+Task TournamentView::refresh()
+{
+    m_ui.showLoader(QStringLiteral("Please wait tournaments are Updating..."));
+    ClearTournament();
+    co_await seconds(0.2);
+    ShowTournaments();
+    m_ui.hideLoader();
+}
+
+void TournamentView::UpdateTournamentJoinedPlayersCount()
+{
+    for (const TournamentListModel& t : CacheMemory::TournamentList)
+        for (TournamentHolder* row : std::as_const(m_rows))
+            row->UpdateTournamentJoinedPlayerCount(t, t.id);
+}
+
+void TournamentView::ChangeRegisterButtonVisibility(const QList<TournamentListModel>& list)
+{
+    for (const TournamentListModel& t : list)
+        for (TournamentHolder* row : std::as_const(m_rows))
+            row->ChangeRegisterButtonVisibility(t, t.id, t.tournament_status);
+}
+
+void TournamentView::DisableTournamentPanel()
+{
+    if (showing() && !closing())
+        Close();
+}
+
+} // namespace rummy

@@ -1,0 +1,123 @@
+// The tournament list on the manual clock: rows from the cache after the entry
+// wait, count and state pushes touching only the rows on screen, the data push
+// using its own list, a list arriving while the screen is hidden, and Register
+// usable only while registration is open.
+#include "foundation/CacheMemory.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "screens/lobby/TournamentHolder.h"
+#include "screens/lobby/TournamentView.h"
+#include "shell/UIManager.h"
+#include "tests/support/ManualFrames.h"
+
+#include <gtest/gtest.h>
+
+using namespace rummy;
+
+namespace {
+
+TournamentListModel tournament(const char* id, const char* status, int joined, int max)
+{
+    TournamentListModel t;
+    t.id = QString::fromLatin1(id);
+    t.tournament_title = QStringLiteral("Sunday %1").arg(t.id);
+    t.entry_value = 25;
+    t.tournament_status = QString::fromLatin1(status);
+    t.joined_players_count = joined;
+    t.max_players = max;
+    t.tournament_start_date = QStringLiteral("2026-12-27");
+    t.tournament_start_time = QStringLiteral("18:00");
+    return t;
+}
+
+class TournamentsTest : public ::testing::Test
+{
+protected:
+    test::ManualFrames frames;
+    MemorySettingsStore store;
+    std::unique_ptr<UIManager> ui;
+    TournamentView* view = nullptr;
+    QStringList registered;
+
+    void SetUp() override
+    {
+        SettingsStore::setInstance(&store);
+        CacheMemory::resetForTest();
+        ui = std::make_unique<UIManager>(frames.loop, nullptr);
+        view = new TournamentView(frames.loop, *ui, ui.get());
+        ui->registerScreen(view);
+        view->registerTournament = [this](QString id) -> Task {
+            registered << id;
+            co_return;
+        };
+        CacheMemory::TournamentList = {tournament("t1", "REGISTRATION_START", 12, 50), tournament("t2", "CREATED", 0, 0)};
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        CacheMemory::resetForTest();
+        SettingsStore::setInstance(nullptr);
+    }
+    void open()
+    {
+        view->Show();
+        frames.advance(0.3);
+    }
+    TournamentHolder* row(int i) const { return view->tournamentHolders().value(i); }
+};
+
+TEST_F(TournamentsTest, RowsShowTheCachedListAfterTheEntryWait)
+{
+    view->Show();
+    EXPECT_TRUE(view->tournamentHolders().isEmpty()) << "rows come with the entry";
+    frames.advance(0.3);
+    ASSERT_EQ(view->tournamentHolders().size(), 2);
+    EXPECT_EQ(row(0)->tournamentTitle(), QStringLiteral("Sunday t1"));
+    EXPECT_EQ(row(0)->entryFeeValue(), QStringLiteral("Rs. 25"));
+    EXPECT_EQ(row(0)->tournamentJoinedPlayersCount(), QStringLiteral("12/50"));
+    EXPECT_DOUBLE_EQ(row(0)->fill(), 12.0 / 50);
+    EXPECT_EQ(row(0)->startsText(), QStringLiteral("Starts 2026-12-27 18:00"));
+    EXPECT_EQ(row(0)->stateText(), QStringLiteral("Registration open"));
+    EXPECT_DOUBLE_EQ(row(1)->fill(), 0.0) << "no seat limit, an empty bar";
+    row(0)->registerBtn();
+    row(1)->registerBtn();
+    frames.step();
+    EXPECT_EQ(registered, QStringList{QStringLiteral("t1")}) << "only an open registration registers";
+}
+
+TEST_F(TournamentsTest, CountAndStatePushesTouchTheRowsOnScreen)
+{
+    open();
+    CacheMemory::TournamentList[0].joined_players_count = 13;
+    view->UpdateTournamentJoinedPlayersCount();
+    EXPECT_EQ(row(0)->tournamentJoinedPlayersCount(), QStringLiteral("13/50"));
+    TournamentHolder* before = row(0);
+    // The data push carries its own list; the cache is not read.
+    view->ChangeRegisterButtonVisibility({tournament("t1", "REGISTRATION_CLOSE", 13, 50)});
+    EXPECT_FALSE(row(0)->registerUsable());
+    EXPECT_EQ(row(0), before) << "no rebuild";
+    EXPECT_EQ(CacheMemory::TournamentList[0].tournament_status, QStringLiteral("REGISTRATION_START"));
+    view->DisableTournamentPanel();
+    frames.advance(0.8);
+    EXPECT_TRUE(view->tournamentHolders().isEmpty()) << "rows exist only while shown";
+    open();
+    EXPECT_TRUE(row(0)->registerUsable()) << "a new showing rebuilds from the cache";
+}
+
+TEST_F(TournamentsTest, AListArrivingWhileHiddenOnlyChangesTheCache)
+{
+    view->RefreshTournaments();
+    frames.advance(0.5);
+    EXPECT_FALSE(ui->isLoaderShowing());
+    EXPECT_TRUE(view->tournamentHolders().isEmpty());
+    open();
+    CacheMemory::TournamentList.append(tournament("t3", "REGISTRATION_START", 1, 10));
+    view->RefreshTournaments();
+    EXPECT_TRUE(ui->isLoaderShowing());
+    EXPECT_EQ(ui->loader().infoText(), QStringLiteral("Please wait tournaments are Updating..."));
+    EXPECT_TRUE(view->tournamentHolders().isEmpty());
+    frames.advance(0.3);
+    EXPECT_EQ(view->tournamentHolders().size(), 3);
+    EXPECT_FALSE(ui->isLoaderShowing());
+}
+
+} // namespace
