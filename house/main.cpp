@@ -5,6 +5,7 @@
 #include "house/store/Store.h"
 #include "house/web/Certificates.h"
 #include "house/web/ClientIni.h"
+#include "house/zone/Zone.h"
 #include "house/web/HouseSettings.h"
 #include "house/web/HouseWeb.h"
 
@@ -167,6 +168,12 @@ int main(int argc, char** argv)
     client.googleClientId = settings.googleClientId;
     client.googleAuthUrl = web.context().siteUrl(QStringLiteral("oauth/authorize"));
     client.googleTokenUrl = web.context().siteUrl(QStringLiteral("oauth/token"));
+    // The wheel the client draws is the one the house credits.
+    const house::ZoneConfig zoneDefaults;
+    QStringList prizes;
+    for (int prize : zoneDefaults.wheelPrizes) prizes << QString::number(prize);
+    client.wheelPrizes = store.setting(QStringLiteral("wheel_prizes"), prizes.join(QLatin1Char(',')));
+    client.freeSpinSeconds = store.setting(QStringLiteral("free_spin_seconds"), QString::number(zoneDefaults.freeSpinSeconds)).toLongLong();
     if (!house::ClientIni::write(dir.filePath(QStringLiteral("client.ini")), client))
         return fail(QStringLiteral("cannot write client.ini in %1").arg(dataDir));
 

@@ -26,6 +26,8 @@ bool write(const QString& path, const ClientIniValues& v)
         ini.setValue(QStringLiteral("client/google_auth_url"), v.googleAuthUrl);
         ini.setValue(QStringLiteral("client/google_token_url"), v.googleTokenUrl);
         ini.setValue(QStringLiteral("client/captcha"), v.captcha);
+        ini.setValue(QStringLiteral("wheel/prizes"), v.wheelPrizes);
+        ini.setValue(QStringLiteral("wheel/free_spin_hours"), QString::number(v.freeSpinSeconds / 3600.0));
         // A desktop has no position of its own: a fixed one inside the house's region
         // lets cash seats pass the location check locally.
         ini.setValue(QStringLiteral("location/permission"), QStringLiteral("granted"));

@@ -15,6 +15,8 @@ struct ClientIniValues {
     QString googleClientId;  // the house's Google sign-in stand-in
     QString googleAuthUrl;
     QString googleTokenUrl;
+    QString wheelPrizes;          // the fortune wheel's prizes the house accepts, "10,20,50"
+    qint64 freeSpinSeconds = 0;   // between two free spins
 };
 
 namespace ClientIni {

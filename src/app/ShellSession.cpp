@@ -24,6 +24,7 @@
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
 #include "shell/CommonWebView.h"
+#include "shell/FortuneWheel.h"
 #include "app/TableAudio.h"
 #include "app/AccountScreens.h"
 #include "app/WalletScreens.h"
@@ -182,6 +183,7 @@ void ShellSession::registerLobby()
     m_account = new AccountScreens({m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables}, this);
     m_account->registerScreens();
     ui.registerScreen(m_webView);
+    registerWheel();
     m_wallet->registerPopUps();
     m_account->registerPopUps();
     m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };
@@ -217,6 +219,23 @@ void ShellSession::registerTournaments()
     hooks.tournamentsRefreshed = [this] { m_tournaments->RefreshTournaments(); };
     hooks.tournamentJoinedCountsUpdated = [this] { m_tournaments->UpdateTournamentJoinedPlayersCount(); };
     hooks.tournamentData = [this](const QList<TournamentListModel>& list) { m_tournaments->ChangeRegisterButtonVisibility(list); };
+}
+
+// The wheel over the lobby, with the house's prizes and period from the settings file.
+void ShellSession::registerWheel()
+{
+    const DeploymentSettings& s = DeploymentSettings::current();
+    FortuneWheel::Settings wheel;
+    wheel.prizes = s.wheelPrizes.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    wheel.EachFreeSpinTime = s.freeSpinHours;
+    wheel.PrizeAmount = s.wheelPrizeAmount;
+    UIManager& ui = m_client->ui();
+    m_wheel = new FortuneWheel(m_loop, *m_layers.store, wheel, {}, &ui);
+    m_wheel->refreshCoins = [this](int coins) { m_lobby->RefreshCoins(coins); };
+    m_wheel->playSpin = [this] { m_audio->OnSpinWheel(); };
+    m_wheel->playWin = [this] { m_audio->OnFortuneWin(); };
+    m_wheel->stopSounds = [this] { m_audio->StopSounds(); };
+    ui.registerScreen(m_wheel);
 }
 
 void ShellSession::start()

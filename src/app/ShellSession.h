@@ -39,6 +39,7 @@ class PointRummyView;
 class PoolRummyView;
 class PrivateTableView;
 class TournamentView;
+class FortuneWheel;
 class SettingsStore;
 class SoundPlayerFactory;
 class SplashView;
@@ -82,6 +83,7 @@ public:
     PrivateTableView& privateTables() { return *m_privateTables; }
     OnGoingGameList& onGoingGames() { return *m_onGoing; }
     TournamentView& tournaments() { return *m_tournaments; }
+    FortuneWheel& wheel() { return *m_wheel; }
     GameOverReturn& gameOver() { return *m_gameOver; }
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
@@ -101,6 +103,7 @@ private:
     void registerScreens();
     void registerLobby();
     void registerTournaments();
+    void registerWheel();
     Task guestSignIn();
 
     FrameLoop& m_loop;
@@ -118,6 +121,7 @@ private:
     PrivateTableView* m_privateTables = nullptr;
     OnGoingGameList* m_onGoing = nullptr;
     TournamentView* m_tournaments = nullptr;
+    FortuneWheel* m_wheel = nullptr;
     GameOverReturn* m_gameOver = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;

@@ -72,6 +72,12 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path)
     s.googleAuthUrl = text("client/google_auth_url", s.googleAuthUrl);
     s.googleTokenUrl = text("client/google_token_url", s.googleTokenUrl);
     s.captcha = text("client/captcha", s.captcha);
+    s.wheelPrizes = text("wheel/prizes", s.wheelPrizes);
+    bool hoursOk = false;
+    const double hours = text("wheel/free_spin_hours", QString()).toDouble(&hoursOk);
+    if (hoursOk && hours > 0)
+        s.freeSpinHours = hours;
+    s.wheelPrizeAmount = text("wheel/prize_amount", s.wheelPrizeAmount);
     s.locationPermission = text("location/permission", s.locationPermission);
     s.locationEnabled = text("location/enabled", QStringLiteral("true")).toLower() != QLatin1String("false");
     s.latitude = text("location/latitude", s.latitude);

@@ -7,6 +7,7 @@
 //   [server]  host port https_port zone_password
 //   [web]     api site ca_file
 //   [client]  source_android source_ios source_web version google_client_id captcha
+//   [wheel]   prizes (comma list of whole coins) free_spin_hours prize_amount
 //   [location] permission (granted|denied|denied_dont_ask, or a comma list answered in
 //              turn) enabled latitude longitude nmea_file: the desktop's position service
 #include <QString>
@@ -31,6 +32,11 @@ struct DeploymentSettings
     QString googleAuthUrl;  // the sign-in page (the house's stand-in for local builds)
     QString googleTokenUrl;
     QString captcha;
+    // The fortune wheel: its slices' prizes, the time between free spins, and the
+    // prize a spin lands on (empty: a random slice).
+    QString wheelPrizes = QStringLiteral("10,20,50,100,200,500,1000,2000");
+    double freeSpinHours = 4;
+    QString wheelPrizeAmount;
     QString locationPermission = QStringLiteral("granted");
     bool locationEnabled = true;
     QString latitude;  // empty: none fixed

@@ -13,6 +13,10 @@
 #include "screens/lobby/PrivateTableView.h"
 #include "screens/lobby/TournamentHolder.h"
 #include "screens/lobby/TournamentView.h"
+#include "shell/FortuneWheel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "table/GameTableEventHandler.h"
 #include "tests/e2e/SecondSeat.h"
 #include "tests/e2e/WindowRun.h"
@@ -355,6 +359,51 @@ TEST_F(LobbyScreens, ATournamentIsJoinedAndFollowsTheHousesPushes)
     EXPECT_EQ(row->tournamentJoinedPlayersCount(), QStringLiteral("1/50")) << "a new state keeps the registrations";
     frames.advance(0.3);
     shoot(QStringLiteral("tournaments-closed.png"));
+    expectNoWarnings();
+}
+
+} // namespace
+
+namespace {
+
+// The wheel's spin lands, the house credits the prize, and a second spin before
+// the house's period is refused with its message.
+TEST_F(LobbyScreens, AFreeSpinIsCreditedByTheHouseAndAnEarlyOneRefused)
+{
+    guestToLobby();
+    const QString name = lobby().usernameText();
+    auto coins = [&] {
+        const QString reply = control(QStringLiteral("credit"), {"unique_name=" + name});
+        return QJsonDocument::fromJson(reply.toUtf8()).object().value("data").toObject().value("wallet").toObject().value("coins").toInt();
+    };
+    const int before = coins();
+    ASSERT_TRUE(click(QStringLiteral("fortuneWheelBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::fortuneWheelPanel); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(session->wheel().spinEnabled());
+    ASSERT_TRUE(click(QStringLiteral("SpinBtn")));
+    ASSERT_TRUE(pump([&] { return session->wheel().spinning() && session->wheel().angle() > 90; }));
+    shoot(QStringLiteral("wheel-spinning.png"));
+    ASSERT_TRUE(pump([&] { return session->wheel().prizePanelShown(); }, 30000)) << why();
+    const int prize = session->wheel().prizeText().toInt();
+    EXPECT_GT(prize, 0);
+    const QString answer = takeAlert();
+    EXPECT_FALSE(answer.isEmpty());
+    EXPECT_EQ(coins(), before + prize) << answer.toStdString();
+    frames.advance(0.3);
+    shoot(QStringLiteral("wheel-prize.png"));
+    ASSERT_TRUE(click(QStringLiteral("OKBtn")));
+    frames.advance(0.8);
+
+    // A spin the client offers too early (its record gone) meets the house's period.
+    store->deleteKey(QString::fromLatin1(FortuneWheel::storeKey));
+    ASSERT_TRUE(click(QStringLiteral("fortuneWheelBtn")));
+    ASSERT_TRUE(pump([&] { return session->wheel().spinEnabled(); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(click(QStringLiteral("SpinBtn")));
+    ASSERT_TRUE(pump([&] { return session->wheel().prizePanelShown(); }, 30000)) << why();
+    EXPECT_EQ(takeAlert(), QStringLiteral("Your next free spin is not due yet"));
+    EXPECT_EQ(coins(), before + prize);
     expectNoWarnings();
 }
 

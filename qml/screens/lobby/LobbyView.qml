@@ -168,6 +168,12 @@ Item {
                     }
                 }
                 RoundButton {
+                    objectName: "fortuneWheelBtn"
+                    glyph: "✪"
+                    label: "Fortune wheel"
+                    onClicked: root.screen.fortuneWheelBtn()
+                }
+                RoundButton {
                     objectName: "supportBtn"
                     glyph: "☎"
                     label: "Contact us"

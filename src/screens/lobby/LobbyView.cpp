@@ -177,6 +177,12 @@ void LobbyView::TorunamentView()
         m_ui.showScreen(Screens::tournamentView);
 }
 
+void LobbyView::fortuneWheelBtn()
+{
+    if (ready())
+        m_ui.showScreen(Screens::fortuneWheelPanel);
+}
+
 void LobbyView::menuBtn()
 {
     if (ready() && menu)

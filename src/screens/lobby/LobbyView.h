@@ -99,6 +99,7 @@ public:
     Q_INVOKABLE void CashDetails();
     Q_INVOKABLE void menuBtn();
     Q_INVOKABLE void TorunamentView();
+    Q_INVOKABLE void fortuneWheelBtn();
     Q_INVOKABLE void notificationButton();
     Q_INVOKABLE void EnableContactUs();
     int unreadNotifications() const { return m_unread; }
