@@ -28,7 +28,8 @@ HttpReply ads(WebContext& ctx, const WebRequest& r)
             list.append(QJsonObject{{QStringLiteral("id"), QString::number(++id)},
                                     {QStringLiteral("image"), ctx.siteUrl(path)},
                                     {QStringLiteral("image_path"), path},
-                                    {QStringLiteral("gender"), QString()}});
+                                    {QStringLiteral("gender"), QString()},
+                                    {QStringLiteral("link"), ctx.siteUrl(QStringLiteral("help/mobile"))}});
     return HttpReply::valid(QStringLiteral("Ads"), list);
 }
 

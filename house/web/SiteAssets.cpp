@@ -23,15 +23,22 @@ QByteArray avatarPicture(quint32 background, quint32 face)
 
 QByteArray adPicture(quint32 from, quint32 to)
 {
+    // A banner: a left-to-right blend with soft diagonal light bands and a gold coin.
     constexpr int width = 640, height = 160;
     return PngWriter::encode(width, height, [=](int x, int y) {
         const double t = double(x) / (width - 1);
-        auto mix = [&](int shift) {
-            return quint32(std::lround(((from >> shift) & 0xff) * (1 - t) + ((to >> shift) & 0xff) * t)) << shift;
+        const double band = 0.5 + 0.5 * std::sin((x + y) * 0.045);
+        auto channel = [&](int shift) {
+            const double base = ((from >> shift) & 0xff) * (1 - t) + ((to >> shift) & 0xff) * t;
+            return base + (255 - base) * 0.12 * band;
         };
-        const bool stripe = (y / 20) % 2 == 0 && x % 80 < 40;
-        const quint32 c = mix(16) | mix(8) | mix(0);
-        return stripe ? (c ^ 0x202020) : c;
+        const double dx = x - width * 0.82, dy = y - height / 2.0;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < 54) {
+            const double rim = d > 46 ? 0.75 : 1.0;
+            return (quint32(std::lround(246 * rim)) << 16) | (quint32(std::lround(195 * rim)) << 8) | quint32(std::lround(67 * rim));
+        }
+        return (quint32(std::lround(channel(16))) << 16) | (quint32(std::lround(channel(8))) << 8) | quint32(std::lround(channel(0)));
     });
 }
 

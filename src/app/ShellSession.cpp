@@ -23,6 +23,7 @@
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
 #include "shell/AudioController.h"
+#include "shell/AdsManager.h"
 #include "shell/CommonWebView.h"
 #include "shell/FortuneWheel.h"
 #include "app/TableAudio.h"
@@ -123,6 +124,15 @@ void ShellSession::registerScreens()
     ui.registerScreen(m_register);
     m_pictures = new PictureCache(m_loop, api, this);
     registerLobby();
+    m_ads = new AdsManager(m_loop, api, *m_pictures, m_layers.device.get(), this);
+    m_lobby->setAds(m_ads);
+    // The banners are fetched the first time the lobby shows.
+    connect(m_lobby, &Screen::shown, m_ads, [this] {
+        if (!m_adsStarted) {
+            m_adsStarted = true;
+            m_ads->Start();
+        }
+    });
     m_usernamePopUp = new UpdateUsernamePopUp(m_loop, api, ui, *m_pictures, &ui);
     m_profile = new ProfilePanelView(m_loop, api, ui, *m_pictures, *m_usernamePopUp, &ui);
     ui.registerScreen(m_profile);

@@ -40,6 +40,7 @@ class PoolRummyView;
 class PrivateTableView;
 class TournamentView;
 class FortuneWheel;
+class AdsManager;
 class SettingsStore;
 class SoundPlayerFactory;
 class SplashView;
@@ -84,6 +85,7 @@ public:
     OnGoingGameList& onGoingGames() { return *m_onGoing; }
     TournamentView& tournaments() { return *m_tournaments; }
     FortuneWheel& wheel() { return *m_wheel; }
+    AdsManager& ads() { return *m_ads; }
     GameOverReturn& gameOver() { return *m_gameOver; }
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
@@ -122,6 +124,8 @@ private:
     OnGoingGameList* m_onGoing = nullptr;
     TournamentView* m_tournaments = nullptr;
     FortuneWheel* m_wheel = nullptr;
+    AdsManager* m_ads = nullptr;
+    bool m_adsStarted = false;
     GameOverReturn* m_gameOver = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;

@@ -13,6 +13,7 @@
 #include "screens/lobby/PrivateTableView.h"
 #include "screens/lobby/TournamentHolder.h"
 #include "screens/lobby/TournamentView.h"
+#include "shell/AdsManager.h"
 #include "shell/FortuneWheel.h"
 
 #include <QJsonDocument>
@@ -152,6 +153,11 @@ TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)
 TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
 {
     guestToLobby();
+    // The house's three banners fill the strip under the tiles.
+    ASSERT_TRUE(pump([&] { return session->ads().banners().size() == 3; })) << why();
+    frames.advance(0.5);
+    QTest::qWait(600); // the strip's slide runs on the window's own clock
+    shoot(QStringLiteral("lobby-ads.png"));
     ASSERT_TRUE(click(QStringLiteral("howToPlayBtn")));
     ASSERT_TRUE(ui().isScreenShowing(Screens::commonWebView));
     EXPECT_EQ(session->webView().titleText(), QStringLiteral("How to Play"));

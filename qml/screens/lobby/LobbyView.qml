@@ -259,6 +259,7 @@ Item {
         }
 
         Text {
+            id: lastResultText
             objectName: "lastResult"
             anchors.horizontalCenter: parent.horizontalCenter
             y: tiles.y + tiles.height + 16
@@ -268,6 +269,35 @@ Item {
             font.family: Theme.family
             font.pixelSize: Theme.body
             font.bold: true
+        }
+
+        Item {
+            // The house's banners, one at a time, advancing by themselves.
+            id: adsStrip
+            objectName: "adsStrip"
+            readonly property QtObject ads: root.screen ? root.screen.ads : null
+            visible: ads ? ads.banners.length > 0 && !lastResultText.visible : false
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: tiles.y + tiles.height + 14
+            width: 344; height: 92
+            clip: true
+            Rectangle { anchors.fill: parent; radius: 12; color: Qt.rgba(0, 0, 0, 0.3); border.color: Theme.goldDeep; border.width: 2 }
+            Repeater {
+                model: adsStrip.ads ? adsStrip.ads.banners : []
+                Image {
+                    required property string modelData
+                    required property int index
+                    objectName: "adBanner" + index
+                    x: 4 + (index - (adsStrip.ads ? adsStrip.ads.current : 0)) * adsStrip.width
+                    y: 4
+                    width: adsStrip.width - 8; height: adsStrip.height - 8
+                    source: modelData
+                    cache: false
+                    fillMode: Image.PreserveAspectCrop
+                    Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+                    MouseArea { anchors.fill: parent; onClicked: adsStrip.ads.openBanner(index) }
+                }
+            }
         }
 
         Row {

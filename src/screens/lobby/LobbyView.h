@@ -39,6 +39,7 @@ class LobbyView : public Screen
     Q_PROPERTY(QVariantList variants READ variants NOTIFY variantsChanged)
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY lastResultChanged)
     Q_PROPERTY(int unreadNotifications READ unreadNotifications NOTIFY unreadNotificationsChanged)
+    Q_PROPERTY(QObject* ads READ ads NOTIFY adsChanged)
 
 public:
     LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCache& pictures, QObject* parent = nullptr);
@@ -104,6 +105,13 @@ public:
     Q_INVOKABLE void EnableContactUs();
     int unreadNotifications() const { return m_unread; }
     void setUnreadNotifications(int count);
+    // The banner strip (set by the app).
+    QObject* ads() const { return m_ads; }
+    void setAds(QObject* ads)
+    {
+        m_ads = ads;
+        emit adsChanged();
+    }
 
     // The road of Play on an entry-fee row (after the restriction check).
     void joinTable(const GameListModel& record);
@@ -122,6 +130,7 @@ signals:
     void variantsChanged();
     void lastResultChanged();
     void unreadNotificationsChanged();
+    void adsChanged();
 
 protected:
     void onShown() override;
@@ -144,6 +153,7 @@ private:
     bool m_isPrivateTable = false;
     bool m_firstShown = false;
     int m_unread = 0;
+    QObject* m_ads = nullptr;
 };
 
 } // namespace rummy
