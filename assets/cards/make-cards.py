@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the card face set: one SVG per face name (SUIT_RANK, JOKER_n, EMPTY_CARD, BACK).
+"""Writes the card face set: one SVG per face name (SUIT_RANK, JOKER_n, EMPTY_CARD, BACK, BACK_RED).
 Ranks 1..13 read A, 2..10, J, Q, K. Run from this folder: ./make-cards.py"""
 
 W, H = 200, 280
@@ -61,15 +61,15 @@ def joker(rank):
     return frame(body)
 
 
-def back():
+def back(colour='#1e4fa3'):
     stripes = ''.join(f'<line x1="{x}" y1="0" x2="{x - 160}" y2="{H}" stroke="#ffffff" stroke-opacity="0.18" '
                       f'stroke-width="8"/>' for x in range(0, W + 200, 24))
     body = (f'<clipPath id="c"><rect x="14" y="14" width="{W - 28}" height="{H - 28}" rx="10"/></clipPath>'
-            f'<rect x="14" y="14" width="{W - 28}" height="{H - 28}" rx="10" fill="#1e4fa3"/>'
+            f'<rect x="14" y="14" width="{W - 28}" height="{H - 28}" rx="10" fill="{colour}"/>'
             f'<g clip-path="url(#c)">{stripes}</g>'
             f'<rect x="14" y="14" width="{W - 28}" height="{H - 28}" rx="10" fill="none" stroke="#f5d76e" stroke-width="5"/>'
             f'<circle cx="{W / 2}" cy="{H / 2}" r="34" fill="#f5d76e"/>'
-            + text(W / 2, H / 2, 40, '#1e4fa3', 'R'))
+            + text(W / 2, H / 2, 40, colour, 'R'))
     return frame(body, fill='#ffffff')
 
 
@@ -91,3 +91,4 @@ for rank in range(0, 3):
     write(f'JOKER_{rank}', joker(rank))
 write('EMPTY_CARD', empty())
 write('BACK', back())
+write('BACK_RED', back('#8e1f28'))  # the royal table's backs

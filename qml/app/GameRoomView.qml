@@ -32,6 +32,7 @@ Item {
             table: root.screen ? root.screen.table : null
             layout: root.screen ? root.screen.layout : null
             hand: root.screen ? root.screen.hand : null
+            theme: root.screen ? root.screen.theme : null
         }
         HandView {
             anchors.fill: parent

@@ -11,6 +11,7 @@ Item {
     readonly property Item openDeckItem: openDeck
     readonly property Item finishSlotItem: finishSlot
     signal openDeckTapped()
+    property string backFace: "BACK"
     signal closedDeckTapped()
     implicitWidth: 420
     implicitHeight: 150
@@ -47,7 +48,7 @@ Item {
         visible: root.decksVisible
         Repeater {
             model: 4
-            Card { required property int index; face: "BACK"; width: 88; height: 123; x: -index * 2; y: -index * 2 }
+            Card { required property int index; face: root.backFace; width: 88; height: 123; x: -index * 2; y: -index * 2 }
         }
         MouseArea { anchors.fill: parent; onClicked: root.closedDeckTapped() }
     }

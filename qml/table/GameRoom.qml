@@ -17,6 +17,7 @@ Item {
     property bool decksVisible: true
     // The end-of-deal panels, drawn on top when given (a live room draws them over its hand).
     property QtObject results: null
+    property QtObject theme: null      // the table theme in use; null: the classic felt
     width: 1280
     height: 720
 
@@ -58,9 +59,9 @@ Item {
             anchors.margins: 18
             radius: height / 2
             gradient: Gradient {
-                GradientStop { position: 0; color: "#2e7d32" }
-                GradientStop { position: 0.55; color: "#1b5e20" }
-                GradientStop { position: 1; color: "#124116" }
+                GradientStop { position: 0; color: room.theme ? room.theme.feltTop : "#2e7d32" }
+                GradientStop { position: 0.55; color: room.theme ? Qt.darker(room.theme.feltTop, 1.35) : "#1b5e20" }
+                GradientStop { position: 1; color: room.theme ? room.theme.feltBottom : "#124116" }
             }
             border.color: "#0d3010"
             border.width: 3
@@ -82,6 +83,7 @@ Item {
         y: room.tableCentre.y - height / 2 - 20
         // A live hand's flying cards are hand-sized: its decks match them.
         scale: room.hand ? 70 / 88 : 1
+        backFace: room.theme ? room.theme.cardBack : "BACK"
         openDeckFace: room.hand ? room.faceOf(room.hand.openDeckSprite, "EMPTY_CARD") : room.openDeckFace
         cutJokerFace: room.hand ? room.faceOf(room.hand.cutJokerSprite, "") : room.cutJokerFace
         openDeckBadge: room.hand ? room.hand.openDeckBadge : false

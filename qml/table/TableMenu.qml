@@ -1,4 +1,5 @@
-// The table menu: the sound and vibration switches and the problem report. A tap
+// The table menu: the sound and vibration switches, the problem report and the
+// table theme. A tap
 // outside it or Escape closes it.
 import QtQuick
 import QtQuick.Controls
@@ -60,6 +61,15 @@ Rectangle {
             Accessible.name: "Report a problem"
             MouseArea { id: reportArea; anchors.fill: parent; onClicked: if (root.menu) root.menu.ReportBtn() }
         }
-        // The theme entry comes back with its panel.
+        Rectangle {
+            objectName: "changeThemeBtn"
+            width: parent.width; height: 44; radius: 8
+            color: themeArea.pressed ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(1, 1, 1, 0.05)
+            border.color: "#607d8b"
+            Text { anchors.centerIn: parent; text: "Table theme"; color: "white"; font.pixelSize: 16; font.bold: true }
+            Accessible.role: Accessible.Button
+            Accessible.name: "Table theme"
+            MouseArea { id: themeArea; anchors.fill: parent; onClicked: if (root.menu) root.menu.ChangeThemeBtn() }
+        }
     }
 }

@@ -16,6 +16,7 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* animations READ animations CONSTANT)
     Q_PROPERTY(QObject* results READ results CONSTANT)
     Q_PROPERTY(QObject* connection READ connection CONSTANT)
+    Q_PROPERTY(QObject* theme READ theme NOTIFY themeChanged)
 
 public:
     explicit GameRoomScreen(LiveClient& client, QObject* parent = nullptr);
@@ -26,9 +27,20 @@ public:
     QObject* animations() const;
     QObject* results() const;
     QObject* connection() const;
+    // The table theme in use (felt colours, card backs); null draws the classic one.
+    QObject* theme() const { return m_theme; }
+    void setTheme(QObject* theme)
+    {
+        m_theme = theme;
+        emit themeChanged();
+    }
+
+signals:
+    void themeChanged();
 
 private:
     LiveClient& m_client;
+    QObject* m_theme = nullptr;
 };
 
 } // namespace rummy

@@ -26,6 +26,9 @@
 #include "shell/AdsManager.h"
 #include "shell/CommonWebView.h"
 #include "shell/FortuneWheel.h"
+#include "shell/ThemeChanger.h"
+#include "table/GameSettingMenu.h"
+#include "table/GameTableEventHandler.h"
 #include "app/TableAudio.h"
 #include "app/AccountScreens.h"
 #include "app/WalletScreens.h"
@@ -178,7 +181,8 @@ void ShellSession::registerLobby()
     m_onGoing = new OnGoingGameList(m_loop, ui, &ui);
     ui.registerScreen(m_onGoing);
     registerTournaments();
-    ui.registerScreen(new GameRoomScreen(*m_client, &ui));
+    m_room = new GameRoomScreen(*m_client, &ui);
+    ui.registerScreen(m_room);
     if (!m_layers.share)
         m_layers.share = std::make_unique<ClipboardShareSheet>();
     ui.registerScreen(new SharePrivateTableCode(m_loop, *m_layers.share, &ui));
@@ -194,6 +198,7 @@ void ShellSession::registerLobby()
     m_account->registerScreens();
     ui.registerScreen(m_webView);
     registerWheel();
+    registerTheme();
     m_wallet->registerPopUps();
     m_account->registerPopUps();
     m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };
@@ -246,6 +251,24 @@ void ShellSession::registerWheel()
     m_wheel->playWin = [this] { m_audio->OnFortuneWin(); };
     m_wheel->stopSounds = [this] { m_audio->StopSounds(); };
     ui.registerScreen(m_wheel);
+}
+
+// The table's theme panel follows the table menu's theme entry both ways.
+void ShellSession::registerTheme()
+{
+    UIManager& ui = m_client->ui();
+    m_theme = new ThemeChanger(m_loop, &ui);
+    ui.registerScreen(m_theme);
+    m_room->setTheme(m_theme);
+    GameSettingMenu* menu = m_client->table().tableHeader()->menu();
+    connect(menu, &GameSettingMenu::changed, m_theme, [this, menu] {
+        UIManager& ui = m_client->ui();
+        if (menu->themePanelVisible() && !m_theme->showing())
+            ui.showScreen(Screens::themeChangePanel);
+        else if (!menu->themePanelVisible() && m_theme->showing())
+            m_theme->DisableThemeChnagePanelPanelView();
+    });
+    m_theme->closed = [menu] { menu->closeThemePanel(); };
 }
 
 void ShellSession::start()

@@ -41,6 +41,8 @@ class PrivateTableView;
 class TournamentView;
 class FortuneWheel;
 class AdsManager;
+class GameRoomScreen;
+class ThemeChanger;
 class SettingsStore;
 class SoundPlayerFactory;
 class SplashView;
@@ -86,6 +88,7 @@ public:
     TournamentView& tournaments() { return *m_tournaments; }
     FortuneWheel& wheel() { return *m_wheel; }
     AdsManager& ads() { return *m_ads; }
+    ThemeChanger& theme() { return *m_theme; }
     GameOverReturn& gameOver() { return *m_gameOver; }
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
@@ -106,6 +109,7 @@ private:
     void registerLobby();
     void registerTournaments();
     void registerWheel();
+    void registerTheme();
     Task guestSignIn();
 
     FrameLoop& m_loop;
@@ -125,6 +129,8 @@ private:
     TournamentView* m_tournaments = nullptr;
     FortuneWheel* m_wheel = nullptr;
     AdsManager* m_ads = nullptr;
+    GameRoomScreen* m_room = nullptr;
+    ThemeChanger* m_theme = nullptr;
     bool m_adsStarted = false;
     GameOverReturn* m_gameOver = nullptr;
     SplashView* m_splash = nullptr;

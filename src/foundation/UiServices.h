@@ -48,6 +48,7 @@ inline const QString notificationPanel = QStringLiteral("notificationPanel");
 inline const QString inquiryFormView = QStringLiteral("inquiryFormView");
 inline const QString referFriendPanel = QStringLiteral("referFriendPanel");
 inline const QString reportAProblemPanel = QStringLiteral("reportAProblemPanel");
+inline const QString themeChangePanel = QStringLiteral("themeChangePanel");
 inline const QString playTimePanel = QStringLiteral("playTimePanel");
 inline const QString hostedPrivateGamesPanel = QStringLiteral("hostedPrivateGamesPanel");
 } // namespace Screens

@@ -7,6 +7,9 @@
 #include "app/AccountScreens.h"
 #include "app/PlayTimeCare.h"
 #include "shell/PlayTime.h"
+#include "shell/ThemeChanger.h"
+#include "table/GameSettingMenu.h"
+#include "table/GameTableEventHandler.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
@@ -244,6 +247,22 @@ TEST_F(AccountScreens, TimeAtATableIsCountedAndTheBreakReminderReadsAsItShould)
     const QStringList stored = houseSupportMessages();
     ASSERT_EQ(stored.size(), 1) << answer.toStdString();
     EXPECT_TRUE(stored.first().contains(QLatin1String("The timer froze"))) << stored.first().toStdString();
+
+    // The table theme from the same menu: the felt and the card backs change.
+    frames.advance(0.5);
+    shoot(QStringLiteral("theme-classic.png"));
+    if (!client().table().tableHeader()->menu()->isVisible())
+        ASSERT_TRUE(click(QStringLiteral("settingsBtn")));
+    ASSERT_TRUE(click(QStringLiteral("changeThemeBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::themeChangePanel); }));
+    frames.advance(0.6);
+    shoot(QStringLiteral("theme-panel.png"));
+    ASSERT_TRUE(click(QStringLiteral("SelectThemeButton")));
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::themeChangePanel); }));
+    EXPECT_EQ(session->theme().cardBack(), QStringLiteral("BACK_RED"));
+    client().table().tableHeader()->menu()->hide();
+    frames.advance(0.5);
+    shoot(QStringLiteral("theme-maroon.png"));
 }
 
 TEST_F(AccountScreens, LogoutLandsOnSignInWithNothingOfTheAccountStored)

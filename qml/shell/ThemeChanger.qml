@@ -1,0 +1,76 @@
+// The table theme panel: the theme in use beside the one on offer, each shown as
+// a little table with its card back, and Select. Draws ThemeChanger.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property var looks: ({
+        "theme-green": { top: "#2e7d32", bottom: "#124116", back: "BACK" },
+        "theme-maroon": { top: "#8e2a3a", bottom: "#3e0b14", back: "BACK_RED" }
+    })
+
+    component Preview: Column {
+        property string icon: ""
+        property string caption: ""
+        property string label: ""
+        spacing: 8
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.label; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+        Rectangle {
+            width: 220; height: 140; radius: 70
+            color: "#6d4c41"
+            border.color: "#a1887f"
+            border.width: 3
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 10
+                radius: height / 2
+                gradient: Gradient {
+                    GradientStop { position: 0; color: root.looks[icon] ? root.looks[icon].top : "#2e7d32" }
+                    GradientStop { position: 1; color: root.looks[icon] ? root.looks[icon].bottom : "#124116" }
+                }
+            }
+            Image {
+                anchors.centerIn: parent
+                width: 50; height: 70
+                source: root.looks[icon] ? "qrc:/rummy/cards/" + root.looks[icon].back + ".svg" : ""
+                sourceSize.width: 100; sourceSize.height: 140
+            }
+        }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.caption; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent; onClicked: root.screen.closeBtn() }
+    }
+    Panel {
+        id: card
+        anchors.centerIn: parent
+        width: 600
+        height: column.implicitHeight + 2 * padding
+        scale: root.unit * (root.screen && root.screen.panelEffect ? root.screen.panelEffect.scale : 1)
+        MouseArea { anchors.fill: parent }
+        Column {
+            id: column
+            width: parent.width
+            spacing: Theme.gapLarge
+            Text { text: "Table theme"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
+                Preview { objectName: "CurrentTheme"; label: "IN USE"; icon: root.screen ? root.screen.CurrentTheme : ""; caption: root.screen ? root.screen.currentName : "" }
+                Preview { objectName: "SelectTheme"; label: "ON OFFER"; icon: root.screen ? root.screen.SelectTheme : ""; caption: root.screen ? root.screen.selectName : "" }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapLarge
+                PrimaryButton { objectName: "themeCloseBtn"; width: 200; kind: "secondary"; text: "Close"; onClicked: root.screen.closeBtn() }
+                PrimaryButton { objectName: "SelectThemeButton"; width: 200; text: "Select"; onClicked: root.screen.OnSelectTheme() }
+            }
+        }
+    }
+}
