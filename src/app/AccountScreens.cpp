@@ -26,6 +26,7 @@
 #include "shell/AccountPanelView.h"
 #include "shell/AudioController.h"
 #include "shell/PlayTime.h"
+#include "shell/ShareMessage.h"
 #include "shell/PlayTimePanel.h"
 #include "shell/UIManager.h"
 #include "webapi/APIManager.h"
@@ -121,6 +122,9 @@ void AccountScreens::wireMenu()
     m_menu->registeredPlayer = [] { return CacheMemory::IsGuestUser == QLatin1String("0"); };
     m_menu->logout = [this] { logout(); };
     m_menu->actions.insert(QStringLiteral("EnableGameHistory"), [this] { m_needs.wallet.games().EnableGameHistory(); });
+    m_shareMessage = std::make_unique<ShareMessage>(m_needs.loop, m_needs.share, m_needs.device);
+    if (ShareMessage::rateUsOffered())
+        m_menu->actions.insert(QStringLiteral("RateUs"), [this] { m_shareMessage->RateUs(); });
     m_menu->actions.insert(QStringLiteral("EnableHostedGamesPanel"), [this] {
         m_needs.loop.start(m_needs.client.api().HostedGameDetails({}));
     });

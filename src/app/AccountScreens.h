@@ -3,6 +3,7 @@
 // the account panel, the information pages, the notifications, the contact form
 // and refer-a-friend; and the logout road.
 #include <QObject>
+#include <memory>
 
 namespace rummy {
 
@@ -11,7 +12,9 @@ class AccountPanelView;
 class AudioController;
 class CommonWebView;
 class ContactUsForm;
+class Device;
 class FrameLoop;
+class ShareMessage;
 class InquiryFormView;
 class HostedPrivateGamesPanel;
 class PlayTime;
@@ -41,6 +44,7 @@ public:
         AudioController& audio;
         ShareSheet& share;
         PrivateTableView& privateTables;
+        Device* device = nullptr;
     };
 
     explicit AccountScreens(Needs needs, QObject* parent = nullptr);
@@ -84,6 +88,7 @@ private:
     PlayTimeCare* m_care = nullptr;
     ReportAProblempanel* m_report = nullptr;
     HostedPrivateGamesPanel* m_hosted = nullptr;
+    std::unique_ptr<ShareMessage> m_shareMessage;
 };
 
 } // namespace rummy

@@ -194,7 +194,8 @@ void ShellSession::registerLobby()
                                   m_layers.device.get()},
                                  this);
     m_wallet->registerPanels();
-    m_account = new AccountScreens({m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables}, this);
+    m_account = new AccountScreens(
+        {m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables, m_layers.device.get()}, this);
     m_account->registerScreens();
     ui.registerScreen(m_webView);
     registerWheel();

@@ -64,6 +64,7 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path)
     s.api = withTrailingSlash(text("web/api", s.api));
     s.site = withTrailingSlash(text("web/site", s.site));
     s.caFile = text("web/ca_file", s.caFile);
+    s.rateUsUrl = text("web/rate_us", s.rateUsUrl);
     s.sourceAndroid = text("client/source_android", s.sourceAndroid);
     s.sourceIos = text("client/source_ios", s.sourceIos);
     s.sourceWeb = text("client/source_web", s.sourceWeb);

@@ -5,7 +5,7 @@
 // server on loopback. No secret has a built-in value.
 //
 //   [server]  host port https_port zone_password
-//   [web]     api site ca_file
+//   [web]     api site ca_file rate_us
 //   [client]  source_android source_ios source_web version google_client_id captcha
 //   [wheel]   prizes (comma list of whole coins) free_spin_hours prize_amount
 //   [location] permission (granted|denied|denied_dont_ask, or a comma list answered in
@@ -32,6 +32,8 @@ struct DeploymentSettings
     QString googleAuthUrl;  // the sign-in page (the house's stand-in for local builds)
     QString googleTokenUrl;
     QString captcha;
+    // The store or web page "Rate us" opens; empty: no rate-us entry.
+    QString rateUsUrl;
     // The fortune wheel: its slices' prizes, the time between free spins, and the
     // prize a spin lands on (empty: a random slice).
     QString wheelPrizes = QStringLiteral("10,20,50,100,200,500,1000,2000");

@@ -28,6 +28,7 @@ const QList<AccountMenuView::Entry>& AccountMenuView::table()
         {QStringLiteral("EnablePlayTime"), QStringLiteral("Play time"), {}, Screens::playTimePanel, false, true, false, false},
         {QStringLiteral("EnablePromotionTab"), QStringLiteral("Refer a friend"), {}, Screens::referFriendPanel, false, true, false, true},
         {QStringLiteral("HowToPlayPanel"), QStringLiteral("How to play"), {}, {}, true, true, false, false},
+        {QStringLiteral("RateUs"), QStringLiteral("Rate us"), {}, {}, true, false, false, false},
         {QStringLiteral("EnableContactUs"), QStringLiteral("Contact us"), {}, Screens::contactUsForm, true, true, false, false},
         {QStringLiteral("EnableInquiryForPanelView"), QStringLiteral("Get a quote"), {}, Screens::inquiryFormView, false, true, false, false},
         {QStringLiteral("EnableAboutUsList"), QStringLiteral("About"), {}, {}, false, false, false, false},

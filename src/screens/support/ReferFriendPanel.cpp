@@ -11,10 +11,15 @@ ReferFriendPanel::ReferFriendPanel(FrameLoop& loop, ShareSheet& share, QObject* 
     : Screen(loop, Screens::referFriendPanel, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Screens/Support/ReferFriendPanel.qml")),
              Orientation::Landscape, parent)
     , m_share(share)
+    , m_shareMessage(loop, share, nullptr)
     , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
     , m_notice(new ShortNotice(loop, this))
 {
     addEffect(m_sliding);
+    m_shareMessage.onShared = [this](bool shared) {
+        if (!shared)
+            m_notice->show(QStringLiteral("Invitation copied"), 1.0);
+    };
 }
 
 void ReferFriendPanel::onShown()
@@ -36,15 +41,7 @@ void ReferFriendPanel::CopyCodeIntoClipboard(const QString& referralCode)
 void ReferFriendPanel::referFriend()
 {
     if (showing())
-        m_sharing = loop().start(share(CacheMemory::ReferAFriend));
-}
-
-// The share sheet opens after the frame that took the tap.
-Task ReferFriendPanel::share(QString text)
-{
-    co_await nextFrame();
-    if (!m_share.shareText(text))
-        m_notice->show(QStringLiteral("Invitation copied"), 1.0);
+        m_shareMessage.OnAndroidTextSharingClick(CacheMemory::ReferAFriend);
 }
 
 void ReferFriendPanel::DisableReferFriend()

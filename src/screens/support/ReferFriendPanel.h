@@ -4,6 +4,7 @@
 // share sheet. Each showing asks the server for that text again.
 #include "effects/SlidingEffect.h"
 #include "shell/Screen.h"
+#include "shell/ShareMessage.h"
 #include "shell/ShortNotice.h"
 
 #include <functional>
@@ -42,13 +43,12 @@ protected:
     void onShown() override;
 
 private:
-    Task share(QString text);
-
     ShareSheet& m_share;
+    ShareMessage m_shareMessage;
     SlidingEffect* m_sliding;
     ShortNotice* m_notice;
     QString m_code;
-    ScopedTask m_fetch, m_sharing;
+    ScopedTask m_fetch;
 };
 
 } // namespace rummy

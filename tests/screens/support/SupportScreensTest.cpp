@@ -12,6 +12,7 @@
 #include "screens/support/ReadOnlyPanel.h"
 #include "screens/support/ReferFriendPanel.h"
 #include "screens/support/ReportAProblempanel.h"
+#include "shell/ShareMessage.h"
 
 using namespace rummy;
 
@@ -136,7 +137,12 @@ public:
         shared << text;
         return true;
     }
-    QStringList copied, shared;
+    bool shareText(const QString& text, const QString& subject, const QString& chooserTitle) override
+    {
+        subjects << subject + QLatin1Char('|') + chooserTitle;
+        return shareText(text);
+    }
+    QStringList copied, shared, subjects;
 };
 
 TEST_F(SupportTest, ReferAFriendCopiesTheCodeAndSharesTheServersInvitation)
@@ -158,8 +164,10 @@ TEST_F(SupportTest, ReferAFriendCopiesTheCodeAndSharesTheServersInvitation)
     frames.advance(1.1);
     EXPECT_FALSE(refer->notice()->showing()) << "for a second";
     refer->referFriend();
+    EXPECT_TRUE(share.shared.isEmpty()) << "the sheet opens after the tap's frame";
     frames.step(2);
     EXPECT_EQ(share.shared, QStringList{CacheMemory::ReferAFriend});
+    EXPECT_EQ(share.subjects, QStringList{QStringLiteral("Tavrenko|Share Via")});
 }
 
 } // namespace
@@ -297,6 +305,29 @@ TEST_F(ReportTest, ARefusalKeepsThePanelAndANetworkFailureSaysNothing)
     EXPECT_FALSE(ui->isAlertShowing());
     EXPECT_TRUE(panel->showing());
     EXPECT_EQ(server.requestsTo("/api/report_a_problem%20").size(), 2) << "tapping again sends again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SupportTest, RateUsOpensOnlyAConfiguredWebPage)
+{
+    RecordingShare share;
+    ShareMessage message(frames.loop, share, &device);
+    EXPECT_FALSE(ShareMessage::rateUsOffered());
+    EXPECT_FALSE(message.RateUs());
+    for (const char* page : {"javascript:alert(1)", "http://store.example.com/app"}) {
+        DeploymentSettings s = DeploymentSettings::current();
+        s.rateUsUrl = QString::fromLatin1(page);
+        DeploymentSettings::setCurrent(s);
+        EXPECT_FALSE(message.RateUs()) << page;
+    }
+    DeploymentSettings s = DeploymentSettings::current();
+    s.rateUsUrl = QStringLiteral("https://store.example.com/app");
+    DeploymentSettings::setCurrent(s);
+    EXPECT_TRUE(message.RateUs());
+    EXPECT_EQ(device.browsed, QList<QUrl>{QUrl(QStringLiteral("https://store.example.com/app"))});
 }
 
 } // namespace
