@@ -131,6 +131,7 @@ int main(int argc, char** argv)
     const QString dbPath = p.isSet(QStringLiteral("db")) ? p.value(QStringLiteral("db")) : dir.filePath(QStringLiteral("house.sqlite"));
     if (!store.open(dbPath, &error)) return fail(error);
     store.sessions().purgeExpired();
+    store.tournaments().seedIfEmpty();
     store.setSetting(QStringLiteral("cash_play"), settings.cashPlay ? QStringLiteral("1") : QStringLiteral("0"));
     store.setSetting(QStringLiteral("coin_price"), QString::number(settings.coinPriceRupees));
     house::CertificateFiles certificates;

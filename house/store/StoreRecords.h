@@ -181,7 +181,7 @@ struct TournamentRow {
     QString title;
     qint64 entryFeePaise = 0;  // chips when not cash
     bool cash = false;
-    QString status;  // "registering", "running", "finished", "cancelled"
+    QString status;  // "created", "registering", "closed", "running", "finished", "cancelled"
     int maxPlayers = 0;
     qint64 startsAt = 0;
 };

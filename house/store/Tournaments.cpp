@@ -52,6 +52,48 @@ bool Tournaments::setStatus(const QString& id, const QString& status)
     return q && q->numRowsAffected() == 1;
 }
 
+namespace {
+const QStringList kLifecycle{QStringLiteral("created"), QStringLiteral("registering"), QStringLiteral("closed"),
+                             QStringLiteral("running"), QStringLiteral("finished")};
+}  // namespace
+
+QString Tournaments::dueStatus(qint64 now, qint64 startsAt, double timeScale)
+{
+    const double scale = timeScale > 0 ? timeScale : 1.0;
+    auto before = [&](double minutes) { return startsAt - qint64(minutes * 60 / scale); };
+    if (now < before(60)) return kLifecycle[0];
+    if (now < before(5)) return kLifecycle[1];
+    if (now < startsAt) return kLifecycle[2];
+    if (now < before(-30)) return kLifecycle[3];
+    return kLifecycle[4];
+}
+
+int Tournaments::advanceSchedule(double timeScale)
+{
+    int moved = 0;
+    const qint64 now = clock_();
+    for (const TournamentRow& t : all()) {
+        const int at = kLifecycle.indexOf(t.status);
+        if (t.startsAt <= 0 || at < 0) continue;  // unscheduled, or cancelled
+        const QString due = dueStatus(now, t.startsAt, timeScale);
+        if (kLifecycle.indexOf(due) > at && setStatus(t.id, due)) ++moved;
+    }
+    return moved;
+}
+
+void Tournaments::seedIfEmpty()
+{
+    if (!all().isEmpty()) return;
+    const qint64 now = clock_();
+    // Practice entries are in chips, cash ones in paise.
+    save(TournamentRow{QStringLiteral("daily-freeroll"), QStringLiteral("Daily Freeroll"), 0, false,
+                       QStringLiteral("registering"), 100, now + 2 * 3600});
+    save(TournamentRow{QStringLiteral("evening-cash-cup"), QStringLiteral("Evening Cash Cup"), 5000, true,
+                       QStringLiteral("created"), 60, now + 6 * 3600});
+    save(TournamentRow{QStringLiteral("weekend-chips-mega"), QStringLiteral("Weekend Chips Mega"), 500, false,
+                       QStringLiteral("registering"), 500, now + 26 * 3600});
+}
+
 QString Tournaments::registerPlayer(const QString& tournamentId, qint64 userId)
 {
     QString outcome = QStringLiteral("database");

@@ -15,10 +15,20 @@ class Tournaments {
 public:
     Tournaments(Database& db, Wallets& wallets, const StoreClock& clock) : db_(db), wallets_(wallets), clock_(clock) {}
 
-    bool save(const TournamentRow& row);  // insert or replace
+    bool save(const TournamentRow& row);  // insert, or update in place
     std::optional<TournamentRow> byId(const QString& id) const;
     QList<TournamentRow> all() const;
     bool setStatus(const QString& id, const QString& status);
+
+    // The life of a scheduled tournament: "created", then "registering" from an hour
+    // before its start, "closed" five minutes before, "running" from the start and
+    // "finished" half an hour after; the hours pass `timeScale` times faster.
+    static QString dueStatus(qint64 now, qint64 startsAt, double timeScale);
+    // Moves every scheduled tournament on to its due state (never back, never out of
+    // "cancelled"); the number moved.
+    int advanceSchedule(double timeScale);
+    // A fresh house's tournaments, when it has none yet.
+    void seedIfEmpty();
 
     // "registered", "already", "closed" (not registering), "full", "insufficient", "unknown"
     // or "database".

@@ -103,8 +103,8 @@ HttpReply tournament(WebContext& ctx, const WebRequest& r)
         t.startsAt = ctx.store.now() + r.value(QStringLiteral("starts_in_minutes")).toLongLong() * 60;
     t.status = r.value(QStringLiteral("status")).isEmpty() ? (t.status.isEmpty() ? QStringLiteral("registering") : t.status)
                                                             : r.value(QStringLiteral("status"));
-    static const QStringList states{QStringLiteral("registering"), QStringLiteral("running"), QStringLiteral("finished"),
-                                    QStringLiteral("cancelled")};
+    static const QStringList states{QStringLiteral("created"),  QStringLiteral("registering"), QStringLiteral("closed"),
+                                    QStringLiteral("running"),  QStringLiteral("finished"),    QStringLiteral("cancelled")};
     if (!states.contains(t.status)) return HttpReply::invalid(QStringLiteral("status must be one of %1").arg(states.join(QLatin1Char(','))));
     if (!ctx.store.tournaments().save(t)) return HttpReply::invalid(QStringLiteral("could not save"));
     return HttpReply::valid(QStringLiteral("tournament %1 %2").arg(id, t.status));

@@ -164,6 +164,7 @@ public:
         if (sinceTournamentCheck < 2000)
             return;
         sinceTournamentCheck = 0;
+        zstore.advanceTournaments(config.timeScale);
         // Every change goes through the store in this process: an unchanged revision is an
         // unchanged list.
         const quint64 revision = zstore.tournamentsRevision();

@@ -91,6 +91,12 @@ WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString
     return u;
 }
 
+void ZoneStore::advanceTournaments(double timeScale)
+{
+    if (store_)
+        store_->tournaments().advanceSchedule(timeScale);
+}
+
 quint64 ZoneStore::tournamentsRevision() const { return store_ ? store_->tournaments().revision() : 0; }
 
 void ZoneStore::endSignIn(const QString& authToken)
@@ -429,6 +435,7 @@ QList<WireTournament> ZoneStore::tournaments() const
         t.active = QStringLiteral("1");
         t.status = QStringLiteral("1");
         t.tournament_status = row.status == QLatin1String("registering") ? QStringLiteral("REGISTRATION_START")
+            : row.status == QLatin1String("closed")                      ? QStringLiteral("REGISTRATION_CLOSE")
             : row.status == QLatin1String("running")                     ? QStringLiteral("RUNNING")
             : row.status == QLatin1String("finished")                    ? QStringLiteral("COMPLETED")
             : row.status == QLatin1String("cancelled")                   ? QStringLiteral("CALL_OFF")

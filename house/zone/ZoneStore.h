@@ -23,6 +23,8 @@ public:
 
     std::optional<ZoneUser> userForToken(const QString& authToken) const;
     quint64 tournamentsRevision() const;
+    // Scheduled tournaments move on with the (scaled) clock.
+    void advanceTournaments(double timeScale);
     // Revokes the web sign-in of a token.
     void endSignIn(const QString& authToken);
     static WireUser record(const UserRow& row, const WalletRow& wallet, const QString& token);

@@ -347,13 +347,18 @@ TEST_F(LobbyScreens, ATournamentIsJoinedAndFollowsTheHousesPushes)
     ASSERT_TRUE(pump([&] { return !session->tournaments().tournamentHolders().isEmpty(); })) << why();
     frames.advance(0.5);
     TournamentHolder* row = nullptr;
-    for (TournamentHolder* r : session->tournaments().tournamentHolders())
-        if (r->tournamentId() == QLatin1String("sunday-free"))
-            row = r;
+    int index = -1;
+    const auto rows = session->tournaments().tournamentHolders();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i]->tournamentId() == QLatin1String("sunday-free")) {
+            row = rows[i];
+            index = i;
+        }
     ASSERT_TRUE(row);
+    EXPECT_GE(rows.size(), 2) << "the house's own tournaments are listed too";
     EXPECT_EQ(row->tournamentJoinedPlayersCount(), QStringLiteral("0/50"));
     ASSERT_TRUE(row->registerUsable());
-    ASSERT_TRUE(clickTopmost(QStringLiteral("registerButton")));
+    ASSERT_TRUE(clickIn(QStringLiteral("tournamentHolder%1").arg(index), QStringLiteral("registerButton")));
     const QString answer = takeAlert();
     EXPECT_FALSE(answer.isEmpty());
     ASSERT_TRUE(pump([&] { return row->tournamentJoinedPlayersCount() == QLatin1String("1/50"); })) << answer.toStdString() << why();

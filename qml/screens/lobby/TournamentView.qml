@@ -77,7 +77,7 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 190
                 enabled: modelData.registerButton
-                text: modelData.registerButton ? "Register" : "Closed"
+                text: modelData.registerButton ? "Register" : modelData.stateText === "Registration opens soon" ? "Soon" : "Closed"
                 onClicked: modelData.registerBtn()
             }
         }

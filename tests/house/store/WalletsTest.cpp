@@ -111,3 +111,40 @@ TEST_F(WalletsTest, TournamentEntryTakesFeeOnceAndHonoursState)
     EXPECT_EQ(store.tournaments().players(QStringLiteral("t1")).size(), 1);
     EXPECT_EQ(store.tournaments().byId(QStringLiteral("t1"))->title, QStringLiteral("Daily final"));
 }
+
+TEST(TournamentSchedule, EachStateComesAtItsTimeAndTheScaleShortensThem)
+{
+    const qint64 start = 1'000'000;
+    struct Case { qint64 secondsBefore; double scale; const char* due; };
+    const Case cases[] = {
+        {90 * 60, 1, "created"}, {60 * 60, 1, "registering"}, {6 * 60, 1, "registering"}, {5 * 60, 1, "closed"},
+        {0, 1, "running"},       {-29 * 60, 1, "running"},    {-30 * 60, 1, "finished"},
+        // Eight times faster: registration opens 7.5 minutes before, closes 37.5 s before.
+        {8 * 60, 8, "created"},  {7 * 60, 8, "registering"},  {30, 8, "closed"},         {-4 * 60, 8, "finished"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tournaments::dueStatus(start - c.secondsBefore, start, c.scale), QString::fromLatin1(c.due))
+            << c.secondsBefore << " s before at x" << c.scale;
+}
+
+TEST_F(WalletsTest, ScheduledTournamentsMoveOnButNeverBack)
+{
+    store.tournaments().seedIfEmpty();
+    const int seeded = int(store.tournaments().all().size());
+    EXPECT_GE(seeded, 2);
+    store.tournaments().seedIfEmpty();
+    EXPECT_EQ(store.tournaments().all().size(), seeded) << "seeded once";
+    TournamentRow t{QStringLiteral("soon"), QStringLiteral("Soon"), 0, false, QStringLiteral("created"), 10, now + 30 * 60};
+    ASSERT_TRUE(store.tournaments().save(t));
+    TournamentRow cancelled{QStringLiteral("off"), QStringLiteral("Off"), 0, false, QStringLiteral("cancelled"), 10, now - 60};
+    ASSERT_TRUE(store.tournaments().save(cancelled));
+    store.tournaments().advanceSchedule(1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("soon"))->status, QStringLiteral("registering"));
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("off"))->status, QStringLiteral("cancelled"));
+    store.tournaments().setStatus(QStringLiteral("soon"), QStringLiteral("running"));
+    store.tournaments().advanceSchedule(1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("soon"))->status, QStringLiteral("running")) << "never back";
+    now += 3600;
+    store.tournaments().advanceSchedule(1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("soon"))->status, QStringLiteral("finished"));
+}
