@@ -32,7 +32,6 @@ Item {
             width: parent.width + 2 * root.sideBand
             title: root.title
             leftItems: [
-                Item { width: root.sideBand; height: 1 },
                 Rectangle {
                     objectName: "backBtn"
                     width: 44; height: 44; radius: 22

@@ -104,6 +104,10 @@ TEST_F(WalletScreens, CashAddedOnThePaymentPageIsCreditedOnceAndShownInTheHeader
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::addCashPanelView); }));
     frames.advance(0.6);
     shoot(QStringLiteral("wallet-add-cash.png"));
+    // On a 20:9 phone held sideways the screen scales as one piece.
+    resizeWindow({960, 432});
+    shoot(QStringLiteral("wallet-add-cash-phone.png"));
+    resizeWindow({1280, 720});
     ASSERT_TRUE(type(QStringLiteral("amountField"), QStringLiteral("99")));
     ASSERT_TRUE(clickTopmost(QStringLiteral("addCashBtn")));
     EXPECT_EQ(takeAlert(), QString::fromUtf8("Minimum deposit amount should be ₹100. or greater than ₹100"));
