@@ -105,6 +105,9 @@ ShellSession::~ShellSession()
         }
     }
     m_signIn.stop();
+    // Gone before the client they call: a banner download must not outlive the web client.
+    delete m_ads;
+    m_ads = nullptr;
     delete m_account;
     m_account = nullptr;
     delete m_wallet;
