@@ -17,11 +17,19 @@ PanelPage {
             id: column
             width: parent.width
             spacing: Theme.gapLarge
-            Text {
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "♥ ♠ ♦ ♣"
-                color: Theme.ruby
-                font.pixelSize: 40
+                spacing: 14
+                Repeater {
+                    model: ["♥", "♠", "♦", "♣"]
+                    Text {
+                        required property string modelData
+                        required property int index
+                        text: modelData
+                        color: index % 2 === 0 ? Theme.ruby : Theme.ink
+                        font.pixelSize: 40
+                    }
+                }
             }
             Text {
                 width: parent.width
