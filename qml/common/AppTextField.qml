@@ -14,6 +14,7 @@ Column {
     property alias maximumLength: input.maximumLength
     property alias validator: input.validator
     property alias inputObjectName: input.objectName
+    readonly property alias inputFocus: input.activeFocus
     property string prefix: ""
     property bool revealable: false
     property bool revealed: false

@@ -176,6 +176,15 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_TRUE(click(QStringLiteral("submitBtn")));
     const QString submitted = takeAlert();
     EXPECT_TRUE(submitted.contains(QLatin1String("KYC"))) << submitted.toStdString();
+    // Opened again before the house verifies: the saved number shows masked, and a tap
+    // into it starts a new number rather than editing the mask.
+    back();
+    open(QStringLiteral("kycBtn"), Screens::kycPanelView);
+    ASSERT_TRUE(pump([&] { return wallet().kyc().aadharMasked(); })) << why();
+    EXPECT_EQ(shown(QStringLiteral("aadharField")), QStringLiteral("XXXX XXXX 0123"));
+    ASSERT_TRUE(click(QStringLiteral("aadharField")));
+    EXPECT_EQ(shown(QStringLiteral("aadharField")), QString());
+    EXPECT_FALSE(wallet().kyc().aadharMasked());
     ASSERT_TRUE(control(QStringLiteral("verify_kyc"), {"unique_name=" + name()}).contains(QLatin1String("\"valid\"")));
     back();
     open(QStringLiteral("kycBtn"), Screens::kycPanelView);
@@ -184,6 +193,7 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     frames.advance(0.5);
     EXPECT_EQ(shown(QStringLiteral("verifyText")), QStringLiteral("✓ Verified"));
     EXPECT_EQ(shown(QStringLiteral("aadharField")), QStringLiteral("XXXX XXXX 0123"));
+    EXPECT_TRUE(wallet().kyc().aadharMasked());
     ASSERT_TRUE(click(QStringLiteral("aadharFrontBtn")));
     EXPECT_EQ(picker->opened, 3) << "a verified KYC opens no gallery";
     shoot(QStringLiteral("wallet-kyc-verified.png"));

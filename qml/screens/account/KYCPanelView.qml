@@ -65,6 +65,8 @@ PanelPage {
                     enabled: !root.locked
                     text: root.screen ? root.screen.aadharField : ""
                     onEdited: (text) => root.screen.aadharField = text
+                    // A saved number shows masked; typing starts a new one.
+                    onInputFocusChanged: if (inputFocus && root.screen && root.screen.aadharMasked) root.screen.aadharField = ""
                 }
                 AppTextField {
                     width: parent.width

@@ -87,6 +87,9 @@ TEST_F(KycTest, TheSavedAadhaarNumberShowsMaskedAndGoesBackUnchanged)
     EXPECT_EQ(alertText(), QStringLiteral("KYC details submitted."));
     EXPECT_FALSE(ui->isLoaderShowing());
     dismissAlert();
+    kyc->setAadharField({}); // the field taken for a new number
+    EXPECT_FALSE(kyc->aadharMasked());
+    EXPECT_TRUE(kyc->aadharField().isEmpty());
     kyc->setAadharField(QStringLiteral("345678901234"));
     EXPECT_FALSE(kyc->aadharMasked());
     EXPECT_EQ(kyc->aadharField(), QStringLiteral("345678901234"));
