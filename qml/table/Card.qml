@@ -8,6 +8,20 @@ Item {
     implicitWidth: 70
     implicitHeight: 98
 
+    // What a screen reader says: "Queen of hearts", "Joker", "Card face down".
+    Accessible.role: Accessible.Graphic
+    Accessible.name: spokenName
+    readonly property string spokenName: {
+        if (face === "BACK" || face.startsWith("BACK_")) return "Card face down"
+        if (face.startsWith("JOKER_")) return "Joker"
+        const parts = face.split("_")
+        const suits = { SPADE: "spades", HEART: "hearts", DIAMOND: "diamonds", CLUB: "clubs" }
+        const ranks = ["", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"]
+        if (parts.length !== 2 || !suits[parts[0]]) return ""
+        const rank = ranks[parseInt(parts[1])] || parts[1]
+        return rank + " of " + suits[parts[0]]
+    }
+
     readonly property string resolved: {
         if (face.startsWith("JOKER_"))
             return "JOKER_0"
