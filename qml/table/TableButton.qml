@@ -12,6 +12,9 @@ Rectangle {
     color: area.pressed ? Qt.darker(tint, 1.3) : tint
     border.color: Qt.lighter(tint, 1.5)
     border.width: 2
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.pressed()
 
     Text {
         id: label
