@@ -7,13 +7,9 @@ Item {
     id: root
     property QtObject screen: null
     readonly property real unit: Math.min(width / 1280, height / 720)
-    readonly property var looks: ({
-        "theme-green": { top: "#2e7d32", bottom: "#124116", back: "BACK" },
-        "theme-maroon": { top: "#8e2a3a", bottom: "#3e0b14", back: "BACK_RED" }
-    })
 
     component Preview: Column {
-        property string icon: ""
+        property var look: ({})
         property string caption: ""
         property string label: ""
         spacing: 8
@@ -28,14 +24,14 @@ Item {
                 anchors.margins: 10
                 radius: height / 2
                 gradient: Gradient {
-                    GradientStop { position: 0; color: root.looks[icon] ? root.looks[icon].top : "#2e7d32" }
-                    GradientStop { position: 1; color: root.looks[icon] ? root.looks[icon].bottom : "#124116" }
+                    GradientStop { position: 0; color: look.top || "#2e7d32" }
+                    GradientStop { position: 1; color: look.bottom || "#124116" }
                 }
             }
             Image {
                 anchors.centerIn: parent
                 width: 50; height: 70
-                source: root.looks[icon] ? "qrc:/rummy/cards/" + root.looks[icon].back + ".svg" : ""
+                source: look.back ? "qrc:/rummy/cards/" + look.back + ".svg" : ""
                 sourceSize.width: 100; sourceSize.height: 140
             }
         }
@@ -62,8 +58,8 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 40
-                Preview { objectName: "CurrentTheme"; label: "IN USE"; icon: root.screen ? root.screen.CurrentTheme : ""; caption: root.screen ? root.screen.currentName : "" }
-                Preview { objectName: "SelectTheme"; label: "ON OFFER"; icon: root.screen ? root.screen.SelectTheme : ""; caption: root.screen ? root.screen.selectName : "" }
+                Preview { objectName: "CurrentTheme"; label: "IN USE"; look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
+                Preview { objectName: "SelectTheme"; label: "ON OFFER"; look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@
 
 #include "app/LiveClient.h"
 #include "app/PlayTimeCare.h"
+#include "app/TableMenuPanel.h"
 #include "app/WalletScreens.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
@@ -95,13 +96,8 @@ void AccountScreens::registerPopUps() { m_needs.client.ui().registerScreen(m_rep
 void AccountScreens::wireReport()
 {
     GameSettingMenu* menu = m_needs.client.table().tableHeader()->menu();
-    UIManager& ui = m_needs.client.ui();
-    connect(menu, &GameSettingMenu::changed, m_report, [this, menu, &ui] {
-        if (menu->reportPanelVisible() && !m_report->showing())
-            ui.showScreen(Screens::reportAProblemPanel);
-        else if (!menu->reportPanelVisible() && m_report->showing())
-            m_report->DisableReportPanelPanelView();
-    });
+    followTableMenu(*menu, &GameSettingMenu::reportPanelVisible, *m_report, m_needs.client.ui(),
+                    [this] { m_report->DisableReportPanelPanelView(); });
     m_report->closed = [menu] { menu->closeReportPanel(); };
 }
 

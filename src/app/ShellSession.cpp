@@ -30,6 +30,7 @@
 #include "table/GameSettingMenu.h"
 #include "table/GameTableEventHandler.h"
 #include "app/TableAudio.h"
+#include "app/TableMenuPanel.h"
 #include "app/AccountScreens.h"
 #include "app/WalletScreens.h"
 #include "platform/device/DialogImagePicker.h"
@@ -265,13 +266,8 @@ void ShellSession::registerTheme()
     ui.registerScreen(m_theme);
     m_room->setTheme(m_theme);
     GameSettingMenu* menu = m_client->table().tableHeader()->menu();
-    connect(menu, &GameSettingMenu::changed, m_theme, [this, menu] {
-        UIManager& ui = m_client->ui();
-        if (menu->themePanelVisible() && !m_theme->showing())
-            ui.showScreen(Screens::themeChangePanel);
-        else if (!menu->themePanelVisible() && m_theme->showing())
-            m_theme->DisableThemeChnagePanelPanelView();
-    });
+    followTableMenu(*menu, &GameSettingMenu::themePanelVisible, *m_theme, ui,
+                    [this] { m_theme->DisableThemeChnagePanelPanelView(); });
     m_theme->closed = [menu] { menu->closeThemePanel(); };
 }
 

@@ -66,16 +66,18 @@ std::optional<double> Money::parse(const QString& text)
 
 QString Money::symbol() { return Constants::Country::currency_symbol; }
 
-QString Money::rupees(double amount)
+QString Money::plain(double value)
 {
-    if (!std::isfinite(amount))
-        return symbol() + QStringLiteral("0");
-    if (amount == std::floor(amount) && std::fabs(amount) < 1e15)
-        return symbol() + QString::number(qint64(amount == 0.0 ? 0.0 : amount));
-    QString text = QString::number(amount, 'f', 6);
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value == 0.0 ? 0.0 : value));
+    QString text = QString::number(value, 'f', 6);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    return symbol() + text;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 std::optional<qint32> Money::parseWhole(const QString& text, QString* error)

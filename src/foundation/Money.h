@@ -20,8 +20,10 @@ public:
     static std::optional<double> parse(const QString& text);
     // cash() of a server text; the text itself when it is not a number.
     static QString cashFromText(const QString& text);
+    // "10000", "250.5", "-3": a number in its shortest decimal form, never exponent form.
+    static QString plain(double value);
     // "₹150", "₹150.5": the wallet figures in their shortest decimal form.
-    static QString rupees(double amount);
+    static QString rupees(double amount) { return symbol() + plain(amount); }
     // "₹" before a server's text, shown as it was sent.
     static QString rupeesText(const QString& text) { return symbol() + text; }
     static QString symbol();

@@ -28,6 +28,12 @@ const Theme& ThemeChanger::applied() const
     return m_tableImage == Themes()[0].ThemeTableBg ? Themes()[0] : Themes()[1];
 }
 
+QVariantMap ThemeChanger::look(const Theme& theme)
+{
+    return {{QStringLiteral("top"), theme.feltTop}, {QStringLiteral("bottom"), theme.feltBottom},
+            {QStringLiteral("back"), theme.cardBack}};
+}
+
 // The preview: the theme in use beside the one on offer.
 void ThemeChanger::onShown()
 {

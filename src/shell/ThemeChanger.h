@@ -6,6 +6,7 @@
 #include "shell/Screen.h"
 #include "shell/Theme.h"
 
+#include <QVariantMap>
 #include <array>
 #include <functional>
 
@@ -19,6 +20,8 @@ class ThemeChanger : public Screen
     Q_PROPERTY(QString SelectTheme READ selectIcon NOTIFY previewChanged)
     Q_PROPERTY(QString currentName READ currentName NOTIFY previewChanged)
     Q_PROPERTY(QString selectName READ selectName NOTIFY previewChanged)
+    Q_PROPERTY(QVariantMap currentLook READ currentLook NOTIFY previewChanged)
+    Q_PROPERTY(QVariantMap selectLook READ selectLook NOTIFY previewChanged)
     Q_PROPERTY(QColor feltTop READ feltTop NOTIFY themeChanged)
     Q_PROPERTY(QColor feltBottom READ feltBottom NOTIFY themeChanged)
     Q_PROPERTY(QString cardBack READ cardBack NOTIFY themeChanged)
@@ -38,6 +41,9 @@ public:
     QString selectIcon() const { return Themes()[m_select].Themeicon; }
     QString currentName() const { return Themes()[1 - m_select].name; }
     QString selectName() const { return Themes()[m_select].name; }
+    // A theme's felt and back for the preview: {top, bottom, back}.
+    QVariantMap currentLook() const { return look(Themes()[1 - m_select]); }
+    QVariantMap selectLook() const { return look(Themes()[m_select]); }
     QColor feltTop() const { return applied().feltTop; }
     QColor feltBottom() const { return applied().feltBottom; }
     QString cardBack() const { return applied().cardBack; }
@@ -55,6 +61,7 @@ protected:
 
 private:
     const Theme& applied() const;
+    static QVariantMap look(const Theme& theme);
 
     ScalingEffect* m_scaling;
     QString m_tableImage;

@@ -1,22 +1,12 @@
 #include "table/TableText.h"
 
+#include "foundation/Money.h"
+
 #include <cmath>
 
 namespace rummy::TableText {
 
-QString plainNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
+QString plainNumber(double value) { return Money::plain(value); }
 
 QString seatName(const QString& uniqueName)
 {

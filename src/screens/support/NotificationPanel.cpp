@@ -57,45 +57,38 @@ void NotificationPanel::onHidden()
     emit rowsChanged();
 }
 
-Task NotificationPanel::GetNotification()
+Task NotificationPanel::GetNotification() { return fetch(true); }
+
+void NotificationPanel::RefreshUnreadCount() { m_count = loop().start(fetch(false)); }
+
+// One fetch for both: the panel's list, or only the lobby's unread count.
+Task NotificationPanel::fetch(bool forPanel)
 {
     const auto request = ApiRequest::post(API::FETCH_NOTIFICATIONS, {{QStringLiteral("auth_token"), StoredSettingsManager::GetAuthToken()}});
     if (!request)
         co_return;
-    const auto reply = WebReply<QList<NotificationModel>>::read(co_await ApiRequest::send(*request), API::FETCH_NOTIFICATIONS);
+    const HttpReply http = co_await ApiRequest::send(*request);
+    const auto reply = WebReply<QList<NotificationModel>>::read(http, API::FETCH_NOTIFICATIONS);
     if (reply.transportFailed() || !reply.readable()) {
         qCInfo(lcScreens) << "notifications not fetched:" << reply.http.error;
         co_return;
     }
     if (!reply.isValid()) {
-        m_ui.showAlert(reply.message());
+        if (forPanel)
+            m_ui.showAlert(reply.message());
         co_return;
     }
+    const QList<NotificationModel> list = reply.hasData() ? reply.data() : QList<NotificationModel>{};
+    setUnread(int(std::count_if(list.begin(), list.end(), unread)));
+    if (!forPanel)
+        co_return;
     m_rows.clear();
-    int count = 0;
-    if (reply.hasData())
-        for (const NotificationModel& n : reply.data()) {
-            m_rows << NotificationSlot{n.id, oneLine(n.message), !unread(n)};
-            count += unread(n) ? 1 : 0;
-        }
+    for (const NotificationModel& n : list)
+        m_rows << NotificationSlot{n.id, oneLine(n.message), !unread(n)};
     m_fetched = true;
-    setUnread(count);
     emit rowsChanged();
     co_await seconds(startDelay);
     m_sliding->EntryEffect();
-}
-
-void NotificationPanel::RefreshUnreadCount() { m_count = loop().start(countUnread()); }
-
-Task NotificationPanel::countUnread()
-{
-    const auto request = ApiRequest::post(API::FETCH_NOTIFICATIONS, {{QStringLiteral("auth_token"), StoredSettingsManager::GetAuthToken()}});
-    if (!request)
-        co_return;
-    const auto reply = WebReply<QList<NotificationModel>>::read(co_await ApiRequest::send(*request), API::FETCH_NOTIFICATIONS);
-    if (!reply.isValid() || !reply.hasData())
-        co_return;
-    setUnread(int(std::count_if(reply.data().begin(), reply.data().end(), unread)));
 }
 
 void NotificationPanel::MakeNotificationReadable(const QString& id)

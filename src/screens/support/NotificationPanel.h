@@ -59,7 +59,7 @@ protected:
 
 private:
     Task GetNotification();
-    Task countUnread();
+    Task fetch(bool forPanel);
     Task markRead(QString id);
     void setUnread(int count);
 
