@@ -158,6 +158,7 @@ int main(int argc, char** argv)
     web.context().kickSessions = [&realtime](const QString& token, const QString& message) {
         return realtime.kick(token, message);
     };
+    web.context().handOf = [&realtime](const QString& name) { return realtime.zone().handOf(name); };
     if (!web.start(certificates, &error)) return fail(error);
 
     house::ClientIniValues client;

@@ -56,6 +56,19 @@ HttpReply kick(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(QStringLiteral("kicked %1").arg(kicked));
 }
 
+// The house's record of a seated player's hand: "ids" the card ids, comma-separated.
+HttpReply hand(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("unique_name")).trimmed();
+    if (name.isEmpty()) return WebContext::missing(QStringLiteral("a unique_name"));
+    if (!ctx.handOf) return HttpReply::invalid(QStringLiteral("The realtime server is not running."));
+    const auto ids = ctx.handOf(name);
+    if (!ids) return HttpReply::invalid(QStringLiteral("The player is at no running game."));
+    QStringList text;
+    for (int id : *ids) text << QString::number(id);
+    return HttpReply::valid(text.join(QLatin1Char(',')));
+}
+
 HttpReply cashPlay(WebContext& ctx, const WebRequest& r)
 {
     ctx.settings.cashPlay = r.value(QStringLiteral("on")) != QLatin1String("0");
@@ -171,7 +184,7 @@ void install(Router& router, WebContext& ctx)
     const QList<QPair<const char*, Action>> actions{
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
-        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}};
+        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand}};
     for (const auto& entry : actions) {
         const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings
         router.add("POST", QStringLiteral("test-control/") + QLatin1String(entry.first), [&ctx, action](const WebRequest& r) {

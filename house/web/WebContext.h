@@ -36,6 +36,8 @@ public:
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
     // Kicks the realtime sessions logged in with a token; how many. Set when running.
     std::function<int(const QString& authToken, const QString& message)> kickSessions;
+    // For tests: the card ids of the named player's hand at a running table.
+    std::function<std::optional<QList<int>>(const QString& uniqueName)> handOf;
 
     using Handler = std::function<HttpReply(const WebRequest&)>;
     using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;

@@ -636,6 +636,21 @@ QByteArray Table::scoreboard(const QString& viewer)
     return Envelope::valid([&](JsonOut& out) { write(out, board); });
 }
 
+std::optional<QList<int>> Table::handOf(const QString& uniqueName) const
+{
+    if (!game_)
+        return std::nullopt;
+    for (int i = 0; i < gamePlayers_.size(); ++i) {
+        if (nameOf(gamePlayers_[i]) != uniqueName)
+            continue;
+        QList<int> ids;
+        for (const HandCard& c : game_->player(i).hand)
+            ids << c.card.id;
+        return ids;
+    }
+    return std::nullopt;
+}
+
 QString Table::nameOf(const QString& token) const
 {
     const int s = seatOf(token);

@@ -60,6 +60,8 @@ public:
     ActionResult answerSplit(const QString& token, bool accept);
     ActionResult answerRejoin(const QString& token, bool accept);
     std::optional<QByteArray> lastRoundResult(const QString& viewer);
+    // The card ids the game holds for the named player, while a game runs with them.
+    std::optional<QList<int>> handOf(const QString& uniqueName) const;
     QByteArray scoreboard(const QString& viewer);
     void advance(qint64 ms);
 

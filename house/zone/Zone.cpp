@@ -579,4 +579,12 @@ QString Zone::authTokenOf(int sessionId) const { return impl_->sessions.value(se
 
 int Zone::tableCount() const { return int(impl_->tables.size()); }
 
+std::optional<QList<int>> Zone::handOf(const QString& uniqueName) const
+{
+    for (const auto& [id, t] : impl_->tables)
+        if (auto hand = t->handOf(uniqueName))
+            return hand;
+    return std::nullopt;
+}
+
 }  // namespace house

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace house {
 
@@ -66,6 +67,8 @@ public:
 
     QString authTokenOf(int sessionId) const;
     int tableCount() const;
+    // For tests: the named player's hand at a running table (card ids).
+    std::optional<QList<int>> handOf(const QString& uniqueName) const;
 
 private:
     class Impl;
