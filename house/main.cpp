@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     opt("seed", "Shuffle seed (0: random per table).", "N", "0");
     opt("time-scale", "Run table clocks this many times faster.", "X", "1");
     opt("bots", "Bots fill empty seats: on or off.", "on|off", "on");
+    opt("bot-wait", "Seconds a lone player waits before bots sit down (table time).", "S", "5");
     opt("test-control", "Enable the loopback-only test-control endpoint.");
     opt("simulate", "Play N bot-only games at full speed, print a summary and exit.", "N");
     p.process(app);
@@ -143,6 +144,9 @@ int main(int argc, char** argv)
     realtimeConfig.zonePassword = settings.zonePassword;
     realtimeConfig.timeScale = timeScale;
     realtimeConfig.bots = bots == QLatin1String("on");
+    const double botWait = p.value(QStringLiteral("bot-wait")).toDouble(&ok);
+    if (!ok || botWait < 0) return fail(QStringLiteral("--bot-wait needs a number of seconds"));
+    realtimeConfig.botJoinWaitMs = qint64(botWait * 1000);
     realtimeConfig.seed = p.value(QStringLiteral("seed")).toULongLong();
     realtimeConfig.store = &store;
     house::RealtimeServer realtime(realtimeConfig);

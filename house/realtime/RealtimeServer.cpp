@@ -21,11 +21,20 @@ const QString kWebSocketPath = QStringLiteral("/BlueBox/websocket");
 constexpr int kTickMs = 100;
 }  // namespace
 
+namespace {
+ZoneConfig zoneConfig(const RealtimeConfig& c)
+{
+    ZoneConfig z{c.timeScale, c.bots, c.seed};
+    z.botJoinWaitMs = c.botJoinWaitMs;
+    return z;
+}
+}  // namespace
+
 class RealtimeServer::Impl {
 public:
     explicit Impl(RealtimeServer& owner)
         : owner(owner),
-          zone(ZoneConfig{owner.config_.timeScale, owner.config_.bots, owner.config_.seed}, owner.config_.store,
+          zone(zoneConfig(owner.config_), owner.config_.store,
                [this](const ZoneMessage& m) { deliver(m); }),
           ws(QStringLiteral("rummy-house"), QWebSocketServer::NonSecureMode)
     {

@@ -30,6 +30,7 @@ struct RealtimeConfig {
     QString zonePassword;             // checked as md5(session token + password)
     double timeScale = 1.0;           // >1 runs the table clocks faster (tests)
     bool bots = true;                 // bots fill empty seats
+    qint64 botJoinWaitMs = 5000;      // a lone human waits this long (table time) before bots sit down
     quint64 seed = 0;                 // 0: a random seed per table
     bool manualClock = false;         // true: time moves only through advance()
     int compressionThreshold = 1024;  // replies above this many bytes are zlib-compressed

@@ -66,6 +66,7 @@ public:
 
     sfs2x::SfsClient* sfs() const { return sfs_.get(); }
     bool isConnected() const { return sfs_ && sfs_->isConnected(); }
+    bool isLoggedIn() const { return sfs_ && sfs_->isLoggedIn(); }
 
     // ---- requests (nothing is sent while the connection is down) ----
     void GameListRequest(ReplyCallback<QList<GameListModel>> callback);

@@ -18,6 +18,11 @@ bool ServerManager::sendRequest(const QString& command, const SfsObject& params)
         qCInfo(lcSession) << "not connected: dropped" << command;
         return false;
     }
+    // Between the connection and the zone log-in the server would drop it unanswered.
+    if (!sfs_->isLoggedIn()) {
+        qCInfo(lcSession) << "not logged in yet: dropped" << command;
+        return false;
+    }
     return sfs_->sendExtensionRequest(command, params);
 }
 

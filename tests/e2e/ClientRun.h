@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,8 +40,15 @@ protected:
     std::function<void(ShellSession::Layers&)> adjustLayers;
     // Set before SetUp() runs to start the house with more flags.
     QStringList houseFlags;
+    // The client's clock follows the wall clock (so its timers and a network's
+    // delays add up as on a device) instead of a frame per pump step.
+    bool realTimeClock = false;
+    QElapsedTimer wall;
 
-    void SetUp() override { startHouseAndClient({}, houseFlags); }
+    // Set before SetUp() runs to point the client elsewhere (a relay).
+    std::function<void(DeploymentSettings&)> adjustSettings;
+
+    void SetUp() override { startHouseAndClient(adjustSettings, houseFlags); }
 
     // `adjust` may point the client elsewhere (a relay) before it is made.
     void startHouseAndClient(const std::function<void(DeploymentSettings&)>& adjust = {},
@@ -120,7 +128,14 @@ protected:
             QEventLoop wait;
             QTimer::singleShot(4, &wait, &QEventLoop::quit);
             wait.exec();
-            frames.step();
+            if (!realTimeClock) {
+                frames.step();
+                continue;
+            }
+            if (!wall.isValid())
+                wall.start();
+            frames.clock.set(std::max(frames.clock.now(), wall.nsecsElapsed() / 1e9));
+            frames.loop.step();
         }
         return true;
     }

@@ -28,8 +28,7 @@ protected:
         LocationCheck::setInstance(&location);
         sm->hooks.onPlayGame = [this] { ++playGames; };
         sm->hooks.resetCardSlots = [this] { ++slotResets; };
-        sm->Initialise();
-        ASSERT_TRUE(pump([&] { return sm->isConnected(); }));
+        connectLoggedIn();
     }
     void TearDown() override
     {

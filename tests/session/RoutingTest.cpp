@@ -17,12 +17,13 @@ using Routing = SessionFixture;
 
 TEST_F(Routing, TokenParameterOnlyWhenOneIsStored)
 {
-    sm->Initialise();
-    ASSERT_TRUE(pump([&] { return sm->isConnected(); }));
+    connectLoggedIn();
+    const int before = requests("TOURNAMENT_LIST");
+    store.deleteKey("auth_token");
     sm->GameListRequest({});
     sm->GetConfig();
     sm->TournamentListRequest({});
-    ASSERT_TRUE(pump([&] { return requests("TOURNAMENT_LIST") == 1; }));
+    ASSERT_TRUE(pump([&] { return requests("TOURNAMENT_LIST") == before + 1; }));
     for (const char* cmd : {"GAMES", "CONFIG", "TOURNAMENT_LIST"})
         EXPECT_TRUE(lastParams(cmd).isEmpty()) << cmd;
 
@@ -30,7 +31,7 @@ TEST_F(Routing, TokenParameterOnlyWhenOneIsStored)
     sm->GameListRequest({});
     sm->GetConfig();
     sm->TournamentListRequest({});
-    ASSERT_TRUE(pump([&] { return requests("TOURNAMENT_LIST") == 2; }));
+    ASSERT_TRUE(pump([&] { return requests("TOURNAMENT_LIST") == before + 2; }));
     for (const char* cmd : {"GAMES", "CONFIG", "TOURNAMENT_LIST"}) {
         EXPECT_EQ(lastParams(cmd).getText("auth_token"), QString::fromLatin1(kToken)) << cmd;
         EXPECT_EQ(lastParams(cmd).size(), 1) << cmd;
@@ -39,8 +40,7 @@ TEST_F(Routing, TokenParameterOnlyWhenOneIsStored)
 
 TEST_F(Routing, RequestParametersAndTypes)
 {
-    sm->Initialise();
-    ASSERT_TRUE(pump([&] { return sm->isConnected(); }));
+    connectLoggedIn();
     sm->isTurboPlay = true;
     sm->JoinTableRequest("g7", {}, {});
     sm->CreatePrivateTableRequest("g8", {});
@@ -282,4 +282,25 @@ TEST_F(Routing, RepliesOverTheWireIncludingALargeTableEvent)
     sm->SendGameTableRequest(GameTableRequest{"t1", "REFRESH_TABLE"});
     ASSERT_TRUE(pump([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, tableEvent);
+}
+
+TEST_F(Routing, RequestsBeforeTheZoneLogInAreDroppedNotSent)
+{
+    // Connected with no token: no log-in, so the server would not hear a request.
+    sm->Initialise();
+    ASSERT_TRUE(pump([&] { return sm->isConnected(); }));
+    EXPECT_FALSE(sm->isLoggedIn());
+    sm->JoinTableRequest("g7", {}, {});
+    sm->GameListRequest({});
+    frames.step(3);
+    pump([] { return false; }, 200);
+    EXPECT_EQ(requests("JOIN_TABLE"), 0);
+    EXPECT_EQ(requests("GAMES"), 0);
+
+    storeToken();
+    sm->Initialise();
+    ASSERT_TRUE(pump([&] { return requests("COINS_VALUE") > 0; }));
+    EXPECT_TRUE(sm->isLoggedIn());
+    sm->JoinTableRequest("g7", {}, {});
+    EXPECT_TRUE(pump([&] { return requests("JOIN_TABLE") == 1; }));
 }

@@ -50,6 +50,8 @@ public:
     void disconnect();
     // True once the handshake is done and while the socket stays open.
     bool isConnected() const { return state_ == State::Connected; }
+    // Connected and logged in to the zone: extension requests are heard only then.
+    bool isLoggedIn() const { return isConnected() && loggedIn_; }
     // True from connect() until the Connection event is queued.
     bool isConnecting() const { return state_ == State::Connecting || state_ == State::Handshaking; }
 

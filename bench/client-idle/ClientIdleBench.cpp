@@ -1,0 +1,187 @@
+// What the client costs a phone while the player waits: CPU over a stretch in
+// the lobby and seated at a table waiting for the others, then resident memory
+// at a six-seat table in the middle of a deal, beside a bare Qt Quick window.
+// The real shell (its QML window offscreen, the real clock, the frame driver at
+// 60 Hz as the app runs it) against a house started on loopback.
+//   bench_client_idle [seconds per stretch, default 60]
+#include "app/LiveClient.h"
+#include "app/ShellSession.h"
+#include "foundation/CacheMemory.h"
+#include "foundation/DeploymentSettings.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+#include "platform/FrameLoop.h"
+#include "platform/QmlImports.h"
+#include "platform/device/Device.h"
+#include "platform/device/LocationService.h"
+#include "platform/device/SoundPlayer.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "screens/lobby/GameTypeView.h"
+#include "screens/lobby/LobbyView.h"
+#include "screens/lobby/PointRummyView.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace rummy;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Peak resident memory of the bare window program once it has drawn its frame.
+long bareWindowKb()
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string bin = std::string(RUMMY_BIN_DIR) + "/bench_bare_window";
+        const std::string shot = "/tmp/rummy-bench-bare.png";
+        freopen("/dev/null", "w", stderr);
+        execl(bin.c_str(), bin.c_str(), shot.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return true;
+}
+
+// The process's CPU over `seconds` of the event loop running, in % of one core.
+double idleCpuPercent(int seconds)
+{
+    const double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop wait;
+    QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+    wait.exec();
+    return 100.0 * (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
+}
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "bench_client_idle: %s\n", what);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    setenv("QT_QUICK_CONTROLS_STYLE", "Basic", 0);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+
+    // The house: bots sit down only after the seated stretch.
+    QTemporaryDir dir;
+    QProcess house;
+    house.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    house.start(QStringLiteral(RUMMY_HOUSE_BINARY),
+                {"--data", dir.path(), "--port", "0", "--ws-port", "0", "--https-port", "0", "--bots", "on",
+                 "--bot-wait", QString::number(seconds + 8), "--seed", "7"});
+    if (!house.waitForStarted(10000) || !house.waitForReadyRead(30000))
+        return fail("the house did not start");
+    house.setStandardErrorFile(QProcess::nullDevice());
+    DeploymentSettings::setCurrent(DeploymentSettings::fromFile(dir.filePath("client.ini")));
+    const long bareKb = bareWindowKb();
+
+    RealClock clock;
+    FrameLoop loop(clock);
+    ShellSession::Layers layers = ShellSession::realLayers();
+    layers.store = std::make_unique<MemorySettingsStore>();
+    auto session = std::make_unique<ShellSession>(loop, std::move(layers));
+    QQuickView view;
+    addQmlImportPaths(*view.engine());
+    session->prepare(*view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1600, 720);
+    view.setInitialProperties(session->sceneProperties());
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
+    if (view.status() != QQuickView::Ready)
+        return fail("the shell did not load");
+    FrameDriver driver(loop);
+    driver.start(60);
+    view.show();
+
+    UIManager& ui = session->client().ui();
+    ui.showScreen(Screens::loginView);
+    session->playAsGuest();
+    if (!waitFor([&] { return ui.isScreenShowing(Screens::lobbyView) && !session->client().games().isEmpty(); }, 30000))
+        return fail("no lobby");
+    waitFor([] { return false; }, 2000); // the lobby's first requests and pictures settle
+    const double lobbyCpu = idleCpuPercent(seconds);
+
+    LobbyView& lobby = session->lobby();
+    PointRummyView& points = session->points();
+    lobby.FunAndCashToggle(Constants::GAME_TYPE::PRACTICE);
+    lobby.pointRummyBtn();
+    if (!waitFor([&] { return points.showing() && !points.entryFees().isEmpty(); }, 10000))
+        return fail("no Points list");
+    points.PlayerSelectionToggle(6);
+    points.entryFees().first()->play();
+    if (!waitFor([&] { return ui.isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); }, 10000))
+        return fail("not seated");
+    waitFor([] { return false; }, 2000);
+    const double seatedCpu = idleCpuPercent(seconds);
+
+    // Bots come, the deal is dealt; a few turns into it, the memory.
+    GamePlayManager& hand = session->client().hand();
+    if (!waitFor([&] { return hand.handCardCount() == 13 && hand.animationFinished(); }, 60000))
+        return fail("no deal");
+    waitFor([] { return false; }, 8000);
+    const long tableKb = residentKb();
+
+    std::printf("idle CPU over %d s (offscreen, %% of one core): lobby %.2f%%, seated waiting %.2f%% (goal < 2%%)\n",
+                seconds, lobbyCpu, seatedCpu);
+    std::printf("resident memory at a six-seat table mid-deal %ld KB, bare Qt Quick window %ld KB: %.2fx (goal <= 2x)\n",
+                tableKb, bareKb, bareKb ? double(tableKb) / double(bareKb) : 0.0);
+    std::fflush(stdout);
+    session.reset();
+    ::kill(pid_t(house.processId()), SIGTERM);
+    house.waitForFinished(10000);
+    return 0;
+}

@@ -1,0 +1,218 @@
+// Whole games over a relay that breaks the connection the way networks do: cut
+// right after each kind of table event, cut at seeded random frames, the server
+// unreachable for a while after each cut, bytes in one-byte segments or in
+// bursts, every chunk 300 ms late, and the house killed and started again on its
+// data. After each cut the client must reconnect through its watchdog, log in,
+// re-join through the game list and rebuild the table with the house's hand.
+// The client's clock follows the wall clock here, so the recovery times printed
+// are what a player would wait.
+#include "tests/e2e/GamePlayer.h"
+#include "tests/e2e/TcpRelay.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <csignal>
+
+using namespace rummy;
+namespace {
+
+class Faults : public test::GamePlayer<test::ClientRun>
+{
+protected:
+    std::unique_ptr<test::TcpRelay> relay;
+    QRandomGenerator rng{20261226};
+
+    void SetUp() override
+    {
+        realTimeClock = true;
+        adjustSettings = [this](DeploymentSettings& s) {
+            relay = std::make_unique<test::TcpRelay>(quint16(s.port));
+            s.port = relay->port();
+        };
+        GamePlayer::SetUp();
+        relay->onCut = [this] { onCut(); };
+        QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, &client().table(),
+                         [this] { onEvent(client().table().currentEvent()); });
+    }
+    void TearDown() override
+    {
+        GamePlayer::TearDown();
+        relay.reset();
+    }
+
+    // ---- what is cut ----
+    QSet<QString> kindsSeen, kindsCut;
+    bool cutEveryKind = false;
+    int randomCutsWanted = 0;
+    int randomCutsDone = 0;
+
+    void onEvent(const QString& event)
+    {
+        if (event.isEmpty())
+            return;
+        kindsSeen.insert(event);
+        if (event == QLatin1String("EXISTING_PLAYER_JOIN_TABLE") && recovering)
+            m_rebuiltSeen = true;
+        if (!cutEveryKind || recovering || kindsCut.contains(event))
+            return;
+        kindsCut.insert(event);
+        lastCutKind = event;
+        cutByKind = true;
+        relay->cut();
+    }
+
+    // ---- recovery ----
+    bool recovering = false;
+    bool m_rebuiltSeen = false;
+    QElapsedTimer upSince;
+    QList<double> recoveryMs;
+    int cuts = 0, recovered = 0;
+    QString lastCutKind;
+    bool cutByKind = false;
+
+    void onCut()
+    {
+        if (lastCutKind.isEmpty() || !cutByKind)
+            lastCutKind = QStringLiteral("frame %1").arg(relay->framesToClient());
+        cutByKind = false;
+        ++cuts;
+        recovering = true;
+        m_rebuiltSeen = false;
+        relay->setDown(true);
+        // Unreachable for a while, as a network that comes back.
+        QTimer::singleShot(100 + int(rng.bounded(500)), relay.get(), [this] {
+            relay->setDown(false);
+            upSince.start();
+        });
+    }
+
+    // Rebuilt: the table came back with the house's hand, or the game ended meanwhile and
+    // the client is in the lobby.
+    void checkRecovered()
+    {
+        if (!recovering || !upSince.isValid() || !client().server().isLoggedIn())
+            return;
+        // A seat given up while away (the game had not started) is said in an alert: Ok.
+        if (ui().alertPopUp().showing())
+            ui().alertPopUp().OnAccept();
+        const bool atTable = seated() && m_rebuiltSeen && hand().handCardCount() >= 13 && hand().animationFinished();
+        const bool inLobby = !seated() && ui().isScreenShowing(Screens::lobbyView);
+        if (!atTable && !inLobby)
+            return;
+        // Asked of the house only once the client looks done (each ask is a web request).
+        const QList<int> house = houseHand();
+        if (atTable && clientHand() != house)
+            return; // an own move still on its way; looked at again next frame
+        if (inLobby && !house.isEmpty())
+            return; // the game list has not re-joined the table yet
+        recoveryMs << upSince.nsecsElapsed() / 1e6;
+        if (recoveryMs.last() > 1500)
+            std::printf("[ faults ] slow: %.0f ms after the cut following %s\n", recoveryMs.last(),
+                        qPrintable(lastCutKind));
+        ++recovered;
+        recovering = false;
+        upSince.invalidate();
+        // Once, right after a rebuild: a cut straight after the table came back.
+        if (cutEveryKind && atTable && !kindsCut.contains(QStringLiteral("EXISTING_PLAYER_JOIN_TABLE"))) {
+            kindsCut.insert(QStringLiteral("EXISTING_PLAYER_JOIN_TABLE"));
+            lastCutKind = QStringLiteral("EXISTING_PLAYER_JOIN_TABLE");
+            cutByKind = true;
+            relay->cut();
+            return;
+        }
+        if (randomCutsDone < randomCutsWanted) {
+            ++randomCutsDone;
+            relay->cutAfterFrames(1 + rng.bounded(40));
+        }
+    }
+
+    bool canPlay() override
+    {
+        checkRecovered();
+        return !recovering;
+    }
+    bool gameGone() override
+    {
+        checkRecovered();
+        return !recovering && !seated() && ui().isScreenShowing(Screens::lobbyView) && houseHand().isEmpty();
+    }
+
+    // Games one after another until `enough`, each variant in turn.
+    void playGamesUntil(const std::function<bool()>& enough, int maxGames)
+    {
+        ui().showScreen(Screens::loginView);
+        session->playAsGuest();
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
+            << why();
+        m_name = lobby().usernameText();
+        const test::GameCase games[] = {{"Points2", "points", 2}, {"Pool101x2", "pool101", 2}, {"Deals2", "deals", 2}};
+        for (int g = 0; g < maxGames && !enough(); ++g) {
+            const test::GameCase& game = games[g % 3];
+            m_leaving = false;
+            // A cut may take the join with it: once recovered, the player presses Play again.
+            bool sat = false;
+            for (int attempt = 0; attempt < 3 && !sat; ++attempt) {
+                ASSERT_TRUE(pump([&] { checkRecovered(); return !recovering; }, 20000)) << why();
+                sat = sit(game) || seated();
+            }
+            ASSERT_TRUE(sat) << game.name << ": " << why();
+            playGame(game);
+            ASSERT_TRUE(pump([&] { checkRecovered(); return !recovering; }, 20000))
+                << "no recovery after the cut following " << lastCutKind.toStdString() << ": " << why();
+            ASSERT_TRUE(backInLobby()) << game.name << " did not end: " << why();
+        }
+    }
+
+    void report(const char* what)
+    {
+        QList<double> sorted = recoveryMs;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted.isEmpty() ? 0 : sorted[sorted.size() / 2];
+        const double worst = sorted.isEmpty() ? 0 : sorted.last();
+        std::printf("[ faults ] %s: cuts %d, recovered %d, server back to table rebuilt: median %.0f ms, worst %.0f ms\n",
+                    what, cuts, recovered, median, worst);
+        EXPECT_EQ(recovered, cuts) << "every cut recovered";
+        EXPECT_LE(worst, 1500.0) << "the worst recovery";
+    }
+};
+
+TEST_F(Faults, ACutAfterEveryKindOfTableEventAndAtRandomFramesIsRecovered)
+{
+    cutEveryKind = true;
+    randomCutsWanted = qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS") > 0
+                           ? qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS")
+                           : 30;
+    playGamesUntil([&] { return randomCutsDone >= randomCutsWanted && !recovering; }, 12);
+    std::printf("[ faults ] kinds of table events seen %lld, each cut once: %s\n", qlonglong(kindsCut.size()),
+                QStringList(kindsCut.values()).join(QLatin1Char(' ')).toUtf8().constData());
+    report("every kind and random frames");
+    for (const char* kind : {"TOSS", "CARD_DEALING", "PLAYER_TURN_FINISH", "CARD_PICKED", "GAME_PLAY_RESULT",
+                             "EXISTING_PLAYER_JOIN_TABLE"})
+        EXPECT_TRUE(kindsCut.contains(QLatin1String(kind))) << kind;
+    EXPECT_GE(randomCutsDone, randomCutsWanted);
+}
+
+TEST_F(Faults, OneByteSegmentsThenCoalescedBurstsPlayAWholeGame)
+{
+    relay->setShape(test::TcpRelay::Shape::OneByte);
+    playGamesUntil([&] { return false; }, 1);
+    EXPECT_TRUE(backInLobby());
+    relay->setShape(test::TcpRelay::Shape::Coalesce);
+    relay->cut(); // the next connection starts coalesced
+    ASSERT_TRUE(pump([&] { checkRecovered(); return !recovering; }, 20000)) << why();
+    ASSERT_TRUE(sit({"Points2", "points", 2})) << why();
+    playGame({"Points2", "points", 2});
+    EXPECT_TRUE(backInLobby()) << why();
+    EXPECT_GE(turnsChecked, 2);
+}
+
+TEST_F(Faults, AWholeGameOverANetworkThatDelaysEveryChunk300Ms)
+{
+    relay->setShape(test::TcpRelay::Shape::Delay, 300);
+    playGamesUntil([&] { return false; }, 1);
+    EXPECT_TRUE(backInLobby()) << why();
+    EXPECT_GE(turnsChecked, 1);
+    EXPECT_EQ(relay->connections(), 1) << "the slow link was never given up";
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#pragma once
+// The player's side of a whole game for the end-to-end tests: guest sign-in, the
+// lobby's join, then every own turn with a different move beside the pick and the
+// discard (a sort, a group, a drag, picks from both decks, shows in Pool), the hand
+// checked against the house's record at the start of each own turn, offers turned
+// down, a leave once out of the game, and the header checked against the house's
+// wallet after.
+#include "foundation/Constants.h"
+#include "hand/Card.h"
+#include "hand/HitTarget.h"
+#include "hand/Slot.h"
+#include "screens/lobby/DealRummyView.h"
+#include "screens/lobby/PoolRummyView.h"
+#include "shell/AlerPopUp.h"
+#include "table/GameResult.h"
+#include "table/RejoinGame.h"
+#include "table/TableHeader.h"
+#include "tests/e2e/ClientRun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
+
+
+namespace rummy::test {
+
+struct GameCase
+{
+    const char* name;
+    const char* variant; // points, pool101, deals
+    int seats;
+};
+inline void PrintTo(const GameCase& game, std::ostream* out) { *out << game.name; }
+
+// The player's side of a game, over a bare client run or one drawn in the window.
+template <class Run>
+class GamePlayer : public Run
+{
+protected:
+    using Run::client;
+    using Run::control;
+    using Run::frames;
+    using Run::house;
+    using Run::lobby;
+    using Run::playFirstPracticeTable;
+    using Run::pump;
+    using Run::seated;
+    using Run::session;
+    using Run::ui;
+    using Run::why;
+
+    void SetUp() override
+    {
+        this->houseFlags = {QStringLiteral("--test-control")};
+        Run::SetUp();
+    }
+
+    GamePlayManager& hand() { return client().hand(); }
+    bool myTurn()
+    {
+        return hand().isOwnTurn() && hand().animationFinished() && !hand().isCardPicked() && hand().handCardCount() == 13;
+    }
+    // The game ended, or the player left it once out of it (Pool).
+    bool backInLobby()
+    {
+        return (finished() || m_leaving || gameGone()) && !seated() && ui().isScreenShowing(Screens::lobbyView);
+    }
+    // A run with faults: the game ended while the client was away.
+    virtual bool gameGone() { return false; }
+    // A run with faults: the client may play (it is not rebuilding the table).
+    virtual bool canPlay() { return true; }
+    bool finished() { return session->gameOver().gamesFinished() > m_finishedBefore; }
+
+    const PlayerModel* me()
+    {
+        const GameTableResponse* t = client().table().snapshot();
+        if (!t)
+            return nullptr;
+        for (const ChairModel& c : t->chairListModel.chairModels)
+            if (c.playerModel && c.playerModel->userModel && c.playerModel->userModel->unique_name == m_name)
+                return &*c.playerModel;
+        return nullptr;
+    }
+    // Out of the game at the table the player sits at now (not one left before).
+    bool eliminated()
+    {
+        const GameTableResponse* t = client().table().snapshot();
+        const PlayerModel* p = me();
+        return p && p->gameFinish && t->id == CacheMemory::RunningTableId;
+    }
+
+    bool sit(const GameCase& game)
+    {
+        m_finishedBefore = session->gameOver().gamesFinished();
+        const QString v = QLatin1String(game.variant);
+        bool pressed = false;
+        if (v == QLatin1String("points"))
+            pressed = playFirstPracticeTable(session->points(), [&] { lobby().pointRummyBtn(); }, game.seats);
+        else if (v == QLatin1String("pool101"))
+            pressed = playFirstPracticeTable(session->pool(), [&] { lobby().poolRummyBtn101(); }, game.seats);
+        else
+            pressed = playFirstPracticeTable(session->deals(), [&] { lobby().dealRummyBtn(); }, game.seats);
+        return pressed && pump([&] { return seated(); });
+    }
+
+    QList<int> clientHand()
+    {
+        QList<int> ids;
+        for (Card* c : hand().inHandCards())
+            ids << c->cardId();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // The house's record of the player's hand; empty while the player is at no running game.
+    QList<int> houseHand()
+    {
+        const QJsonObject reply =
+            QJsonDocument::fromJson(control(QStringLiteral("hand"), {QStringLiteral("unique_name=") + m_name}).toUtf8())
+                .object();
+        QList<int> ids;
+        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("valid"))
+            return ids;
+        for (const QString& id : reply.value(QStringLiteral("message")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << id.toInt();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    void acceptQuestion()
+    {
+        if (ui().alertPopUp().showing())
+            ui().alertPopUp().OnAccept();
+    }
+
+    // Picks from the open deck, falling back to the closed deck when the house refuses.
+    bool pick(bool open)
+    {
+        if (open) {
+            hand().PickOpenDeckCard();
+            if (pump([&] { return hand().handCardCount() == 14 && hand().animationFinished(); }, 1500))
+                return true;
+            ui().alertPopUp().OnReject();
+        }
+        hand().ClosedDeckTap();
+        return pump([&] { return hand().handCardCount() == 14 && hand().animationFinished(); }, 8000);
+    }
+
+    // One own turn, each time with a different move beside the pick and the discard.
+    void playTurn(int turn, bool show)
+    {
+        ++turnsChecked;
+        watch();
+        EXPECT_EQ(clientHand(), houseHand()) << "own turn " << turn;
+        if (turn == 0)
+            hand().SortCards();
+        if (!pick(turn % 2 == 1))
+            return;
+        QList<Card*> cards = hand().inHandCards();
+        if (turn % 4 == 2 && cards.size() >= 3) {
+            cards[0]->tap();
+            cards[1]->tap();
+            hand().GroupCards();
+            ++groups;
+        } else if (turn % 4 == 3 && hand().handRow().slotCount() >= 2) {
+            dragFirstCardOntoAnotherSlot();
+        }
+        frames.step(2);
+        cards = hand().inHandCards();
+        cards.last()->tap();
+        if (show) {
+            hand().FinishButton();
+            acceptQuestion();
+            pump([&] { return hand().declareCountdownRunning() || !hand().isOwnTurn(); }, 5000);
+            if (hand().declareCountdownRunning())
+                hand().DeclareGameBeforeTimeOut();
+            ++shows;
+        } else {
+            hand().DiscardButton();
+        }
+        pump([&] { return hand().handCardCount() <= 13; }, 5000);
+    }
+
+    void dragFirstCardOntoAnotherSlot()
+    {
+        HandRow& row = hand().handRow();
+        Slot* first = row.slotAtPosition(1);
+        Slot* last = row.lastSlot();
+        if (!first || !last || first == last || !first->at(0) || !last->last())
+            return;
+        const int id = first->at(0)->cardId();
+        const int target = last->last()->cardId();
+        if (!hand().beginDrag(id, 1, {10, 10}))
+            return;
+        frames.step();
+        hand().dragTo({200, 20});
+        hand().reportProbe(HitTarget::CardTarget, target);
+        frames.step();
+        hand().endDrag(HitTarget::Nothing, -1, HitTarget::Nothing, -1);
+        ++drags;
+    }
+
+    // Called while the game is watched; a drawn run takes its pictures here.
+    virtual void watch() {}
+
+    // Between deals: turn down a rejoin and leave once out of the game.
+    void answerOffers()
+    {
+        RejoinGame& rejoin = client().results().rejoin();
+        if (rejoin.showing())
+            rejoin.rejectBtn();
+        if (eliminated() && !m_leaving) {
+            m_leaving = true;
+            client().table().tableHeader()->leaveTableBtn();
+            acceptQuestion();
+        }
+    }
+
+    // Plays until the client is back in the lobby after the game.
+    void playGame(const GameCase& game)
+    {
+        const bool pool = QLatin1String(game.variant) == QLatin1String("pool101");
+        int turn = 0;
+        int lastRound = -1;
+        int turnInDeal = 0;
+        QDeadlineTimer deadline(170000);
+        while (!backInLobby() && !deadline.hasExpired()) {
+            if (!pump([&] { answerOffers(); watch(); return (myTurn() && canPlay()) || backInLobby(); }, 60000) || backInLobby())
+                break;
+            const GameTableResponse* t = client().table().snapshot();
+            const int round = t ? t->round : 0;
+            turnInDeal = round == lastRound ? turnInDeal + 1 : 0;
+            lastRound = round;
+            // In Pool the player shows on the third turn of each deal: a wrong show, 80 points.
+            const bool show = pool && turnInDeal == 2;
+            playTurn(turn++, show);
+            rounds.insert(round);
+        }
+    }
+
+    QString m_name;
+    int m_finishedBefore = 0;
+    bool m_leaving = false;
+    int turnsChecked = 0, groups = 0, drags = 0, shows = 0;
+    QSet<int> rounds;
+
+    qint64 houseChips()
+    {
+        qint64 chips = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wallet"));
+            db.setDatabaseName(house.data + QStringLiteral("/house.sqlite"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral(
+                    "SELECT w.chips FROM wallets w JOIN users u ON u.id = w.user_id WHERE u.unique_name = ?"));
+                q.addBindValue(m_name);
+                if (q.exec() && q.next())
+                    chips = q.value(0).toLongLong();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wallet"));
+        return chips;
+    }
+    static qint64 digits(const QString& text)
+    {
+        QString d;
+        for (QChar c : text)
+            if (c.isDigit())
+                d += c;
+        return d.toLongLong();
+    }
+
+public:
+    // Guest sign-in, the game played to its end, then the header against the house's wallet.
+    void playWholeGame(const GameCase& game)
+    {
+        ui().showScreen(Screens::loginView);
+        session->playAsGuest();
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
+            << why();
+        m_name = lobby().usernameText();
+        ASSERT_FALSE(m_name.isEmpty());
+        ASSERT_TRUE(sit(game)) << why();
+        ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 40000)) << why();
+        const GameTableResponse* dealt = client().table().snapshot();
+        ASSERT_TRUE(dealt);
+        EXPECT_EQ(dealt->gameModel.number_of_players_per_table, game.seats);
+
+        playGame(game);
+        ASSERT_TRUE(backInLobby()) << game.name << " did not end: " << why();
+        EXPECT_GE(turnsChecked, 1) << "no own turn was played";
+        if (QLatin1String(game.variant) == QLatin1String("pool101"))
+            EXPECT_GE(shows, 1);
+        if (QLatin1String(game.variant) == QLatin1String("deals"))
+            EXPECT_GE(rounds.size(), 1);
+        if (finished())
+            EXPECT_FALSE(lobby().lastResult().isEmpty()) << "the lobby names the last game's result";
+        else
+            EXPECT_TRUE(m_leaving) << "only an eliminated player leaves before the end";
+
+        // The header shows the house's wallet once the game is settled.
+        ASSERT_TRUE(pump([&] { return digits(lobby().funchipsText()) == houseChips(); }, 10000))
+            << "header " << lobby().funchipsText().toStdString() << ", house " << houseChips();
+        std::printf("[ game ] %s: own turns %d (hand checked at each), groups %d, drags %d, shows %d, deals %lld, %s\n",
+                    game.name, turnsChecked, groups, drags, shows, qlonglong(rounds.size()),
+                    finished() ? "played to the end" : "eliminated, then left");
+    }
+};
+
+} // namespace rummy::test
