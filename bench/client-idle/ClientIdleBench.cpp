@@ -28,7 +28,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -112,7 +111,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
     setenv("QT_QUICK_CONTROLS_STYLE", "Basic", 0);
-    QtWebEngineQuick::initialize();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the app: the web engine loads with a page
     QGuiApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
@@ -129,6 +128,7 @@ int main(int argc, char** argv)
     DeploymentSettings::setCurrent(DeploymentSettings::fromFile(dir.filePath("client.ini")));
     const long bareKb = bareWindowKb();
 
+    const long startKb = residentKb();
     RealClock clock;
     FrameLoop loop(clock);
     ShellSession::Layers layers = ShellSession::realLayers();
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     addQmlImportPaths(*view.engine());
     session->prepare(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1600, 720);
+    view.resize(1280, 720); // the bare window's size
     view.setInitialProperties(session->sceneProperties());
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
     if (view.status() != QQuickView::Ready)
@@ -154,6 +154,7 @@ int main(int argc, char** argv)
         return fail("no lobby");
     waitFor([] { return false; }, 2000); // the lobby's first requests and pictures settle
     const double lobbyCpu = idleCpuPercent(seconds);
+    const long lobbyKb = residentKb();
 
     LobbyView& lobby = session->lobby();
     PointRummyView& points = session->points();
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
         return fail("not seated");
     waitFor([] { return false; }, 2000);
     const double seatedCpu = idleCpuPercent(seconds);
+    const long seatedKb = residentKb();
 
     // Bots come, the deal is dealt; a few turns into it, the memory.
     GamePlayManager& hand = session->client().hand();
@@ -179,6 +181,8 @@ int main(int argc, char** argv)
                 seconds, lobbyCpu, seatedCpu);
     std::printf("resident memory at a six-seat table mid-deal %ld KB, bare Qt Quick window %ld KB: %.2fx (goal <= 2x)\n",
                 tableKb, bareKb, bareKb ? double(tableKb) / double(bareKb) : 0.0);
+    std::printf("resident memory on the way: before the window %ld KB, lobby %ld KB, seated waiting %ld KB\n", startKb,
+                lobbyKb, seatedKb);
     std::fflush(stdout);
     session.reset();
     ::kill(pid_t(house.processId()), SIGTERM);

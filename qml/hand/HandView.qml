@@ -103,7 +103,13 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 200
         spacing: row ? view.gap(row.spacing) : 0
+        // Between the own seat (left) and the auto-drop switch (right): a hand of many
+        // groups is drawn smaller rather than over them.
+        readonly property real zoneWidth: 880
+        scale: width > zoneWidth ? zoneWidth / width : 1
+        transformOrigin: Item.Top
         onXChanged: view.reportCards()
+        onScaleChanged: view.reportCards()
         Item { width: 1; height: 98 }
         Repeater {
             id: slotRepeater

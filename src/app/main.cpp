@@ -4,7 +4,6 @@
 #include "foundation/DeploymentSettings.h"
 
 #include <QGuiApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -30,8 +29,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 
-    // The in-app web page's engine must be set up before the application object.
-    QtWebEngineQuick::initialize();
+    // The in-app web page's engine loads with its first page, not at start (it is
+    // the largest library the app uses); it needs shared contexts set up front.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));

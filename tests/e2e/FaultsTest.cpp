@@ -51,7 +51,9 @@ protected:
         if (event.isEmpty())
             return;
         kindsSeen.insert(event);
-        if (event == QLatin1String("EXISTING_PLAYER_JOIN_TABLE") && recovering)
+        // The first table event after the log-in again: the re-join's answer (the rebuilt
+        // table, or the seat again when no game had started).
+        if (recovering && client().server().isLoggedIn())
             m_rebuiltSeen = true;
         if (!cutEveryKind || recovering || kindsCut.contains(event))
             return;
@@ -69,6 +71,14 @@ protected:
     int cuts = 0, recovered = 0;
     QString lastCutKind;
     bool cutByKind = false;
+    bool m_mismatchSaid = false;
+    static QString idsText(const QList<int>& ids)
+    {
+        QStringList t;
+        for (int id : ids)
+            t << QString::number(id);
+        return t.join(QLatin1Char(','));
+    }
 
     void onCut()
     {
@@ -95,14 +105,28 @@ protected:
         // A seat given up while away (the game had not started) is said in an alert: Ok.
         if (ui().alertPopUp().showing())
             ui().alertPopUp().OnAccept();
-        const bool atTable = seated() && m_rebuiltSeen && hand().handCardCount() >= 13 && hand().animationFinished();
+        const bool atTable = seated() && m_rebuiltSeen && hand().animationFinished();
         const bool inLobby = !seated() && ui().isScreenShowing(Screens::lobbyView);
         if (!atTable && !inLobby)
             return;
         // Asked of the house only once the client looks done (each ask is a web request).
         const QList<int> house = houseHand();
-        if (atTable && clientHand() != house)
+        // A player out of this deal (dropped, a wrong show) holds no hand to compare.
+        const PlayerModel* own = me();
+        const bool outOfDeal = own
+                               && (own->playerEnum == Constants::PLAYER_ENUM::DROP
+                                   || own->playerEnum == Constants::PLAYER_ENUM::MIDDLE_DROP
+                                   || own->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || own->gameFinish);
+        if (atTable && !outOfDeal && clientHand() != house) {
+            if (upSince.elapsed() > 1500 && !m_mismatchSaid) {
+                m_mismatchSaid = true;
+                std::printf("[ faults ] after %s: client %s, house %s, own turn %d, picked %d\n", qPrintable(lastCutKind),
+                            qPrintable(idsText(clientHand())), qPrintable(idsText(house)), int(hand().isOwnTurn()),
+                            int(hand().isCardPicked()));
+            }
             return; // an own move still on its way; looked at again next frame
+        }
+        m_mismatchSaid = false;
         if (inLobby && !house.isEmpty())
             return; // the game list has not re-joined the table yet
         recoveryMs << upSince.nsecsElapsed() / 1e6;

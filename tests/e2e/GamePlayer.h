@@ -128,9 +128,10 @@ protected:
         return ids;
     }
 
+    // Yes to the question just asked; an older alert still up is answered first.
     void acceptQuestion()
     {
-        if (ui().alertPopUp().showing())
+        for (int i = 0; i < 3 && ui().alertPopUp().showing(); ++i)
             ui().alertPopUp().OnAccept();
     }
 
@@ -207,6 +208,9 @@ protected:
     // Between deals: turn down a rejoin and leave once out of the game.
     void answerOffers()
     {
+        // A notice left up (a table gone while away) is dismissed, as a player would.
+        if (ui().alertPopUp().showing() && !m_leaving)
+            ui().alertPopUp().OnAccept();
         RejoinGame& rejoin = client().results().rejoin();
         if (rejoin.showing())
             rejoin.rejectBtn();
