@@ -18,6 +18,8 @@ ServerManager* g_instance = nullptr;
 
 constexpr double kKeepAliveAfter = 10.0;    // s after the manager starts
 constexpr double kAttemptPatience = 10.0;   // an attempt younger than this is left to finish
+constexpr int kQuickRetries = 12;           // after a lost link: retries every kQuickRetrySeconds ...
+constexpr double kQuickRetrySeconds = 0.25; // ... for about 3 s, then the once-a-second watchdog
 const QString kNoNetwork = QStringLiteral("Please check your internet connection");
 }  // namespace
 
@@ -116,6 +118,7 @@ void ServerManager::OnConnection(const SfsEvent& e)
 {
     if (e.params.getBool("success")) {
         immediateRetryUsed_ = false;
+        quickRetriesLeft_ = 0;
         qCInfo(lcSession) << "connected";
         if (useEncryption_) {
             cryptoPending_ = true;
@@ -130,6 +133,15 @@ void ServerManager::OnConnection(const SfsEvent& e)
     if (!immediateRetryUsed_) {
         immediateRetryUsed_ = true;
         Initialise();
+        return;
+    }
+    if (quickRetriesLeft_ > 0) {
+        --quickRetriesLeft_;
+        quickRetry_ = ScopedTask(loop_.start([](ServerManager* self) -> Task {
+            co_await seconds(kQuickRetrySeconds);
+            if (!self->isConnected() && !self->attemptUnderWay())
+                self->Initialise();
+        }(this)));
     }
 }
 
@@ -244,6 +256,8 @@ void ServerManager::OnConnectionLost(const SfsEvent& e)
     const QString reason = e.params.getText("reason");
     qCInfo(lcSession) << "connection lost, reason" << reason;
     if (reason.toLower() != QLatin1String("kick")) {
+        // A network that drops usually comes back within seconds: look again often then.
+        quickRetriesLeft_ = kQuickRetries;
         Initialise();
         return;
     }

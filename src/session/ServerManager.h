@@ -20,6 +20,7 @@
 #include "foundation/TournamentListModel.h"
 #include "foundation/UserModel.h"
 #include "platform/FrameLoop.h"
+#include "platform/Task.h"
 #include "platform/sfs2x/SfsClient.h"
 #include "session/GameTableRequest.h"
 #include "session/PacketCallback.h"
@@ -134,6 +135,9 @@ private:
     double nextPingAt_ = 0;      // keep-alive: 10 s after start, then every second
     double attemptStartedAt_ = -1;
     bool immediateRetryUsed_ = false;
+    // After a lost link the first retries come quickly, then once a second.
+    int quickRetriesLeft_ = 0;
+    ScopedTask quickRetry_;
     int connectAttempts_ = 0;
     FrameLoop::DutyId duty_ = 0;
 };

@@ -72,6 +72,7 @@ protected:
     QString lastCutKind;
     bool cutByKind = false;
     bool m_mismatchSaid = false;
+    bool m_stateSaid = false;
     static QString idsText(const QList<int>& ids)
     {
         QStringList t;
@@ -100,7 +101,17 @@ protected:
     // the client is in the lobby.
     void checkRecovered()
     {
-        if (!recovering || !upSince.isValid() || !client().server().isLoggedIn())
+        if (!recovering || !upSince.isValid())
+            return;
+        if (upSince.elapsed() > 3000 && !m_stateSaid) {
+            m_stateSaid = true;
+            std::printf("[ faults ] still away after %s: logged in %d, seated %d, lobby %d, table back %d, "
+                        "animations done %d, hand %lld, event %s\n",
+                        qPrintable(lastCutKind), int(client().server().isLoggedIn()), int(seated()),
+                        int(ui().isScreenShowing(Screens::lobbyView)), int(m_rebuiltSeen), int(hand().animationFinished()),
+                        qlonglong(hand().handCardCount()), qPrintable(client().table().currentEvent()));
+        }
+        if (!client().server().isLoggedIn())
             return;
         // A seat given up while away (the game had not started) is said in an alert: Ok.
         if (ui().alertPopUp().showing())
@@ -135,6 +146,7 @@ protected:
                         qPrintable(lastCutKind));
         ++recovered;
         recovering = false;
+        m_stateSaid = false;
         upSince.invalidate();
         // Once, right after a rebuild: a cut straight after the table came back.
         if (cutEveryKind && atTable && !kindsCut.contains(QStringLiteral("EXISTING_PLAYER_JOIN_TABLE"))) {

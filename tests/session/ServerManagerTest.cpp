@@ -268,6 +268,40 @@ TEST_F(SessionFixture, RefusedConnectionRetriesAtOnceOnlyOnceThenByTheWatchdog)
     EXPECT_EQ(sm->connectAttempts(), 4);
 }
 
+TEST_F(SessionFixture, ALostLinkIsRetriedEveryQuarterSecondForAboutThreeSecondsThenOnceASecond)
+{
+    connectLoggedIn();
+    const double lostAt = frames.loop.timeSinceStart();
+    // The server goes away: the link drops and every new attempt is refused.
+    quint16 closed;
+    {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        closed = s.serverPort();
+    }
+    DeploymentSettings settings = DeploymentSettings::current();
+    settings.port = closed;
+    DeploymentSettings::setCurrent(settings);
+    const int before = sm->connectAttempts();
+    peer.close(peer.latest());
+    ASSERT_TRUE(pump([&] { return !sm->isConnected() && sm->connectAttempts() >= before + 2 && !sm->sfs()->isConnecting(); }));
+    // One second on: about four more quick tries (the watchdog's own tick may add one).
+    const int afterImmediate = sm->connectAttempts();
+    for (int step = 1; step <= 4; ++step) {
+        advanceTo(lostAt + 0.25 * step + 0.01);
+        ASSERT_TRUE(pump([&] { return !sm->sfs()->isConnecting(); }));
+    }
+    EXPECT_GE(sm->connectAttempts() - afterImmediate, 4);
+    // Past the quick tries only the once-a-second watchdog tries (quick ones would be eight).
+    advanceTo(lostAt + 6.0);
+    ASSERT_TRUE(pump([&] { return !sm->sfs()->isConnecting(); }));
+    const int late = sm->connectAttempts();
+    advanceTo(lostAt + 8.0);
+    ASSERT_TRUE(pump([&] { return !sm->sfs()->isConnecting(); }));
+    EXPECT_LE(sm->connectAttempts() - late, 3);
+    EXPECT_GE(sm->connectAttempts() - late, 1);
+}
+
 TEST_F(SessionFixture, SlowAttemptIsLeftAloneForTenSeconds)
 {
     peer.answerHandshake = false;  // the attempt hangs in the handshake
