@@ -44,6 +44,8 @@ protected:
     // delays add up as on a device) instead of a frame per pump step.
     bool realTimeClock = false;
     QElapsedTimer wall;
+    // Called at every pump step (a fault test watches for the recovery here).
+    std::function<void()> eachPump;
 
     // Set before SetUp() runs to point the client elsewhere (a relay).
     std::function<void(DeploymentSettings&)> adjustSettings;
@@ -125,6 +127,8 @@ protected:
         while (!done()) {
             if (deadline.hasExpired())
                 return false;
+            if (eachPump)
+                eachPump();
             QEventLoop wait;
             QTimer::singleShot(4, &wait, &QEventLoop::quit);
             wait.exec();

@@ -31,6 +31,7 @@ protected:
         };
         GamePlayer::SetUp();
         relay->onCut = [this] { onCut(); };
+        eachPump = [this] { checkRecovered(); };
         QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, &client().table(),
                          [this] { onEvent(client().table().currentEvent()); });
     }
@@ -124,10 +125,14 @@ protected:
         const QList<int> house = houseHand();
         // A player out of this deal (dropped, a wrong show) holds no hand to compare.
         const PlayerModel* own = me();
-        const bool outOfDeal = own
-                               && (own->playerEnum == Constants::PLAYER_ENUM::DROP
-                                   || own->playerEnum == Constants::PLAYER_ENUM::MIDDLE_DROP
-                                   || own->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || own->gameFinish);
+        const QString event = client().table().currentEvent();
+        const bool dealing = event == QLatin1String("CARD_DEALING") || event == QLatin1String("TOSS")
+                             || event == QLatin1String("RE_ARRANGE"); // the hand comes with the deal's animation
+        const bool outOfDeal = dealing
+                               || (own
+                                   && (own->playerEnum == Constants::PLAYER_ENUM::DROP
+                                       || own->playerEnum == Constants::PLAYER_ENUM::MIDDLE_DROP
+                                       || own->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || own->gameFinish));
         if (atTable && !outOfDeal && clientHand() != house) {
             if (upSince.elapsed() > 1500 && !m_mismatchSaid) {
                 m_mismatchSaid = true;
@@ -249,6 +254,59 @@ TEST_F(Faults, AWholeGameOverANetworkThatDelaysEveryChunk300Ms)
     EXPECT_TRUE(backInLobby()) << why();
     EXPECT_GE(turnsChecked, 1);
     EXPECT_EQ(relay->connections(), 1) << "the slow link was never given up";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Faults, AHouseKilledMidGameAndStartedAgainRefundsTheGameOnceAndTheClientComesBack)
+{
+    ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); })) << why();
+    m_name = lobby().usernameText();
+    const qint64 chipsBefore = houseChips();
+    ASSERT_GT(chipsBefore, 0);
+    // Pool: the entry fee is booked when the game starts.
+    ASSERT_TRUE(sit({"Pool101x2", "pool101", 2})) << why();
+    ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 40000)) << why();
+    ASSERT_LT(houseChips(), chipsBefore) << "the entry fee is booked";
+
+    // Killed outright, then started again on the same data and web port.
+    const QString data = house.data;
+    const int httpsPort = house.clientSettings().httpsPort;
+    ::kill(pid_t(house.process.processId()), SIGKILL);
+    house.process.waitForFinished(5000);
+    ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000));
+    EXPECT_TRUE(client().connectionNotice().showing());
+    ASSERT_TRUE(house.start(data, {"--time-scale", timeScale, "--test-control", "--https-port",
+                                   QString::number(httpsPort)}))
+        << house.ready.toStdString();
+    relay->setTarget(quint16(house.clientSettings().port));
+    QElapsedTimer back;
+    back.start();
+
+    // The game is gone: the client logs in again, hears so, and is in the lobby.
+    ASSERT_TRUE(pump([&] {
+        if (ui().alertPopUp().showing())
+            ui().alertPopUp().OnAccept();
+        return client().server().isLoggedIn() && ui().isScreenShowing(Screens::lobbyView) && !seated();
+    }, 20000)) << why();
+    std::printf("[ faults ] house restarted: the client back in the lobby %lld ms after the house\n",
+                qlonglong(back.elapsed()));
+    EXPECT_EQ(houseChips(), chipsBefore) << "the game cut short is refunded";
+
+    // Once only: another restart changes nothing.
+    ::kill(pid_t(house.process.processId()), SIGTERM);
+    house.process.waitForFinished(10000);
+    ASSERT_TRUE(house.start(data, {"--time-scale", timeScale, "--test-control", "--https-port",
+                                   QString::number(httpsPort)}));
+    EXPECT_EQ(houseChips(), chipsBefore) << "refunded once, never twice";
+    relay->setTarget(quint16(house.clientSettings().port));
+    ASSERT_TRUE(pump([&] { return client().server().isLoggedIn(); }, 20000)) << why();
+    ASSERT_TRUE(pump([&] { return digits(lobby().funchipsText()) == chipsBefore; }, 10000))
+        << lobby().funchipsText().toStdString();
 }
 
 } // namespace

@@ -296,14 +296,17 @@ public:
         playGame(game);
         ASSERT_TRUE(backInLobby()) << game.name << " did not end: " << why();
         EXPECT_GE(turnsChecked, 1) << "no own turn was played";
-        if (QLatin1String(game.variant) == QLatin1String("pool101"))
+        if (QLatin1String(game.variant) == QLatin1String("pool101")) {
             EXPECT_GE(shows, 1);
-        if (QLatin1String(game.variant) == QLatin1String("deals"))
+        }
+        if (QLatin1String(game.variant) == QLatin1String("deals")) {
             EXPECT_GE(rounds.size(), 1);
-        if (finished())
+        }
+        if (finished()) {
             EXPECT_FALSE(lobby().lastResult().isEmpty()) << "the lobby names the last game's result";
-        else
+        } else {
             EXPECT_TRUE(m_leaving) << "only an eliminated player leaves before the end";
+        }
 
         // The header shows the house's wallet once the game is settled.
         ASSERT_TRUE(pump([&] { return digits(lobby().funchipsText()) == houseChips(); }, 10000))
