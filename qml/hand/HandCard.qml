@@ -12,6 +12,8 @@ Item {
     width: 70
     height: 98
     visible: card ? card.cellShown : true
+    Accessible.role: Accessible.Button
+    Accessible.name: card ? card.spokenName : ""
 
     Item {
         id: face

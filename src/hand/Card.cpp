@@ -22,6 +22,12 @@ QString Card::face() const
     return CardRules::FaceName(cardModel);
 }
 
+QString Card::spokenName() const
+{
+    const QString name = CardRules::SpokenName(cardModel);
+    return isSelected() ? name + QStringLiteral(", selected") : name;
+}
+
 void Card::setFlag(bool& field, bool value)
 {
     if (field == value)

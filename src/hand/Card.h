@@ -19,6 +19,7 @@ class Card : public QObject
     Q_OBJECT
     Q_PROPERTY(int cardId READ cardId NOTIFY changed)
     Q_PROPERTY(QString face READ face NOTIFY changed)
+    Q_PROPERTY(QString spokenName READ spokenName NOTIFY changed)
     Q_PROPERTY(QString sprite READ GetCardSprite NOTIFY changed)
     Q_PROPERTY(bool selected READ isSelected NOTIFY changed)
     Q_PROPERTY(double lift READ lift NOTIFY liftChanged)
@@ -38,6 +39,8 @@ public:
     ~Card() override;
 
     int cardId() const { return cardModel.id; }
+    // For a screen reader: the card, and whether it is picked out.
+    QString spokenName() const;
     QString face() const;
     bool isSelected() const { return IsCardSelected; }
     double lift() const { return m_lift; }

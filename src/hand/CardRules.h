@@ -16,6 +16,10 @@ void SuitValueForSorting(CardModel& card);
 // suit + "_" + rank, the key of the face set.
 QString FaceName(const CardModel& card);
 
+// What a screen reader says for the card: "Queen of hearts", "Joker", "7 of clubs, joker"
+// (a wild joker of this deal).
+QString SpokenName(const CardModel& card);
+
 inline const QString kEmptyCard = QStringLiteral("EMPTY_CARD");
 
 // Numeric suits; suits travel as text and nothing converts between the two.

@@ -4,6 +4,25 @@
 
 namespace rummy::test {
 
+TEST(CardRules, WhatAScreenReaderSays)
+{
+    struct Row
+    {
+        CardModel card;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {{1, "HEART", 12}, "Queen of hearts"},
+        {{2, "SPADE", 1}, "Ace of spades"},
+        {{3, "CLUB", 7, 0, true}, "7 of clubs, joker"},
+        {{4, "JOKER", 0}, "Joker"},
+        {{5, "DIAMOND", 10}, "10 of diamonds"},
+        {{6, "DIAMOND", 14}, "14 of diamonds"}, // out of range: said as sent, never a crash
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CardRules::SpokenName(r.card), QString::fromLatin1(r.spoken)) << r.spoken;
+}
+
 TEST(CardRules, JokersAndSortKeys)
 {
     struct Row
