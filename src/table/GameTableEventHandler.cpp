@@ -325,6 +325,10 @@ void GameTableEventHandler::DEALING(bool animate)
     if (animate) {
         if (m_results)
             m_results->ClearAuthTokens();
+        // A hand still shown from the last deal (its result was missed while away) goes
+        // now: the new cards come with the animation, and nothing stale can be played.
+        if (m_hand)
+            m_hand->ResetSlots();
         // Read the snapshot when the animation ends: a later event may have replaced it.
         if (AnimationController)
             AnimationController->StartDistribution([this] { dealOwnHand(); });

@@ -45,7 +45,7 @@ protected:
     QSet<QString> kindsSeen, kindsCut;
     bool cutEveryKind = false;
     int randomCutsWanted = 0;
-    int randomCutsDone = 0;
+    int randomCutsDone = 0; // cuts made at a frame (not after a kind of event)
 
     void onEvent(const QString& event)
     {
@@ -84,8 +84,10 @@ protected:
 
     void onCut()
     {
-        if (lastCutKind.isEmpty() || !cutByKind)
+        if (!cutByKind) {
             lastCutKind = QStringLiteral("frame %1").arg(relay->framesToClient());
+            ++randomCutsDone;
+        }
         cutByKind = false;
         ++cuts;
         recovering = true;
@@ -161,10 +163,8 @@ protected:
             relay->cut();
             return;
         }
-        if (randomCutsDone < randomCutsWanted) {
-            ++randomCutsDone;
+        if (randomCutsDone < randomCutsWanted && !relay->cutPending())
             relay->cutAfterFrames(1 + rng.bounded(40));
-        }
     }
 
     bool canPlay() override

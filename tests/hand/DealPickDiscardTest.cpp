@@ -16,6 +16,25 @@ TEST_F(HandTest, DealBuildsSlotsByFirstAppearanceOfGroupId)
     EXPECT_EQ(requests.count(QStringLiteral("GROUP_HAND_CARDS")), 0) << "only 4 cards";
 }
 
+TEST_F(HandTest, ANewDealClearsAHandLeftFromTheLastDealAtOnceThenDealsTheNewOne)
+{
+    // The last deal's hand is still shown: its result came while the link was down.
+    dealThirteen(false);
+    ASSERT_EQ(hand->handCardCount(), 13);
+    QList<CardModel> next;
+    for (int i = 0; i < 13; ++i)
+        next << card(200 + i, "HEART", 1 + i, i / 4);
+    QJsonObject e = ownTurn();
+    e[QStringLiteral("eventType")] = QStringLiteral("CARD_DEALING");
+    set(e, QStringLiteral("data/liveGameModel/playerModels/1/inHandCardList"), json(next));
+    set(e, QStringLiteral("data/liveGameModel/playerModels/1/turn"), false);
+    feed(e);
+    EXPECT_EQ(hand->handCardCount(), 0) << "no stale card stays in view or in play during the deal";
+    ASSERT_TRUE(frames.stepUntil([&] { return hand->handCardCount() == 13; }, 1200));
+    EXPECT_TRUE(find(200) && find(212));
+    EXPECT_FALSE(find(32));
+}
+
 TEST_F(HandTest, DealReportsTheGroupingWithKeysInOrder)
 {
     dealThirteen();

@@ -89,7 +89,7 @@ TEST_F(DispatcherTest, DealWithAnimationDealsTheOwnHandWhenItEnds)
 {
     feed(QStringLiteral("dealing.json"));
     EXPECT_EQ(log.calls, (QStringList{QStringLiteral("audio.StopTimer"), QStringLiteral("result.ClearAuthTokens"),
-                                      QStringLiteral("anim.StartDistribution")}));
+                                      QStringLiteral("hand.ResetSlots"), QStringLiteral("anim.StartDistribution")}));
     ASSERT_TRUE(animations.distributionEnd);
     animations.distributionEnd();
     EXPECT_TRUE(log.has(QStringLiteral("hand.StartDealing 13")));
