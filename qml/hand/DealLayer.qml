@@ -2,7 +2,9 @@
 import QtQuick
 
 Item {
+    id: root
     property QtObject animations: null
+    property string backFace: "BACK" // the theme's card back
     Repeater {
         model: animations ? animations.backCards : []
         delegate: Image {
@@ -14,7 +16,7 @@ Item {
             y: modelData.position.y - height / 2
             rotation: modelData.rotation
             scale: modelData.scale
-            source: "qrc:/rummy/cards/BACK.svg"
+            source: "qrc:/rummy/cards/" + root.backFace + ".svg"
             sourceSize.width: 140
             sourceSize.height: 196
         }

@@ -265,6 +265,10 @@ void ShellSession::registerTheme()
     m_theme = new ThemeChanger(m_loop, &ui);
     ui.registerScreen(m_theme);
     m_room->setTheme(m_theme);
+    // The card flying from the closed deck wears the theme's back too.
+    auto followBack = [this] { m_client->hand().setCardBack(m_theme->cardBack()); };
+    connect(m_theme, &ThemeChanger::themeChanged, this, followBack);
+    followBack();
     GameSettingMenu* menu = m_client->table().tableHeader()->menu();
     followTableMenu(*menu, &GameSettingMenu::themePanelVisible, *m_theme, ui,
                     [this] { m_theme->DisableThemeChnagePanelPanelView(); });

@@ -11,7 +11,7 @@ QStringList standardFaces()
             names << QStringLiteral("%1_%2").arg(QLatin1String(suit)).arg(rank);
     // Printed jokers come with rank 0, 1 or 2 from the server.
     names << QStringLiteral("JOKER_0") << QStringLiteral("JOKER_1") << QStringLiteral("JOKER_2");
-    names << QStringLiteral("EMPTY_CARD") << QStringLiteral("BACK");
+    names << QStringLiteral("EMPTY_CARD") << QStringLiteral("BACK") << QStringLiteral("BACK_RED"); // the backs of the themes
     return names;
 }
 } // namespace

@@ -348,6 +348,12 @@ void GamePlayManager::nextGameAnnouncement()
 
 // ---- dealing ----
 
+void GamePlayManager::setCardBack(const QString& face)
+{
+    m_cardBack = face.isEmpty() ? QStringLiteral("BACK") : face;
+    m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(m_cardBack));
+}
+
 void GamePlayManager::ResetSlots()
 {
     cancelDrag();
@@ -557,7 +563,7 @@ void GamePlayManager::SelfPlayerCardPick(bool isCloseDeck)
             pickCardModel = *d->closeDeck;
         m_awaitingClosedPick = !pickCardModel;
         m_isCardPicked = true;
-        m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(QStringLiteral("BACK")));
+        m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(m_cardBack));
         m_closedDeckCard.EndingScale = 1.0;
         m_closedDeckCard.setVisible(true);
     } else {

@@ -197,11 +197,14 @@ public:
     bool meldButtonVisible() const { return m_meldButton; }
 
     CardsHolder CardImages;
+    // The face name of the card back in use ("BACK", or a theme's own).
+    void setCardBack(const QString& face);
     bool isDropClicked = false;
     // A show or drop question asked in the player's turn; it closes when the turn has passed.
     bool m_turnQuestionOpen = false;
     QString m_turnPrompt;
     bool isAnimationFinish = true;
+    QString m_cardBack = QStringLiteral("BACK");
     bool isGameFinish = false;
     std::optional<CardModel> pickCardModel;
     // A closed-deck pick whose card the server has not named yet.

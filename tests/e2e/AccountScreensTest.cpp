@@ -260,6 +260,9 @@ TEST_F(AccountScreens, TimeAtATableIsCountedAndTheBreakReminderReadsAsItShould)
     ASSERT_TRUE(click(QStringLiteral("SelectThemeButton")));
     ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::themeChangePanel); }));
     EXPECT_EQ(session->theme().cardBack(), QStringLiteral("BACK_RED"));
+    // The card flying off the closed deck and the hand's own backs wear it too.
+    EXPECT_TRUE(client().hand().closedDeckFlight().GetOpenCardSprite().endsWith(QStringLiteral("BACK_RED.svg")))
+        << client().hand().closedDeckFlight().GetOpenCardSprite().toStdString();
     client().table().tableHeader()->menu()->hide();
     frames.advance(0.5);
     shoot(QStringLiteral("theme-maroon.png"));
