@@ -51,6 +51,7 @@ public:
     {
         QDir(m_dir).removeRecursively();
         QDir().mkpath(m_dir);
+        eachPump = [this] { watch(); }; // the seat, the toss and the deal come before any own turn
         QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, &client().table(), [this] {
             const QString event = client().table().currentEvent();
             if (m_events.isEmpty() || m_events.last() != event)
