@@ -1,6 +1,7 @@
 // What the client costs a phone while the player waits: CPU over a stretch in
-// the lobby and seated at a table waiting for the others, then resident memory
-// at a six-seat table in the middle of a deal, beside a bare Qt Quick window.
+// the lobby, seated at a table waiting for the others and at a six-seat table in
+// play while the others move, and resident memory in the middle of that deal,
+// beside a bare Qt Quick window.
 // The real shell (its QML window offscreen, the real clock, the frame driver at
 // 60 Hz as the app runs it) against a house started on loopback.
 //   bench_client_idle [seconds per stretch, default 60]
@@ -176,9 +177,14 @@ int main(int argc, char** argv)
         return fail("no deal");
     waitFor([] { return false; }, 8000);
     const long tableKb = residentKb();
+    // The player does not move: the others' turns (and the house playing the own turn
+    // once its time runs out) go on around the table.
+    const double playingCpu = idleCpuPercent(seconds);
 
     std::printf("idle CPU over %d s (offscreen, %% of one core): lobby %.2f%%, seated waiting %.2f%% (goal < 2%%)\n",
                 seconds, lobbyCpu, seatedCpu);
+    std::printf("CPU at a six-seat table in play, the player not moving, over %d s: %.2f%% (goal <= 3%%)\n", seconds,
+                playingCpu);
     std::printf("resident memory at a six-seat table mid-deal %ld KB, bare Qt Quick window %ld KB: %.2fx (goal <= 2x)\n",
                 tableKb, bareKb, bareKb ? double(tableKb) / double(bareKb) : 0.0);
     std::printf("resident memory on the way: before the window %ld KB, lobby %ld KB, seated waiting %ld KB\n", startKb,

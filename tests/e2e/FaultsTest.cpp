@@ -84,6 +84,8 @@ protected:
 
     void onCut()
     {
+        if (recovering)
+            return; // the link was still down or coming back: one outage, one recovery
         if (!cutByKind) {
             lastCutKind = QStringLiteral("frame %1").arg(relay->framesToClient());
             ++randomCutsDone;

@@ -50,7 +50,7 @@ public:
             onCut();
     }
     void cutAfterFrames(qint64 n) { m_cutAt = m_frames + n; }
-    bool cutPending() const { return m_cutAt >= 0; }
+    bool cutPending() const { return m_cutAt >= 0 || m_deferredCut; }
 
     void setDown(bool down)
     {
@@ -73,6 +73,7 @@ private:
     void closeAll()
     {
         m_cutAt = -1;
+        m_deferredCut = false;
         for (auto& p : m_pairs) {
             if (p->in) p->in->abort();
             if (p->out) p->out->abort();
@@ -119,7 +120,12 @@ private:
             send(pair->in, piece, pair.get());
             if (m_cutAt >= 0 && m_frames >= m_cutAt) {
                 flushSoon(pair, 0);
-                QTimer::singleShot(m_shape == Shape::Delay ? m_delayMs + 5 : 5, this, [this] { cut(); });
+                // Once the frame is out; a cut made meanwhile stands for this one.
+                m_deferredCut = true;
+                QTimer::singleShot(m_shape == Shape::Delay ? m_delayMs + 5 : 5, this, [this] {
+                    if (m_deferredCut)
+                        cut();
+                });
                 m_cutAt = -1;
                 return;
             }
@@ -204,6 +210,7 @@ private:
     int m_connections = 0;
     qint64 m_frames = 0;
     qint64 m_cutAt = -1;
+    bool m_deferredCut = false;
     Shape m_shape = Shape::Pass;
     int m_delayMs = 300;
     std::vector<std::shared_ptr<Pair>> m_pairs;
