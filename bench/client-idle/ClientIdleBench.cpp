@@ -6,6 +6,7 @@
 // 60 Hz as the app runs it) against a house started on loopback.
 //   bench_client_idle [seconds per stretch, default 60]
 #include "app/LiveClient.h"
+#include "bench/startup/ChildRun.h"
 #include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/DeploymentSettings.h"
@@ -32,8 +33,6 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace rummy;
 
@@ -60,18 +59,7 @@ long residentKb()
 // Peak resident memory of the bare window program once it has drawn its frame.
 long bareWindowKb()
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const std::string bin = std::string(RUMMY_BIN_DIR) + "/bench_bare_window";
-        const std::string shot = "/tmp/rummy-bench-bare.png";
-        freopen("/dev/null", "w", stderr);
-        execl(bin.c_str(), bin.c_str(), shot.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    return bench::launch({std::string(RUMMY_BIN_DIR) + "/bench_bare_window", "/tmp/rummy-bench-bare.png"}).rssKb;
 }
 
 bool waitFor(const std::function<bool()>& done, int ms)

@@ -2,43 +2,18 @@
 // PNG, offscreen) and reads its peak resident memory, beside a bare Qt Quick
 // window in the same run; prints the medians and the ratios.
 //   bench_startup [runs]
+#include "ChildRun.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Run
-{
-    double ms = 0;
-    long rssKb = 0;
-};
-
-Run launch(const std::vector<std::string>& args)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return {double(timer.nsecsElapsed()) / 1e6, usage.ru_maxrss};
-}
+using bench::Run;
+using bench::launch;
 
 template <class T>
 T median(std::vector<T> v)

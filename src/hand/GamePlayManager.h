@@ -204,7 +204,6 @@ public:
     bool m_turnQuestionOpen = false;
     QString m_turnPrompt;
     bool isAnimationFinish = true;
-    QString m_cardBack = QStringLiteral("BACK");
     bool isGameFinish = false;
     std::optional<CardModel> pickCardModel;
     // A closed-deck pick whose card the server has not named yet.
@@ -227,6 +226,7 @@ signals:
     void requestSent(const QString& tableEventType);
 
 private:
+    QString m_cardBack = QStringLiteral("BACK");
     QObject* handRowObject() { return &m_row; }
     QObject* cardForAnimationObject() { return &m_cardForAnimation; }
     QObject* finishCardObject() { return &m_finishCard; }

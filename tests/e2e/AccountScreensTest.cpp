@@ -16,8 +16,6 @@
 #include "shell/AccountMenuView.h"
 #include "tests/e2e/WindowRun.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 using namespace rummy;
 
@@ -96,17 +94,8 @@ protected:
     QStringList houseSupportMessages()
     {
         QStringList bodies;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-            db.setDatabaseName(house.data + QStringLiteral("/house.sqlite"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery q(QStringLiteral("SELECT kind, body FROM support_messages ORDER BY id"), db);
-                while (q.next())
-                    bodies << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        for (const QVariantList& row : house.peek(QStringLiteral("SELECT kind, body FROM support_messages ORDER BY id")))
+            bodies << row[0].toString() + QLatin1Char(':') + row[1].toString();
         return bodies;
     }
 };

@@ -169,14 +169,10 @@ protected:
             relay->cutAfterFrames(1 + rng.bounded(40));
     }
 
-    bool canPlay() override
-    {
-        checkRecovered();
-        return !recovering;
-    }
+    // checkRecovered() runs at every pump step (eachPump).
+    bool canPlay() override { return !recovering; }
     bool gameGone() override
     {
-        checkRecovered();
         return !recovering && !seated() && ui().isScreenShowing(Screens::lobbyView) && houseHand().isEmpty();
     }
 

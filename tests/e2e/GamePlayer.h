@@ -19,8 +19,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <algorithm>
 
 
@@ -251,22 +249,10 @@ protected:
 
     qint64 houseChips()
     {
-        qint64 chips = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wallet"));
-            db.setDatabaseName(house.data + QStringLiteral("/house.sqlite"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery q(db);
-                q.prepare(QStringLiteral(
-                    "SELECT w.chips FROM wallets w JOIN users u ON u.id = w.user_id WHERE u.unique_name = ?"));
-                q.addBindValue(m_name);
-                if (q.exec() && q.next())
-                    chips = q.value(0).toLongLong();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("wallet"));
-        return chips;
+        const QList<QVariantList> rows = house.peek(
+            QStringLiteral("SELECT w.chips FROM wallets w JOIN users u ON u.id = w.user_id WHERE u.unique_name = ?"),
+            {m_name});
+        return rows.isEmpty() ? -1 : rows.first().value(0).toLongLong();
     }
     static qint64 digits(const QString& text)
     {

@@ -5,6 +5,9 @@
 #include "foundation/DeploymentSettings.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QRegularExpression>
 #include <QStringList>
 #include <csignal>
@@ -41,6 +44,33 @@ public:
     // The client settings the server wrote for its real ports.
     DeploymentSettings clientSettings() const { return DeploymentSettings::fromFile(data + "/client.ini"); }
     QByteArray log() { return process.readAllStandardError(); }
+
+    // The rows of a query on the house's database, opened read-only beside the running
+    // server; each row's columns in order.
+    QList<QVariantList> peek(const QString& sql, const QVariantList& binds = {}) const
+    {
+        QList<QVariantList> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+            db.setDatabaseName(data + QStringLiteral("/house.sqlite"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(sql);
+                for (const QVariant& b : binds)
+                    q.addBindValue(b);
+                if (q.exec())
+                    while (q.next()) {
+                        QVariantList row;
+                        for (int c = 0; c < q.record().count(); ++c)
+                            row << q.value(c);
+                        rows << row;
+                    }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        return rows;
+    }
 
     QProcess process;
     QString data;

@@ -117,7 +117,7 @@ private:
         const QByteArray bytes = pair->out->readAll();
         // Frame by frame, so a cut can land exactly after one.
         for (const QByteArray& piece : splitAtFrames(*pair, bytes)) {
-            send(pair->in, piece, pair.get());
+            send(pair->in, piece, pair);
             if (m_cutAt >= 0 && m_frames >= m_cutAt) {
                 flushSoon(pair, 0);
                 // Once the frame is out; a cut made meanwhile stands for this one.
@@ -159,7 +159,8 @@ private:
         return pieces;
     }
 
-    void send(QTcpSocket* to, const QByteArray& bytes, Pair* pair = nullptr)
+    // `pair` is given for bytes towards the client, the ones a coalescing link holds back.
+    void send(QTcpSocket* to, const QByteArray& bytes, const std::shared_ptr<Pair>& pair = {})
     {
         if (bytes.isEmpty())
             return;
@@ -179,6 +180,7 @@ private:
                 break;
             }
             pair->toClient += bytes;
+            flushSoon(pair, 60);
             break;
         case Shape::Delay: {
             QPointer<QTcpSocket> guarded = to;
@@ -189,10 +191,6 @@ private:
             break;
         }
         }
-        if (m_shape == Shape::Coalesce && pair)
-            for (auto& p : m_pairs)
-                if (p.get() == pair)
-                    flushSoon(p, 60);
     }
 
     // Coalesced bytes go out together a little later, several frames in one burst.
