@@ -56,7 +56,7 @@ HttpReply kick(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(QStringLiteral("kicked %1").arg(kicked));
 }
 
-// The house's record of a seated player's hand: "ids" the card ids, comma-separated.
+// The house's record of a seated player's hand: the message is its card ids, comma-separated.
 HttpReply hand(WebContext& ctx, const WebRequest& r)
 {
     const QString name = r.value(QStringLiteral("unique_name")).trimmed();

@@ -39,7 +39,6 @@ Item {
             manager: root.screen ? root.screen.hand : null
             animations: root.screen ? root.screen.animations : null
             drawsDecks: false
-            backFace: root.screen && root.screen.theme ? root.screen.theme.cardBack : "BACK"
             openDeckTarget: room.openDeckItem
             finishTarget: room.finishSlotItem
         }

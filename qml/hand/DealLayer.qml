@@ -4,7 +4,7 @@ import QtQuick
 Item {
     id: root
     property QtObject animations: null
-    property string backFace: "BACK" // the theme's card back
+    property string backSprite: "qrc:/rummy/cards/BACK.svg" // the card back in use
     Repeater {
         model: animations ? animations.backCards : []
         delegate: Image {
@@ -16,7 +16,7 @@ Item {
             y: modelData.position.y - height / 2
             rotation: modelData.rotation
             scale: modelData.scale
-            source: "qrc:/rummy/cards/" + root.backFace + ".svg"
+            source: root.backSprite
             sourceSize.width: 140
             sourceSize.height: 196
         }

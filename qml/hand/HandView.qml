@@ -12,7 +12,7 @@ Item {
     // A room that draws the decks itself turns these off and lends its items
     // for the drop hit tests.
     property bool drawsDecks: true
-    property string backFace: "BACK" // the theme's card back, for the decks, the deal and a dropped hand
+    readonly property string backSprite: manager ? manager.cardBackSprite : "qrc:/rummy/cards/BACK.svg"
     property Item openDeckTarget: openDeck
     property Item finishTarget: finishSlot
     width: 1280
@@ -64,7 +64,7 @@ Item {
         Image {
             id: closedDeck
             width: 70; height: 98
-            source: "qrc:/rummy/cards/" + view.backFace + ".svg"
+            source: view.backSprite
             sourceSize.width: 140; sourceSize.height: 196
             MouseArea { anchors.fill: parent; onClicked: if (manager) manager.ClosedDeckTap() }
         }
@@ -152,7 +152,7 @@ Item {
         Image {
             visible: row ? row.dropBackCard : false
             width: visible ? 70 : 0; height: 98
-            source: "qrc:/rummy/cards/" + view.backFace + ".svg"
+            source: view.backSprite
             sourceSize.width: 140; sourceSize.height: 196
             MouseArea {
                 anchors.fill: parent
@@ -165,7 +165,7 @@ Item {
     FlyingCard { flight: manager ? manager.cardForAnimation : null }
     FlyingCard { flight: manager ? manager.finishCardAnimation : null }
     FlyingCard { flight: manager ? manager.closedDeckCard : null }
-    DealLayer { anchors.fill: parent; animations: view.animations; backFace: view.backFace }
+    DealLayer { anchors.fill: parent; animations: view.animations; backSprite: view.backSprite }
 
     // The floating copy of a dragged card, with its three probe points.
     Image {

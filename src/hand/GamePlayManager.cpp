@@ -350,8 +350,12 @@ void GamePlayManager::nextGameAnnouncement()
 
 void GamePlayManager::setCardBack(const QString& face)
 {
-    m_cardBack = face.isEmpty() ? QStringLiteral("BACK") : face;
-    m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(m_cardBack));
+    const QString back = face.isEmpty() ? QStringLiteral("BACK") : face;
+    if (back == m_cardBack)
+        return;
+    m_cardBack = back;
+    m_closedDeckCard.SetOpenCardSprite(cardBackSprite());
+    emit decksChanged();
 }
 
 void GamePlayManager::ResetSlots()
@@ -563,7 +567,7 @@ void GamePlayManager::SelfPlayerCardPick(bool isCloseDeck)
             pickCardModel = *d->closeDeck;
         m_awaitingClosedPick = !pickCardModel;
         m_isCardPicked = true;
-        m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(m_cardBack));
+        m_closedDeckCard.SetOpenCardSprite(cardBackSprite());
         m_closedDeckCard.EndingScale = 1.0;
         m_closedDeckCard.setVisible(true);
     } else {

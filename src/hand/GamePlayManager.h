@@ -47,6 +47,7 @@ class GamePlayManager : public TableBaseView, public GamePlayManagerInterface
     Q_PROPERTY(QString openDeckSprite READ openDeckSprite NOTIFY decksChanged)
     Q_PROPERTY(bool openDeckBadge READ openDeckBadge NOTIFY decksChanged)
     Q_PROPERTY(QString cutJokerSprite READ cutJokerSprite NOTIFY decksChanged)
+    Q_PROPERTY(QString cardBackSprite READ cardBackSprite NOTIFY decksChanged)
     Q_PROPERTY(bool decksVisible READ decksVisible NOTIFY decksChanged)
     Q_PROPERTY(bool handAreaVisible READ isHandAreaVisible NOTIFY decksChanged)
     Q_PROPERTY(bool dropCardAnimBtn READ dropCardAnimBtn NOTIFY decksChanged)
@@ -197,8 +198,10 @@ public:
     bool meldButtonVisible() const { return m_meldButton; }
 
     CardsHolder CardImages;
-    // The face name of the card back in use ("BACK", or a theme's own).
+    // The face name of the card back in use ("BACK", or a theme's own): the decks, the
+    // deal's flying backs, a dropped hand and the card off the closed deck all wear it.
     void setCardBack(const QString& face);
+    QString cardBackSprite() const { return CardImages.GetSprite(m_cardBack); }
     bool isDropClicked = false;
     // A show or drop question asked in the player's turn; it closes when the turn has passed.
     bool m_turnQuestionOpen = false;
