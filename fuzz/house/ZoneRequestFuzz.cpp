@@ -10,6 +10,7 @@
 // RUMMY_FUZZ_TRACE=1 prints every message, to follow a reproducer; RUMMY_FUZZ_BUDGET_S sets
 // the simulated seconds an input may run (default 600).
 #include "house/realtime/RequestParams.h"
+#include "house/rules/MeldFinder.h"
 #include "house/store/Store.h"
 #include "house/zone/Zone.h"
 #include "platform/sfs2x/SfsCodec.h"
@@ -109,6 +110,7 @@ struct House {
         }
         lastTable[1].clear();
         lastTable[2].clear();
+        MeldFinder::forgetKept();
         budgetMs = budget();
         for (int sid = 1; sid <= 2; ++sid)
             if (zone->authTokenOf(sid).isEmpty() && !zone->login(sid, tokens[sid]).ok)
@@ -209,6 +211,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 house.run(*request);
     } else {
         house.run(*decoded);
+    }
+    // Put back now rather than at the next input: what this input made is freed within
+    // it, so the leak check does not run every input that sat down a second time.
+    if (!house.reset()) {
+        std::fprintf(stderr, "the in-memory house did not reset\n");
+        std::abort();
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "house/rules/MeldFinder.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -47,27 +49,41 @@ public:
             points_[i] = c.points(wild_);
             total_ += points_[i];
         }
+        candidates_.reserve(128);
         buildCandidates();
         freeJokers_ = int(jokerPool_.size());
         for (Candidate& c : candidates_) {
             c.wildAtFace = qPopulationCount(c.cards & jokerMask_);
             c.points = pointsOf(c.cards);
         }
-        byLowest_.resize(naturals_.size());
+        // Candidates grouped by their lowest natural, in one flat list (a search runs on
+        // every bot turn, so it allocates little).
+        std::vector<int> lowest(candidates_.size(), -1);
+        std::vector<int> count(naturals_.size() + 1, 0);
         for (int c = 0; c < candidates_.size(); ++c)
             for (int n = 0; n < naturals_.size(); ++n)
                 if (candidates_[c].cards & (1u << naturals_[n])) {
-                    byLowest_[n].append(c);
+                    lowest[c] = n;
+                    ++count[n + 1];
                     break;
                 }
+        byLowestStart_.assign(naturals_.size() + 1, 0);
+        for (int n = 0; n < naturals_.size(); ++n)
+            byLowestStart_[n + 1] = byLowestStart_[n] + count[n + 1];
+        byLowest_.resize(byLowestStart_.back());
+        std::vector<int> fill(byLowestStart_.begin(), byLowestStart_.end() - 1);
+        for (int c = 0; c < candidates_.size(); ++c)
+            if (lowest[c] >= 0)
+                byLowest_[fill[lowest[c]]++] = c;
         // Bigger natural melds first: a good answer early prunes the most.
-        for (QList<int>& list : byLowest_)
-            std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-                const Candidate& x = candidates_[a];
-                const Candidate& y = candidates_[b];
-                const int nx = qPopulationCount(x.cards), ny = qPopulationCount(y.cards);
-                return nx != ny ? nx > ny : x.jokers < y.jokers;
-            });
+        for (int n = 0; n < naturals_.size(); ++n)
+            std::stable_sort(byLowest_.begin() + byLowestStart_[n], byLowest_.begin() + byLowestStart_[n + 1],
+                             [&](int a, int b) {
+                                 const Candidate& x = candidates_[a];
+                                 const Candidate& y = candidates_[b];
+                                 const int nx = qPopulationCount(x.cards), ny = qPopulationCount(y.cards);
+                                 return nx != ny ? nx > ny : x.jokers < y.jokers;
+                             });
     }
 
     Arrangement run()
@@ -81,7 +97,8 @@ public:
 
 private:
     // Cards of each suit (non-printed) by rank 1..14 (14 = ace high), every copy.
-    using ByRank = std::array<QList<int>, 15>;
+    using Copies = QVarLengthArray<int, 4>;
+    using ByRank = std::array<Copies, 15>;
 
     void buildCandidates()
     {
@@ -119,7 +136,7 @@ private:
                 candidates_.append({mask, jokers, kind});
             return;
         }
-        const QList<int>& copies = cards[lo + at];
+        const Copies& copies = cards[lo + at];
         if (copies.isEmpty()) {
             if (kind == MeldKind::PureSequence)
                 return;
@@ -133,7 +150,7 @@ private:
     void addSets()
     {
         for (int rank = 1; rank <= 13; ++rank) {
-            std::array<QList<int>, 4> bySuit;
+            std::array<Copies, 4> bySuit;
             for (int i : naturals_)
                 if (hand_[i].rank == rank)
                     bySuit[int(hand_[i].suit)].append(i);
@@ -143,7 +160,7 @@ private:
         }
     }
 
-    void addSetCopies(const std::array<QList<int>, 4>& bySuit, int suits, int s, quint32 mask, int count)
+    void addSetCopies(const std::array<Copies, 4>& bySuit, int suits, int s, quint32 mask, int count)
     {
         if (s == 4) {
             for (int size = std::max(3, count); size <= 4; ++size)
@@ -194,7 +211,8 @@ private:
         }
         const int card = naturals_[next];
         // Only melds whose lowest natural is this card: each combination is visited once.
-        for (int c : byLowest_[next]) {
+        for (int k = byLowestStart_[next]; k < byLowestStart_[next + 1]; ++k) {
+            const int c = byLowest_[k];
             const Candidate& cand = candidates_[c];
             if (cand.cards & used)
                 continue;
@@ -342,7 +360,8 @@ private:
     quint32 jokerMask_ = 0;
     quint32 printedMask_ = 0;
     QList<Candidate> candidates_;
-    QList<QList<int>> byLowest_;  // per natural position: candidates starting there
+    std::vector<int> byLowest_;       // candidates by their lowest natural position...
+    std::vector<int> byLowestStart_;  // ...those of position n from byLowestStart_[n]
     std::vector<quint32> jokerMasks_;
     int pure_ = 0, impure_ = 0, sets_ = 0, purePoints_ = 0;
     std::array<int, 32> points_{};
@@ -390,13 +409,16 @@ QList<quint32> cacheKey(const CardList& hand, int wildRank, int cap)
 
 }  // namespace
 
+namespace {
+constexpr int kCacheSize = 16;
+thread_local QList<CacheEntry> cache;
+thread_local int nextSlot = 0;
+}  // namespace
+
 Arrangement MeldFinder::best(const CardList& hand, int wildRank, int cap)
 {
     if (hand.size() > 31)
         return Arrangement{{}, hand, MeldValidator::check({hand}, wildRank, cap)};
-    constexpr int kCacheSize = 16;
-    thread_local QList<CacheEntry> cache;
-    thread_local int nextSlot = 0;
     const QList<quint32> key = cacheKey(hand, wildRank, cap);
     for (const CacheEntry& e : cache)
         if (e.key == key)
@@ -409,6 +431,12 @@ Arrangement MeldFinder::best(const CardList& hand, int wildRank, int cap)
         nextSlot = (nextSlot + 1) % kCacheSize;
     }
     return found;
+}
+
+void MeldFinder::forgetKept()
+{
+    cache = {};
+    nextSlot = 0;
 }
 
 }  // namespace house

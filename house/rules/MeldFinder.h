@@ -17,6 +17,9 @@ struct Arrangement {
 class MeldFinder {
 public:
     static Arrangement best(const CardList& hand, int wildRank, int cap = 80);
+    // Forgets the few answers kept for repeated hands (this thread's), so that work
+    // measured unit by unit does not hold memory from the unit before.
+    static void forgetKept();
 };
 
 }  // namespace house

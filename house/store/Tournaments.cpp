@@ -3,6 +3,9 @@
 #include "house/store/Database.h"
 #include "house/store/Wallets.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace house {
 
 namespace {
@@ -70,14 +73,29 @@ QString Tournaments::dueStatus(qint64 now, qint64 startsAt, double timeScale)
 
 int Tournaments::advanceSchedule(double timeScale)
 {
-    int moved = 0;
     const qint64 now = clock_();
+    if (revision_ == scheduledRevision_ && timeScale == scheduledScale_ && now < nextDueAt_)
+        return 0;
+    const double scale = timeScale > 0 ? timeScale : 1.0;
+    int moved = 0;
+    qint64 nextDue = std::numeric_limits<qint64>::max();
     for (const TournamentRow& t : all()) {
         const int at = kLifecycle.indexOf(t.status);
         if (t.startsAt <= 0 || at < 0) continue;  // unscheduled, or cancelled
         const QString due = dueStatus(now, t.startsAt, timeScale);
         if (kLifecycle.indexOf(due) > at && setStatus(t.id, due)) ++moved;
+        // The next boundary of this row's life still ahead (the same minutes as dueStatus).
+        for (const double minutes : {60.0, 5.0, 0.0, -30.0}) {
+            const qint64 boundary = t.startsAt - qint64(minutes * 60 / scale);
+            if (boundary > now) {
+                nextDue = std::min(nextDue, boundary);
+                break;
+            }
+        }
     }
+    scheduledRevision_ = revision_;
+    scheduledScale_ = timeScale;
+    nextDueAt_ = nextDue;
     return moved;
 }
 

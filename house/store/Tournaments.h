@@ -25,7 +25,8 @@ public:
     // "finished" half an hour after; the hours pass `timeScale` times faster.
     static QString dueStatus(qint64 now, qint64 startsAt, double timeScale);
     // Moves every scheduled tournament on to its due state (never back, never out of
-    // "cancelled"); the number moved.
+    // "cancelled"); the number moved. Reads the table only when a row changed or a
+    // moment of the schedule has come, since it runs on every tick of the zone.
     int advanceSchedule(double timeScale);
     // A fresh house's tournaments, when it has none yet.
     void seedIfEmpty();
@@ -47,6 +48,11 @@ private:
     Wallets& wallets_;
     const StoreClock& clock_;
     quint64 revision_ = 0;
+    // What the last full look found: nothing is due before nextDueAt_ while the rows
+    // (revision) and the time scale stay the same.
+    quint64 scheduledRevision_ = ~quint64(0);
+    double scheduledScale_ = 0;
+    qint64 nextDueAt_ = 0;
 };
 
 }  // namespace house

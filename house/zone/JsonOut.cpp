@@ -1,5 +1,6 @@
 #include "JsonOut.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -53,8 +54,35 @@ JsonOut& JsonOut::key(const char* name)
 JsonOut& JsonOut::value(const QString& text)
 {
     separate();
-    const QByteArray utf8 = text.toUtf8();
     out_.append('"');
+    // Names, ids and states are nearly always plain ASCII: copied as they are, with no
+    // conversion buffer, since every packet writes hundreds of them.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    });
+    if (plain) {
+        const qsizetype at = out_.size();
+        out_.resize(at + text.size());
+        std::transform(text.cbegin(), text.cend(), out_.data() + at, [](QChar ch) { return char(ch.unicode()); });
+    } else {
+        appendEscaped(text.toUtf8());
+    }
+    out_.append('"');
+    return *this;
+}
+
+JsonOut& JsonOut::value(const char* text)
+{
+    separate();
+    out_.append('"');
+    appendEscaped(QByteArrayView(text));
+    out_.append('"');
+    return *this;
+}
+
+void JsonOut::appendEscaped(QByteArrayView utf8)
+{
     for (char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
@@ -73,11 +101,7 @@ JsonOut& JsonOut::value(const QString& text)
             }
         }
     }
-    out_.append('"');
-    return *this;
 }
-
-JsonOut& JsonOut::value(const char* text) { return value(QString::fromUtf8(text)); }
 
 JsonOut& JsonOut::value(bool flag)
 {

@@ -31,6 +31,7 @@ public:
     void reserve(qsizetype n) { out_.reserve(n); }
 
 private:
+    void appendEscaped(QByteArrayView utf8);
     void separate();
     QByteArray out_;
     bool needComma_ = false;

@@ -810,11 +810,14 @@ QByteArray Table::eventPacket(const QString& eventType, const QString& viewer, c
 
 void Table::broadcast(const QString& eventType, const QString& message)
 {
-    const WireTable t = snapshot();
+    std::optional<WireTable> t;  // made only when someone is there to be told
     for (const auto& s : seats_)
-        if (s && !s->user.bot && !s->left && s->connected)
+        if (s && !s->user.bot && !s->left && s->connected) {
+            if (!t)
+                t = snapshot();
             host_.deliver(s->user.record.auth_token, kGamePlayEvent,
-                          SnapshotWriter::tableEvent(t, eventType, message, s->user.record.auth_token, aliases_));
+                          SnapshotWriter::tableEvent(*t, eventType, message, s->user.record.auth_token, aliases_));
+        }
 }
 
 void Table::sendTo(const QString& token, const QString& eventType, const QString& message)

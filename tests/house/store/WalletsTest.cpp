@@ -148,3 +148,27 @@ TEST_F(WalletsTest, ScheduledTournamentsMoveOnButNeverBack)
     store.tournaments().advanceSchedule(1);
     EXPECT_EQ(store.tournaments().byId(QStringLiteral("soon"))->status, QStringLiteral("finished"));
 }
+
+// The schedule skips its read between moments, but never misses one: a moment
+// reached by the clock alone, and a row changed between two ticks, both move.
+TEST_F(WalletsTest, ScheduleSkipsItsReadButMissesNoMoment)
+{
+    TournamentRow t{QStringLiteral("later"), QStringLiteral("Later"), 0, false, QStringLiteral("created"), 10,
+                    now + 2 * 3600};
+    ASSERT_TRUE(store.tournaments().save(t));
+    EXPECT_EQ(store.tournaments().advanceSchedule(1), 0);
+    now += 30 * 60;  // still more than an hour before
+    EXPECT_EQ(store.tournaments().advanceSchedule(1), 0);
+    now += 30 * 60;  // exactly an hour before: registration opens
+    EXPECT_EQ(store.tournaments().advanceSchedule(1), 1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("later"))->status, QStringLiteral("registering"));
+    t.status = QStringLiteral("registering");
+    t.startsAt = now + 60;  // moved forward by an operator between two ticks
+    ASSERT_TRUE(store.tournaments().save(t));
+    EXPECT_EQ(store.tournaments().advanceSchedule(1), 1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("later"))->status, QStringLiteral("closed"));
+    EXPECT_EQ(store.tournaments().advanceSchedule(8), 0) << "a new time scale looks again";
+    now += 60;  // the start
+    EXPECT_EQ(store.tournaments().advanceSchedule(8), 1);
+    EXPECT_EQ(store.tournaments().byId(QStringLiteral("later"))->status, QStringLiteral("running"));
+}
