@@ -35,12 +35,14 @@
 #include "app/WalletScreens.h"
 #include "platform/device/DialogImagePicker.h"
 #include "screens/account/ChangePasswordPanelView.h"
+#include "screens/account/ForgetPasswordOTPView.h"
 #include "screens/account/ForgotPasswordView.h"
 #include "screens/account/GoogleLogin.h"
 #include "platform/google/DesktopGoogleSignIn.h"
 #include "screens/account/ProfilePanelView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/RegisterView.h"
+#include "screens/account/ResetPasswordPanelView.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "shell/PictureCache.h"
 #include "shell/PictureProvider.h"
@@ -145,9 +147,12 @@ void ShellSession::registerScreens()
     ui.registerScreen(m_profile);
     // Pop-ups last: they draw over every screen.
     ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
+    ui.registerScreen(new ForgetPasswordOTPView(m_loop, ui, &ui));
+    ui.registerScreen(new ResetPasswordPanelView(m_loop, &ui));
     ui.registerScreen(new ChangePasswordPanelView(m_loop, api, ui, &ui));
     m_verification = new VerificationPopUpview(m_loop, api, ui, &ui);
     ui.registerScreen(m_verification);
+    m_register->setVerificationPopUp(m_verification);
     // Over the code pop-up, which may still be leaving when a new account's name is asked.
     ui.registerScreen(m_usernamePopUp);
     ApiScreens screens = api.screens();

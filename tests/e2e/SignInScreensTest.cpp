@@ -327,6 +327,30 @@ TEST_F(SignInScreens, APasswordSignInWithoutAVerifiedNumberVerifiesItFirst)
     ASSERT_TRUE(inLobby()) << why();
 }
 
+// An account registered before, whose number was never verified, is verified from the
+// registration screen: the typed number gets a code and the code signs that account in.
+TEST_F(SignInScreens, TheRegistrationScreenVerifiesTheNumberOfAnAccountMadeBefore)
+{
+    registerElsewhere("sana_v", "9877788899", "secret12");
+    ASSERT_TRUE(click("registerLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::registerView) && !ui().isScreenShowing(Screens::loginView); }))
+        << why();
+    frames.advance(0.5);
+    ASSERT_TRUE(type("registerMobileField", "98777 88899"));
+    ASSERT_TRUE(click("registerVerifyLink"));
+    ASSERT_TRUE(popUpShown()) << why();
+    ASSERT_TRUE(session->verification().asksForNumber());
+    EXPECT_EQ(session->verification().mobileNumber(), "9877788899") << "the typed number comes along";
+    ASSERT_TRUE(click("sendCodeBtn"));
+    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
+    EXPECT_FALSE(ui().isAlertShowing());
+    ASSERT_TRUE(type("OTPField", lastTextedCode()));
+    ASSERT_TRUE(inLobby()) << why();
+    const QJsonObject profile = webCall("api/profile", {"auth_token=" + StoredSettingsManager::GetAuthToken().value_or(QString())});
+    EXPECT_EQ(profile["data"]["unique_name"].toString(), "sana_v");
+    EXPECT_EQ(profile["data"]["mobile_verified"].toString(), "1");
+}
+
 TEST_F(SignInScreens, AForgottenPasswordIsReplacedByTheTextedOne)
 {
     registerElsewhere("kiran_r", "9855566677", "oldpass1");
@@ -343,6 +367,45 @@ TEST_F(SignInScreens, AForgottenPasswordIsReplacedByTheTextedOne)
     const QString temporary = lastTextedCode();
     ASSERT_EQ(temporary.size(), 6);
     passwordSignIn("kiran_r", temporary);
+    ASSERT_TRUE(popUpShown()) << "signed in with the temporary password: " << why();
+}
+
+// The recovery guide walks from the forgot-password screen to the sign-in, step by step,
+// sending nothing; the temporary password it describes then signs in.
+TEST_F(SignInScreens, TheRecoveryGuideLeadsBackToThePasswordSignIn)
+{
+    registerElsewhere("nila_t", "9800011122", "oldpass1");
+    ASSERT_TRUE(click("passwordRoadLink"));
+    ASSERT_TRUE(click("forgotPasswordLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::forgotPasswordView); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(type("forgotUsernameField", "nila_t"));
+    ASSERT_TRUE(click("forgotSubmitBtn"));
+    takeAlert();
+    const QString temporary = lastTextedCode();
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::forgotPasswordView); }));
+    ASSERT_TRUE(click("forgotPasswordLink")); // back for the guide
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::forgotPasswordView); }));
+    frames.advance(0.5);
+    ASSERT_TRUE(click("forgotGuideLink"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::forgetPasswordOTPView)
+                                  && !ui().isScreenShowing(Screens::forgotPasswordView); }))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("signin-recovery-code.png"));
+    ASSERT_TRUE(click("recoveryNextBtn"));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::resetPasswordPanelView)
+                                  && !ui().isScreenShowing(Screens::forgetPasswordOTPView); }))
+        << why();
+    frames.advance(0.5);
+    shoot(QStringLiteral("signin-recovery-reset.png"));
+    ASSERT_TRUE(click("recoveryDoneBtn"));
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::resetPasswordPanelView); })) << why();
+    EXPECT_FALSE(ui().isLoaderShowing());
+    EXPECT_FALSE(ui().isAlertShowing());
+    EXPECT_EQ(lastTextedCode(), temporary) << "the guide sends nothing";
+    ASSERT_TRUE(ui().isScreenShowing(Screens::loginView));
+    passwordSignIn("nila_t", temporary);
     ASSERT_TRUE(popUpShown()) << "signed in with the temporary password: " << why();
 }
 

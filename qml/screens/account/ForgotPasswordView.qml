@@ -31,4 +31,19 @@ PopUpFrame {
         text: "Send temporary password"
         onClicked: root.screen.Submit()
     }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        Text {
+            text: "Got a text from us?"
+            color: Theme.inkSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+        TextLink {
+            objectName: "forgotGuideLink"
+            text: "What next"
+            onClicked: root.screen.EnableForgotPasswordOTPPanel()
+        }
+    }
 }

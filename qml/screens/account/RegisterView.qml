@@ -62,6 +62,22 @@ SignInColumn {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
+        visible: root.screen ? root.screen.canVerify : false
+        Text {
+            text: "Registered before?"
+            color: Theme.inkSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+        TextLink {
+            objectName: "registerVerifyLink"
+            text: "Verify your mobile"
+            onClicked: root.screen.EnableVerificationPanel()
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
         Text {
             text: "Already playing?"
             color: Theme.inkSoft

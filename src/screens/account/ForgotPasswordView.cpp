@@ -41,4 +41,12 @@ void ForgotPasswordView::CloseScreen()
         Close();
 }
 
+void ForgotPasswordView::EnableForgotPasswordOTPPanel()
+{
+    if (!ready())
+        return;
+    Close();
+    m_ui.showScreen(Screens::forgetPasswordOTPView);
+}
+
 } // namespace rummy

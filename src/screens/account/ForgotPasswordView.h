@@ -24,6 +24,8 @@ public:
 
     Q_INVOKABLE void Submit();
     Q_INVOKABLE void CloseScreen();
+    // To the recovery guide: this screen closes, its first step opens.
+    Q_INVOKABLE void EnableForgotPasswordOTPPanel();
 
     QObject* panelEffect() const { return m_panelEffect; }
 

@@ -5,6 +5,7 @@
 #include "screens/account/GoogleLogin.h"
 #include "screens/account/MobileNumberText.h"
 #include "screens/account/RequestGuard.h"
+#include "screens/account/VerificationPopUpview.h"
 #include "webapi/APIManager.h"
 
 namespace rummy {
@@ -59,6 +60,20 @@ Task RegisterView::backToLogin(RegisterView* self)
     co_await seconds(disableDelay);
     self->m_ui.showScreen(Screens::loginView);
     self->Hide();
+}
+
+void RegisterView::EnableVerificationPanel()
+{
+    if (!ready() || !m_verification)
+        return;
+    m_verification->askNumberFirst(m_mobileNumber);
+    m_ui.showScreen(Screens::verificationPopUpView);
+}
+
+void RegisterView::setVerificationPopUp(VerificationPopUpview* popUp)
+{
+    m_verification = popUp;
+    emit fieldsChanged();
 }
 
 QString RegisterView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }

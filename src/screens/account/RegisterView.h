@@ -9,6 +9,7 @@ namespace rummy {
 class APIManager;
 class GoogleLogin;
 class UiServices;
+class VerificationPopUpview;
 
 class RegisterView : public Screen
 {
@@ -20,6 +21,7 @@ class RegisterView : public Screen
     Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(QString referralCode READ referralCode WRITE setReferralCode NOTIFY fieldsChanged)
+    Q_PROPERTY(bool canVerify READ canVerify NOTIFY fieldsChanged)
 
 public:
     RegisterView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
@@ -37,6 +39,11 @@ public:
     Q_INVOKABLE void Register();
     // Back to sign-in: the exit now, the sign-in screen 0.6 s later.
     Q_INVOKABLE void EnableLoginPanel();
+    // The code pop-up for the typed number: an account made before whose number is not
+    // verified yet (its control shows once the pop-up is known).
+    Q_INVOKABLE void EnableVerificationPanel();
+    bool canVerify() const { return m_verification != nullptr; }
+    void setVerificationPopUp(VerificationPopUpview* popUp);
 
     QObject* panelEffect() const { return m_panelEffect; }
 
@@ -55,6 +62,7 @@ private:
 
     SlidingEffect* m_panelEffect = nullptr;
     GoogleLogin* m_google = nullptr;
+    VerificationPopUpview* m_verification = nullptr;
     APIManager& m_api;
     UiServices& m_ui;
     QString m_username;

@@ -9,6 +9,8 @@
 #include "webapi/APIManager.h"
 #include "webapi/LoaderText.h"
 
+#include <utility>
+
 namespace rummy {
 
 namespace {
@@ -60,11 +62,19 @@ void VerificationPopUpview::setMobileNumber(const QString& text)
     emit changed();
 }
 
+void VerificationPopUpview::askNumberFirst(const QString& typed)
+{
+    m_numberFirst = true;
+    m_mobileNumber = MobileNumberText::digits(typed, 10);
+    emit changed();
+}
+
 void VerificationPopUpview::onShown()
 {
     m_otp.clear();
     // A held sign-in has no number on record here yet: ask for it first.
-    m_asksForNumber = m_api.hasPendingToken() && CacheMemory::MobileNumber.isEmpty();
+    m_asksForNumber = std::exchange(m_numberFirst, false) ||
+                      (m_api.hasPendingToken() && CacheMemory::MobileNumber.isEmpty());
     if (m_asksForNumber)
         m_messageText = QStringLiteral("Enter your mobile number to receive a one-time code.");
     emit changed();
@@ -98,6 +108,18 @@ void VerificationPopUpview::SendCode()
 
 Task VerificationPopUpview::sendCode()
 {
+    if (!m_api.hasPendingToken()) {
+        // No sign-in held: the code of a mobile sign-in, which verifies the number too.
+        bool sent = false;
+        co_await m_api.LoginWithMobileNumber(m_mobileNumber, [&sent](const Response<SubResponse>& reply) {
+            sent = reply.isValid();
+        });
+        if (sent) {
+            m_asksForNumber = false;
+            emit changed();
+        }
+        co_return;
+    }
     co_await m_api.SendOTP(m_mobileNumber, [this](const QString& text) { setMessageText(text); });
     // A code is on its way once the call has cached the number and written its message.
     if (CacheMemory::MobileNumber == m_mobileNumber && m_messageText != WebText::OTP_SENT) {

@@ -2,7 +2,8 @@
 // The one-time code pop-up. After a mobile sign-in it takes the code sent to the cached
 // number; after a password (or Google) sign-in whose account has no verified number it
 // first asks for the number, sends a code to it with the held sign-in, then takes the
-// code. The code field keeps six digits and submits on the last; it is emptied on
+// code. Opened from the registration screen it asks for the number too, and the code
+// sent to it signs that account in and verifies the number. The code field keeps six digits and submits on the last; it is emptied on
 // every show.
 #include "foundation/Response.h"
 #include "foundation/SubResponse.h"
@@ -44,6 +45,8 @@ public:
     void setMobileNumber(const QString& text);
     bool asksForNumber() const { return m_asksForNumber; }
     void setGoogleSignIn() { m_isGoogleSignIn = true; } // stays set for the run
+    // The next show asks for the number first, `typed` filled in.
+    void askNumberFirst(const QString& typed);
 
     Q_INVOKABLE void Submit();
     Q_INVOKABLE void SendCode();
@@ -70,6 +73,7 @@ private:
     QString m_otp;
     QString m_mobileNumber;
     bool m_asksForNumber = false;
+    bool m_numberFirst = false;
     bool m_isGoogleSignIn = false;
 };
 
