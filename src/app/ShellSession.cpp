@@ -5,6 +5,10 @@
 #include "app/GameOverReturn.h"
 #include "foundation/Constants.h"
 #include "platform/device/ClipboardShareSheet.h"
+#ifdef Q_OS_ANDROID
+#include "platform/android/AndroidGoogleSignIn.h"
+#include "platform/android/AndroidShareSheet.h"
+#endif
 #include "screens/lobby/DealRummyView.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/OnGoingGameList.h"
@@ -160,7 +164,11 @@ void ShellSession::registerScreens()
     api.setScreens(screens);
 
     if (!m_layers.google)
+#ifdef Q_OS_ANDROID
+        m_layers.google = std::make_unique<AndroidGoogleSignIn>();
+#else
         m_layers.google = std::make_unique<DesktopGoogleSignIn>();
+#endif
     const DeploymentSettings& settings = DeploymentSettings::current();
     m_google = new GoogleLogin(m_loop, api, ui, *m_verification, *m_layers.google,
                                GoogleConfig{settings.googleClientId, settings.googleAuthUrl, settings.googleTokenUrl,
@@ -193,7 +201,11 @@ void ShellSession::registerLobby()
     m_room = new GameRoomScreen(*m_client, &ui);
     ui.registerScreen(m_room);
     if (!m_layers.share)
+#ifdef Q_OS_ANDROID
+        m_layers.share = std::make_unique<AndroidShareSheet>();
+#else
         m_layers.share = std::make_unique<ClipboardShareSheet>();
+#endif
     ui.registerScreen(new SharePrivateTableCode(m_loop, *m_layers.share, &ui));
     // The in-app web page covers every screen below the pop-ups.
     m_webView = new CommonWebView(m_loop, ui, &ui);
