@@ -10,6 +10,7 @@
 #include "platform/android/AndroidShareSheet.h"
 #endif
 #include "screens/lobby/DealRummyView.h"
+#include "screens/lobby/GameListView.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/lobby/PointRummyView.h"
@@ -195,6 +196,8 @@ void ShellSession::registerLobby()
     ui.registerScreen(m_points);
     ui.registerScreen(m_pool);
     ui.registerScreen(m_deals);
+    m_gameList = new GameListView(m_loop, *m_lobby, &ui);
+    ui.registerScreen(m_gameList);
     m_onGoing = new OnGoingGameList(m_loop, ui, &ui);
     ui.registerScreen(m_onGoing);
     registerTournaments();

@@ -35,6 +35,7 @@ class GameOverReturn;
 class LobbyView;
 class OnGoingGameList;
 class DealRummyView;
+class GameListView;
 class PointRummyView;
 class PoolRummyView;
 class PrivateTableView;
@@ -82,6 +83,7 @@ public:
     LobbyView& lobby() { return *m_lobby; }
     PointRummyView& points() { return *m_points; }
     PoolRummyView& pool() { return *m_pool; }
+    GameListView& gameList() { return *m_gameList; }
     DealRummyView& deals() { return *m_deals; }
     PrivateTableView& privateTables() { return *m_privateTables; }
     OnGoingGameList& onGoingGames() { return *m_onGoing; }
@@ -123,6 +125,7 @@ private:
     AccountScreens* m_account = nullptr;
     PointRummyView* m_points = nullptr;
     PoolRummyView* m_pool = nullptr;
+    GameListView* m_gameList = nullptr;
     DealRummyView* m_deals = nullptr;
     PrivateTableView* m_privateTables = nullptr;
     OnGoingGameList* m_onGoing = nullptr;

@@ -20,6 +20,7 @@ inline const QString lobbyView = QStringLiteral("lobbyView");
 inline const QString pointRummyView = QStringLiteral("pointRummyView");
 inline const QString poolRummyView = QStringLiteral("poolRummyView");
 inline const QString dealRummyView = QStringLiteral("dealRummyView");
+inline const QString gameListView = QStringLiteral("gameListView");
 inline const QString tournamentView = QStringLiteral("tournamentView");
 inline const QString privateTableView = QStringLiteral("privateTableView");
 inline const QString contactUsForm = QStringLiteral("contactUsForm");

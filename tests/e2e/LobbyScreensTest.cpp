@@ -8,6 +8,7 @@
 #include "platform/device/ShareSheet.h"
 #include "platform/sfs2x/SfsClient.h"
 #include "shell/CommonWebView.h"
+#include "screens/lobby/GameListView.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/lobby/PoolRummyView.h"
 #include "screens/lobby/PrivateTableView.h"
@@ -206,6 +207,58 @@ TEST_F(LobbyScreens, Pool201AtSixSeatsListsOnlyThoseAndSeats)
         << why();
     frames.advance(0.5);
     shoot(QStringLiteral("room-six-seats.png"));
+    expectNoWarnings();
+}
+
+// Every table type of practice in one list; the filter keeps the four-seat ones, the
+// list view shows them in a column, and a row's Play seats the player at that kind.
+TEST_F(LobbyScreens, TheAllTablesListIsFilteredBySeatsAndJoinsFromARow)
+{
+    guestToLobby();
+    ASSERT_TRUE(click(QStringLiteral("practiceGameBtn")));
+    ASSERT_TRUE(click(QStringLiteral("allTablesBtn")));
+    GameListView& list = session->gameList();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::gameListView); })) << why();
+    frames.advance(1.2); // the filter takes its bands a second after it is made
+    const int all = int(list.records().size());
+    ASSERT_GT(all, 6);
+    ASSERT_EQ(list.shownCount(), all);
+    QSet<QString> kinds;
+    for (const GameListRecord* r : list.records()) {
+        EXPECT_EQ(r->game().game_type, Constants::GAME_TYPE::PRACTICE);
+        kinds << r->game().game_sub_type;
+    }
+    EXPECT_EQ(kinds.size(), 3) << "Points, Pool and Deals together";
+    shoot(QStringLiteral("lobby-all-tables.png"));
+
+    ASSERT_TRUE(click(QStringLiteral("FilterBtn")));
+    ASSERT_TRUE(list.filter()->panelShown());
+    ASSERT_TRUE(click(QStringLiteral("FOUR_Players")));
+    frames.advance(0.2);
+    shoot(QStringLiteral("lobby-filter.png"));
+    ASSERT_TRUE(click(QStringLiteral("ApplyBtn")));
+    EXPECT_FALSE(list.filter()->panelShown());
+    int four = 0;
+    for (const GameListRecord* r : list.records()) {
+        EXPECT_EQ(r->shown(), r->MaxPlayers() == 4) << r->game().id.toStdString();
+        four += r->MaxPlayers() == 4;
+    }
+    ASSERT_GT(four, 0);
+    EXPECT_EQ(list.shownCount(), four);
+    ASSERT_TRUE(click(QStringLiteral("SlideViewBtn")));
+    EXPECT_FALSE(list.filter()->gridShown());
+    frames.advance(0.2);
+    shoot(QStringLiteral("lobby-all-tables-list.png"));
+
+    int first = -1;
+    for (int i = 0; i < list.records().size() && first < 0; ++i)
+        if (list.records()[i]->shown())
+            first = i;
+    const GameListModel chosen = list.records()[first]->game();
+    ASSERT_TRUE(click(QStringLiteral("JoinTableBtn%1").arg(first)));
+    ASSERT_TRUE(pump([&] { return seated() && client().table().snapshot(); }, 30000)) << why();
+    EXPECT_EQ(client().table().snapshot()->gameModel.id, chosen.id);
+    EXPECT_EQ(client().table().snapshot()->gameModel.number_of_players_per_table, 4);
     expectNoWarnings();
 }
 

@@ -306,22 +306,29 @@ Item {
             anchors.bottomMargin: 22
             spacing: 24
             PrimaryButton {
+                objectName: "allTablesBtn"
+                width: 250
+                kind: "secondary"
+                text: "All Tables"
+                onClicked: root.screen.AllTablesView()
+            }
+            PrimaryButton {
                 objectName: "tournamentsBtn"
-                width: 280
+                width: 250
                 kind: "secondary"
                 text: "Tournaments"
                 onClicked: root.screen.TorunamentView()
             }
             PrimaryButton {
                 objectName: "privateTableBtn"
-                width: 280
+                width: 250
                 kind: "secondary"
                 text: "Private Table"
                 onClicked: root.screen.privateTableBtn()
             }
             PrimaryButton {
                 objectName: "onGoingGameBtn"
-                width: 280
+                width: 250
                 kind: "secondary"
                 text: "My Running Games"
                 onClicked: root.screen.FetchOnGoingGameList()

@@ -177,6 +177,12 @@ void LobbyView::TorunamentView()
         m_ui.showScreen(Screens::tournamentView);
 }
 
+void LobbyView::AllTablesView()
+{
+    if (ready())
+        m_ui.showScreen(Screens::gameListView);
+}
+
 void LobbyView::fortuneWheelBtn()
 {
     if (ready())

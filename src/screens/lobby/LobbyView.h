@@ -100,6 +100,8 @@ public:
     Q_INVOKABLE void CashDetails();
     Q_INVOKABLE void menuBtn();
     Q_INVOKABLE void TorunamentView();
+    // Every table type of the mode in one filterable list.
+    Q_INVOKABLE void AllTablesView();
     Q_INVOKABLE void fortuneWheelBtn();
     Q_INVOKABLE void notificationButton();
     Q_INVOKABLE void EnableContactUs();

@@ -1,0 +1,42 @@
+// A toggle of the filter panel: a rounded chip, gold when on.
+import QtQuick
+import Rummy.Common
+
+Rectangle {
+    id: chip
+    property string text: ""
+    property string detail: ""
+    property bool checked: false
+    signal toggled(bool checked)
+    width: 150; height: 64
+    radius: Theme.radiusSmall
+    color: checked ? Theme.gold : Qt.rgba(1, 1, 1, 0.06)
+    border.color: checked ? Theme.goldDeep : Theme.textOnFeltSoft
+    border.width: 2
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: chip.toggled(!chip.checked)
+
+    Column {
+        anchors.centerIn: parent
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: chip.text
+            color: chip.checked ? Theme.ink : Theme.textOnFelt
+            font.family: Theme.family
+            font.pixelSize: Theme.body + 2
+            font.bold: true
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: chip.detail !== ""
+            text: chip.detail
+            color: chip.checked ? Theme.rubyDeep : Theme.textOnFeltSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.caption
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: chip.toggled(!chip.checked) }
+}

@@ -1,0 +1,241 @@
+// Every table type of the mode in one list, as tiles or as one column, with the filter
+// panel (entry-fee bands and seats) over it. Draws a GameListView; slides in from the right.
+import QtQuick
+import Rummy.Common
+
+Item {
+    id: root
+    property QtObject screen: null
+    readonly property QtObject filter: root.screen ? root.screen.filter : null
+    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    readonly property bool grid: root.filter ? root.filter.gridShown : true
+
+    function isOn(toggle) { return root.filter ? root.filter.toggles[toggle] === true : false }
+
+    FeltBackground { anchors.fill: parent }
+
+    Item {
+        id: stage
+        width: 1280; height: 720
+        scale: root.unit
+        transformOrigin: Item.TopLeft
+        x: (root.width - width * scale) / 2 + (root.screen && root.screen.panelEffect ? root.screen.panelEffect.x * scale : 0)
+        y: (root.height - height * scale) / 2
+
+        HeaderStrip {
+            id: header
+            x: -root.sideBand
+            width: parent.width + 2 * root.sideBand
+            height: 84
+            title: "All Tables"
+            leftItems: [
+                RoundButton {
+                    objectName: "gameListBackBtn"
+                    glyph: "‹"
+                    label: "Back"
+                    onClicked: root.screen.back()
+                }
+            ]
+            SegmentedChoice {
+                anchors.verticalCenter: parent.verticalCenter
+                segmentWidth: 110
+                labels: ["TILES", "LIST"]
+                names: ["GridViewBtn", "SlideViewBtn"]
+                current: root.grid ? 0 : 1
+                onChosen: (index) => index === 0 ? root.filter.GridViewBtn() : root.filter.SlideViewBtn()
+            }
+            PrimaryButton {
+                objectName: "FilterBtn"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 170
+                kind: root.filter && root.filter.FilterMode && root.filter.toggles.indexOf(true) >= 0 ? "primary" : "secondary"
+                text: "⚲  Filter"
+                onClicked: root.filter.FilterBtn()
+            }
+        }
+
+        Text {
+            objectName: "gameListCount"
+            x: 60; y: header.height + 14
+            text: root.screen ? root.screen.shownCount + " of " + root.screen.rows.length + " table types" : ""
+            color: Theme.textOnFeltSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+
+        Flickable {
+            id: list
+            objectName: "GamesListHolder"
+            x: 50; width: parent.width - 100
+            y: header.height + 48
+            height: parent.height - y - 12
+            contentHeight: flow.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Flow {
+                id: flow
+                width: list.width
+                spacing: 14
+                Repeater {
+                    model: root.screen ? root.screen.rows : []
+                    Rectangle {
+                        id: tile
+                        objectName: "gameListRecord" + index
+                        required property var modelData
+                        required property int index
+                        visible: modelData.shown
+                        width: root.grid ? (flow.width - 3 * flow.spacing) / 4 : flow.width
+                        height: root.grid ? 204 : 78
+                        radius: Theme.radius
+                        color: Theme.paper
+                        border.color: Theme.paperEdge
+                        border.width: 2
+
+                        Rectangle {
+                            id: feeBox
+                            x: 10; y: 10
+                            width: root.grid ? parent.width - 20 : 170
+                            height: root.grid ? 78 : parent.height - 20
+                            radius: Theme.radiusSmall
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Theme.feltLight }
+                                GradientStop { position: 1; color: Theme.feltDeep }
+                            }
+                            Column {
+                                anchors.centerIn: parent
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: tile.modelData.EntryFee
+                                    color: Theme.gold
+                                    font.family: Theme.family
+                                    font.pixelSize: 28
+                                    font.bold: true
+                                }
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: tile.modelData.feeCaption
+                                    color: Theme.textOnFelt
+                                    font.family: Theme.family
+                                    font.pixelSize: Theme.caption
+                                    font.letterSpacing: 2
+                                }
+                            }
+                        }
+                        Column {
+                            x: root.grid ? 14 : feeBox.x + feeBox.width + 20
+                            y: root.grid ? feeBox.y + feeBox.height + 8 : (parent.height - height) / 2
+                            spacing: 3
+                            Text {
+                                text: tile.modelData.variantText
+                                color: Theme.ink
+                                font.family: Theme.family
+                                font.pixelSize: Theme.body
+                                font.bold: true
+                            }
+                            Text {
+                                text: tile.modelData.MaxPlayers + " players  ·  Open Table: " + tile.modelData.Players
+                                color: Theme.inkSoft
+                                font.family: Theme.family
+                                font.pixelSize: Theme.caption + 1
+                            }
+                        }
+                        PrimaryButton {
+                            objectName: "JoinTableBtn" + tile.index
+                            width: root.grid ? parent.width - 20 : 170
+                            height: root.grid ? 42 : 50
+                            x: root.grid ? 10 : parent.width - width - 16
+                            y: root.grid ? parent.height - height - 10 : (parent.height - height) / 2
+                            text: tile.modelData.StatusOfGame
+                            onClicked: tile.modelData.join()
+                        }
+                    }
+                }
+            }
+        }
+
+        Panel {
+            objectName: "noTablesText"
+            visible: root.screen ? root.screen.shownCount === 0 : false
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: list.y + 60
+            width: 620; height: 130
+            Text {
+                anchors.fill: parent
+                text: root.screen && root.screen.rows.length === 0 ? "No tables are open right now."
+                                                                   : "No tables match the filter. Change it to see more."
+                color: Theme.ink
+                font.family: Theme.family
+                font.pixelSize: Theme.heading
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    // The filter panel over the list; taps outside it cancel.
+    Item {
+        anchors.fill: parent
+        visible: root.filter ? root.filter.panelShown : false
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+            MouseArea { anchors.fill: parent; onClicked: root.filter.DisableFilterPanel() }
+        }
+        Rectangle {
+            objectName: "FilterPanel"
+            width: 560 * root.unit; height: 400 * root.unit
+            anchors.centerIn: parent
+            radius: Theme.radius * root.unit
+            color: Theme.feltDeep
+            border.color: Theme.gold
+            border.width: 2
+            MouseArea { anchors.fill: parent } // taps stop here
+            Column {
+                scale: root.unit
+                transformOrigin: Item.TopLeft
+                x: 32 * root.unit; y: 26 * root.unit
+                spacing: 14
+                Text {
+                    text: "Filter tables"
+                    color: Theme.gold
+                    font.family: Theme.family
+                    font.pixelSize: Theme.title
+                    font.bold: true
+                }
+                Text { text: "ENTRY FEE"; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
+                Row {
+                    spacing: 12
+                    FilterChip { objectName: "High"; text: "High"; detail: "the top fee"; checked: root.isOn(0); onToggled: (on) => root.filter.setToggle(0, on) }
+                    FilterChip { objectName: "Medium"; text: "Medium"; detail: "in between"; checked: root.isOn(1); onToggled: (on) => root.filter.setToggle(1, on) }
+                    FilterChip { objectName: "Low"; text: "Low"; detail: "the lowest fee"; checked: root.isOn(2); onToggled: (on) => root.filter.setToggle(2, on) }
+                }
+                Text { text: "PLAYERS PER TABLE"; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
+                Row {
+                    spacing: 12
+                    FilterChip { objectName: "Two_Players"; text: "2"; detail: "players"; checked: root.isOn(3); onToggled: (on) => root.filter.setToggle(3, on) }
+                    FilterChip { objectName: "FOUR_Players"; text: "4"; detail: "players"; checked: root.isOn(4); onToggled: (on) => root.filter.setToggle(4, on) }
+                    FilterChip { objectName: "SIX_Players"; text: "6"; detail: "players"; checked: root.isOn(5); onToggled: (on) => root.filter.setToggle(5, on) }
+                }
+                Item { width: 1; height: 6 }
+                Row {
+                    spacing: 16
+                    PrimaryButton {
+                        objectName: "filterCancelBtn"
+                        width: 230
+                        kind: "secondary"
+                        text: "Cancel"
+                        onClicked: root.filter.DisableFilterPanel()
+                    }
+                    PrimaryButton {
+                        objectName: "ApplyBtn"
+                        width: 230
+                        text: "Apply"
+                        onClicked: root.filter.OnApplyChanges()
+                    }
+                }
+            }
+        }
+    }
+}
