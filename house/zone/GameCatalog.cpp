@@ -17,7 +17,7 @@ GameRules base(const QString& id, bool cash, const QString& subType, int seats)
     r.game.game_type = cash ? QStringLiteral("Cash") : QStringLiteral("Practice");
     r.game.game_sub_type = subType;
     r.game.number_of_players_per_table = seats;
-    r.game.lobby_seating = QString::number(seats);
+    r.game.lobby_seating = QStringLiteral("0"); // the zone tells the live count
     return r;
 }
 

@@ -371,10 +371,18 @@ public:
         if (command == kPinging)
             return;
         if (command == kGames) {
+            // Who sits at the open tables of each kind right now (private tables are not open).
+            QHash<QString, int> seated;
+            for (const auto& [id, t] : tables)
+                if (!t->isPrivate() && !t->closed())
+                    seated[t->rules().game.id] += t->occupiedSeats();
             reply(sid, kGames, Envelope::valid([&](JsonOut& out) {
                       out.beginArray();
-                      for (const GameRules& g : catalog.all())
-                          write(out, g.game);
+                      for (const GameRules& g : catalog.all()) {
+                          WireGame shown = g.game;
+                          shown.lobby_seating = QString::number(seated.value(g.game.id));
+                          write(out, shown);
+                      }
                       out.endArray();
                   }));
         } else if (command == kConfig) {

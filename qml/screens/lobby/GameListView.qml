@@ -134,7 +134,7 @@ Item {
                                 font.bold: true
                             }
                             Text {
-                                text: tile.modelData.MaxPlayers + " players  ·  Open Table: " + tile.modelData.Players
+                                text: tile.modelData.MaxPlayers + " players  ·  " + tile.modelData.Players + " playing now"
                                 color: Theme.inkSoft
                                 font.family: Theme.family
                                 font.pixelSize: Theme.caption + 1

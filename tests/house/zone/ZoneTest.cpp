@@ -114,6 +114,29 @@ TEST_F(ZoneCommands, GamesCoverEveryVariantSeatCountAndFeeBand)
             }
 }
 
+// The lobby's count of each kind is who sits at its open tables now.
+TEST_F(ZoneCommands, GamesCountWhoSitsAtEachKind)
+{
+    player(1, QStringLiteral("carol"));
+    player(2, QStringLiteral("dev"));
+    player(3, QStringLiteral("esha"));
+    auto seatingOf = [&](const QString& id) {
+        request(1, "GAMES");
+        for (const QJsonValue& g : last(1, "GAMES")->packet["data"].toArray())
+            if (g["id"].toString() == id)
+                return g["lobby_seating"].toString();
+        return QStringLiteral("missing");
+    };
+    EXPECT_EQ(seatingOf(kPracticePoints2), "0");
+    request(1, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+    EXPECT_EQ(seatingOf(kPracticePoints2), "1");
+    request(2, "JOIN_TABLE", {{"game_id", kPracticePoints2}});
+    EXPECT_EQ(seatingOf(kPracticePoints2), "2");
+    request(3, "CREATE_PRIVATE_TABLE", {{"game_id", kPracticePoints2}});
+    ASSERT_EQ(last(3, "CREATE_PRIVATE_TABLE")->packet["status"].toString(), "valid");
+    EXPECT_EQ(seatingOf(kPracticePoints2), "2") << "a private table is not an open one";
+}
+
 TEST_F(ZoneCommands, ConfigCoinPriceAndUserInformation)
 {
     player(1, QStringLiteral("carol"), 1234);
