@@ -1,8 +1,7 @@
-// The in-app web page: a title strip with Back over the platform's web view,
-// which exists only while a page is open. Finished pages, the back key and the
+// The in-app web page: a title strip with Back over the platform's web view
+// (DesktopWebPage or MobileWebPage), which exists only while a page is open. Finished pages, the back key and the
 // page's "close" message (a navigation to rummy-app://close) go to CommonWebView.
 import QtQuick
-import QtWebEngine
 import Rummy.Common
 
 Item {
@@ -36,34 +35,12 @@ Item {
             ]
         }
         Loader {
+            // The platform's web view: the web engine on desktop, the system's view on phones.
             anchors.top: strip.bottom
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
             active: root.open
-            sourceComponent: WebEngineView {
-                id: web
-                objectName: "webView"
-                backgroundColor: "transparent"
-                url: root.screen ? root.screen.url : ""
-                onLoadingChanged: (info) => {
-                    if (info.status === WebEngineView.LoadSucceededStatus)
-                        root.screen.pageFinished(200, info.url)
-                    else if (info.status === WebEngineView.LoadFailedStatus)
-                        root.screen.pageFailed(info.errorDomain === WebEngineView.HttpStatusCodeDomain ? info.errorCode : 0,
-                                               info.url, info.errorString)
-                }
-                onNavigationRequested: (request) => {
-                    if (request.url.toString().startsWith("rummy-app:")) {
-                        request.action = WebEngineNavigationRequest.IgnoreRequest
-                        root.screen.pageMessage(request.url.toString().replace(/^rummy-app:\/*/, ""), web.url)
-                    }
-                }
-                onCertificateError: (error) => {
-                    if (root.screen.trustsCertificateOf(error.url))
-                        error.acceptCertificate()
-                    else
-                        error.rejectCertificate()
-                }
-            }
+            source: Qt.platform.os === "android" ? "MobileWebPage.qml" : "DesktopWebPage.qml"
+            onLoaded: item.screen = Qt.binding(() => root.screen)
         }
     }
     Rectangle {

@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#ifdef Q_OS_ANDROID
+#include <QtWebView/QtWebView>
+#endif
 
 int main(int argc, char** argv)
 {
@@ -32,6 +35,9 @@ int main(int argc, char** argv)
     // The in-app web page's engine loads with its first page, not at start (it is
     // the largest library the app uses); it needs shared contexts set up front.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef Q_OS_ANDROID
+    QtWebView::initialize(); // the system's web view, set up before the application
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));

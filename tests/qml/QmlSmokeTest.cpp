@@ -80,10 +80,13 @@ QtMessageHandler s_previous = nullptr;
 
 // Qt 6.4's web engine module says this of its own value types whenever it is
 // imported; it is about the module, not about our files.
+// The system web view module does the same on desktop, where its backend is the web
+// engine and sets it up on import; phones have no such backend.
 bool isWebEngineRegistrationNotice(const QString& text)
 {
-    return text.startsWith(QLatin1String("QWebEngine"))
-        && text.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible"));
+    return (text.startsWith(QLatin1String("QWebEngine"))
+            && text.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible")))
+        || text.startsWith(QLatin1String("QtWebEngineQuick::initialize() called with QCoreApplication object already created"));
 }
 
 void captureWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
