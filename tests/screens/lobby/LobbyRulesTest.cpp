@@ -214,3 +214,34 @@ TEST_F(LobbyRules, ButtonsOfAHiddenLobbyDoNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Private-table mode lasts from its button until a game-type button, through everything
+// the lobby does between (other screens, the Cash / Practice switch).
+TEST_F(LobbyRules, PrivateModeLastsUntilAGameTypeButton)
+{
+    lobby->Show();
+    frames.advance(1.0);
+    lobby->privateTableBtn();
+    ASSERT_TRUE(lobby->isPrivateTable());
+    lobby->FunAndCashToggle(Type::CASH);
+    lobby->TorunamentView();
+    EXPECT_TRUE(lobby->isPrivateTable());
+    struct Case {
+        void (LobbyView::*button)();
+        const char* name;
+    };
+    const Case buttons[] = {{&LobbyView::pointRummyBtn, "points"},
+                            {&LobbyView::poolRummyBtn101, "pool 101"},
+                            {&LobbyView::poolRummyBtn201, "pool 201"},
+                            {&LobbyView::dealRummyBtn, "deals"}};
+    for (const Case& c : buttons) {
+        lobby->privateTableBtn();
+        ASSERT_TRUE(lobby->isPrivateTable());
+        (lobby.get()->*c.button)();
+        EXPECT_FALSE(lobby->isPrivateTable()) << c.name;
+    }
+}
+
+} // namespace
