@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Writes the card face set: one SVG per face name (SUIT_RANK, JOKER_n, EMPTY_CARD, BACK, BACK_RED).
-Ranks 1..13 read A, 2..10, J, Q, K. Run from this folder: ./make-cards.py"""
+Ranks 1..13 read A, 2..10, J, Q, K. The suit faces come again in three folders for the
+table's deck options: four/ (four colours: diamonds blue, clubs green), large/ (a larger
+corner index) and four-large/ (both). Run from this folder: ./make-cards.py"""
+import os
 
 W, H = 200, 280
 RED, BLACK = '#c62828', '#1b1b1b'
 SUITS = {'SPADE': BLACK, 'HEART': RED, 'DIAMOND': RED, 'CLUB': BLACK}
+FOUR_COLOURS = {'SPADE': BLACK, 'HEART': RED, 'DIAMOND': '#1565c0', 'CLUB': '#2e7d32'}
 RANKS = {1: 'A', 11: 'J', 12: 'Q', 13: 'K'}
 
 PIPS = {
@@ -37,15 +41,18 @@ def text(x, y, size, colour, value, rotate=False):
             f'fill="{colour}" text-anchor="middle" dominant-baseline="central"{t}>{value}</text>')
 
 
-def face(suit, rank):
-    colour = SUITS[suit]
+def face(suit, rank, colours=SUITS, large=False):
+    colour = colours[suit]
     label = RANKS.get(rank, str(rank))
-    size = 58 if len(label) == 1 else 50
-    # Big corner index: what shows when the hand overlaps the cards.
-    body = text(36, 40, size, colour, label) + pip(suit, 36, 92, 40, colour)
-    body += text(W - 36, H - 40, size, colour, label, True)
-    body += f'<g transform="rotate(180 {W - 36} {H - 92})">' + pip(suit, W - 36, H - 92, 40, colour) + '</g>'
-    if rank in (11, 12, 13):
+    # Big corner index: what shows when the hand overlaps the cards; larger still on request.
+    size = (80 if len(label) == 1 else 64) if large else (58 if len(label) == 1 else 50)
+    ix, iy, py, ps = (40, 56, 118, 46) if large else (36, 40, 92, 40)
+    body = text(ix, iy, size, colour, label) + pip(suit, ix, py, ps, colour)
+    body += text(W - ix, H - iy, size, colour, label, True)
+    body += f'<g transform="rotate(180 {W - ix} {H - py})">' + pip(suit, W - ix, H - py, ps, colour) + '</g>'
+    if large:
+        body += pip(suit, W / 2 + 18, H / 2 + 18, 70, colour)
+    elif rank in (11, 12, 13):
         body += (f'<rect x="62" y="70" width="{W - 124}" height="{H - 140}" rx="10" fill="none" '
                  f'stroke="{colour}" stroke-width="4"/>')
         body += text(W / 2, H / 2 - 22, 84, colour, label) + pip(suit, W / 2, H / 2 + 52, 46, colour)
@@ -84,9 +91,13 @@ def write(name, svg):
         f.write(svg)
 
 
-for suit in SUITS:
-    for rank in range(1, 14):
-        write(f'{suit}_{rank}', face(suit, rank))
+for folder, colours, large in (('', SUITS, False), ('four/', FOUR_COLOURS, False),
+                               ('large/', SUITS, True), ('four-large/', FOUR_COLOURS, True)):
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    for suit in SUITS:
+        for rank in range(1, 14):
+            write(f'{folder}{suit}_{rank}', face(suit, rank, colours, large))
 for rank in range(0, 3):
     write(f'JOKER_{rank}', joker(rank))
 write('EMPTY_CARD', empty())

@@ -61,6 +61,53 @@ Item {
                 Preview { objectName: "CurrentTheme"; label: "IN USE"; look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
                 Preview { objectName: "SelectTheme"; label: "ON OFFER"; look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
             }
+            Rectangle { width: parent.width; height: 1; color: Theme.paperEdge }
+            Text { text: "Cards"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
+            Row {
+                width: parent.width
+                spacing: Theme.gapLarge
+                Column {
+                    width: parent.width - deckSample.width - Theme.gapLarge
+                    spacing: Theme.gap
+                    Repeater {
+                        model: [
+                            { name: "fourColourToggle", text: "Four-colour deck", detail: "Diamonds blue, clubs green", key: "fourColourDeck" },
+                            { name: "largeIndexToggle", text: "Large card corners", detail: "Bigger rank and suit in the corner", key: "largeIndex" }
+                        ]
+                        Item {
+                            required property var modelData
+                            width: parent.width; height: 52
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text { text: modelData.text; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+                                Text { text: modelData.detail; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                            }
+                            AppToggle {
+                                objectName: modelData.name
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                checked: root.screen ? root.screen[modelData.key] : false
+                                onToggled: (on) => root.screen[modelData.key] = on
+                            }
+                        }
+                    }
+                }
+                Row {
+                    id: deckSample
+                    objectName: "deckSample"
+                    spacing: -18
+                    anchors.verticalCenter: parent.verticalCenter
+                    Repeater {
+                        model: ["SPADE_1", "HEART_12", "DIAMOND_10", "CLUB_7"]
+                        Image {
+                            required property string modelData
+                            width: 58; height: 81
+                            sourceSize.width: 116; sourceSize.height: 162
+                            source: "qrc:/rummy/cards/" + (root.screen ? root.screen.faceFolder : "") + modelData + ".svg"
+                        }
+                    }
+                }
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gapLarge

@@ -25,6 +25,9 @@ Item {
     readonly property string resolved: {
         if (face.startsWith("JOKER_"))
             return "JOKER_0"
+        // Suit faces follow the deck options; jokers, backs and the empty card do not.
+        if (face.indexOf("_") > 0 && !face.startsWith("BACK") && face !== "EMPTY_CARD")
+            return CardFaces.folder + face
         return face
     }
 

@@ -21,6 +21,13 @@ Item {
     width: 1280
     height: 720
 
+    // Every table card takes its suit face from the deck options of the theme object.
+    Binding {
+        target: CardFaces
+        property: "folder"
+        value: room.theme ? room.theme.faceFolder : ""
+    }
+
     readonly property QtObject holder: table ? table.playerHolder : null
     readonly property QtObject header: table ? table.tableHeader : null
     // Seat centres by slot: own seat bottom left, then round the table clockwise.

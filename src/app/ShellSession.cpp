@@ -289,6 +289,10 @@ void ShellSession::registerTheme()
     auto followBack = [this] { m_client->hand().setCardBack(m_theme->cardBack()); };
     connect(m_theme, &ThemeChanger::themeChanged, this, followBack);
     followBack();
+    // So do the hand's faces with the deck options.
+    auto followDeck = [this] { m_client->hand().setFaceFolder(m_theme->faceFolder()); };
+    connect(m_theme, &ThemeChanger::deckChanged, this, followDeck);
+    followDeck();
     GameSettingMenu* menu = m_client->table().tableHeader()->menu();
     followTableMenu(*menu, &GameSettingMenu::themePanelVisible, *m_theme, ui,
                     [this] { m_theme->DisableThemeChnagePanelPanelView(); });

@@ -23,9 +23,20 @@ CardsHolder::CardsHolder(QStringList names, QString base) : m_names(std::move(na
 QString CardsHolder::GetSprite(const QString& name) const
 {
     for (const QString& n : m_names)
-        if (n == name)
-            return m_base + n + QStringLiteral(".svg");
+        if (n == name) {
+            const bool suitFace = !n.startsWith(QLatin1String("JOKER")) && !n.startsWith(QLatin1String("BACK"))
+                && n != QLatin1String("EMPTY_CARD");
+            return m_base + (suitFace ? m_suitFolder : QString()) + n + QStringLiteral(".svg");
+        }
     return {};
+}
+
+QString CardsHolder::again(const QString& sprite) const
+{
+    if (!sprite.startsWith(m_base) || !sprite.endsWith(QLatin1String(".svg")))
+        return sprite;
+    const QString file = sprite.mid(sprite.lastIndexOf(QLatin1Char('/')) + 1);
+    return GetSprite(file.chopped(4));
 }
 
 } // namespace rummy

@@ -15,11 +15,17 @@ public:
 
     // The first picture whose name equals `name` exactly; empty when none does.
     QString GetSprite(const QString& name) const;
+    // The suit faces (SUIT_RANK) from this folder of the set ("" for the standard faces,
+    // or "four/", "large/", "four-large/"); jokers, backs and the empty card stay.
+    void setSuitFolder(const QString& folder) { m_suitFolder = folder; }
+    // A picture given before, from the folder in use now.
+    QString again(const QString& sprite) const;
     const QStringList& CardSprite() const { return m_names; }
 
 private:
     QStringList m_names;
     QString m_base;
+    QString m_suitFolder;
 };
 
 } // namespace rummy

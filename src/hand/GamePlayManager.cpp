@@ -358,6 +358,16 @@ void GamePlayManager::setCardBack(const QString& face)
     emit decksChanged();
 }
 
+void GamePlayManager::setFaceFolder(const QString& folder)
+{
+    CardImages.setSuitFolder(folder);
+    for (Card* card : m_row.cardsInRowOrder())
+        card->SetCardData(card->cardModel);
+    m_openDeckSprite = CardImages.again(m_openDeckSprite);
+    m_cutJokerSprite = CardImages.again(m_cutJokerSprite);
+    emit decksChanged();
+}
+
 void GamePlayManager::ResetSlots()
 {
     cancelDrag();

@@ -171,6 +171,8 @@ public:
     void clearSelectedList() { selectedCards.clear(); }
     FrameLoop* frameLoop() const { return &m_loop; }
     QString GetSprite(const QString& name) const { return CardImages.GetSprite(name); }
+    // The deck options' face folder: every card shown takes its face from it at once.
+    void setFaceFolder(const QString& folder);
     bool isPracticeGame() const;
     void HideTableMenu();
     void GroupBtnStats(bool isEnable);

@@ -1,8 +1,14 @@
 #include "shell/ThemeChanger.h"
 
 #include "foundation/UiServices.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace rummy {
+
+namespace {
+const QString kFourColourKey = QStringLiteral("deck/four_colour");
+const QString kLargeIndexKey = QStringLiteral("deck/large_index");
+} // namespace
 
 const std::array<Theme, 2>& ThemeChanger::Themes()
 {
@@ -21,6 +27,37 @@ ThemeChanger::ThemeChanger(FrameLoop& loop, QObject* parent)
     , m_tableImage(Themes()[0].ThemeTableBg)
 {
     addEffect(m_scaling);
+    m_fourColour = SettingsStore::instance().getInt(kFourColourKey, 0) == 1;
+    m_largeIndex = SettingsStore::instance().getInt(kLargeIndexKey, 0) == 1;
+}
+
+void ThemeChanger::setFourColourDeck(bool on)
+{
+    if (on == m_fourColour)
+        return;
+    m_fourColour = on;
+    SettingsStore::instance().setInt(kFourColourKey, on ? 1 : 0);
+    SettingsStore::instance().save();
+    emit deckChanged();
+}
+
+void ThemeChanger::setLargeIndex(bool on)
+{
+    if (on == m_largeIndex)
+        return;
+    m_largeIndex = on;
+    SettingsStore::instance().setInt(kLargeIndexKey, on ? 1 : 0);
+    SettingsStore::instance().save();
+    emit deckChanged();
+}
+
+QString ThemeChanger::faceFolder() const
+{
+    if (m_fourColour && m_largeIndex)
+        return QStringLiteral("four-large/");
+    if (m_fourColour)
+        return QStringLiteral("four/");
+    return m_largeIndex ? QStringLiteral("large/") : QString();
 }
 
 const Theme& ThemeChanger::applied() const

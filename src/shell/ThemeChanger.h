@@ -25,6 +25,9 @@ class ThemeChanger : public Screen
     Q_PROPERTY(QColor feltTop READ feltTop NOTIFY themeChanged)
     Q_PROPERTY(QColor feltBottom READ feltBottom NOTIFY themeChanged)
     Q_PROPERTY(QString cardBack READ cardBack NOTIFY themeChanged)
+    Q_PROPERTY(bool fourColourDeck READ fourColourDeck WRITE setFourColourDeck NOTIFY deckChanged)
+    Q_PROPERTY(bool largeIndex READ largeIndex WRITE setLargeIndex NOTIFY deckChanged)
+    Q_PROPERTY(QString faceFolder READ faceFolder NOTIFY deckChanged)
 
 public:
     explicit ThemeChanger(FrameLoop& loop, QObject* parent = nullptr);
@@ -48,6 +51,15 @@ public:
     QColor feltBottom() const { return applied().feltBottom; }
     QString cardBack() const { return applied().cardBack; }
 
+    // The deck options, kept in the settings store: four suit colours (diamonds blue,
+    // clubs green) and a larger corner index. They apply at once, to every card shown.
+    bool fourColourDeck() const { return m_fourColour; }
+    void setFourColourDeck(bool on);
+    bool largeIndex() const { return m_largeIndex; }
+    void setLargeIndex(bool on);
+    // The folder of the suit faces under the face set: "", "four/", "large/" or "four-large/".
+    QString faceFolder() const;
+
     Q_INVOKABLE void OnSelectTheme();
     Q_INVOKABLE void DisableThemeChnagePanelPanelView();
     Q_INVOKABLE void closeBtn();
@@ -55,6 +67,7 @@ public:
 signals:
     void previewChanged();
     void themeChanged();
+    void deckChanged();
 
 protected:
     void onShown() override;
@@ -66,6 +79,8 @@ private:
     ScalingEffect* m_scaling;
     QString m_tableImage;
     int m_select = 1;
+    bool m_fourColour = false;
+    bool m_largeIndex = false;
 };
 
 } // namespace rummy

@@ -14,6 +14,8 @@
 #include "screens/support/NotificationPanel.h"
 #include "screens/support/ReadOnlyPanel.h"
 #include "shell/AccountMenuView.h"
+#include "hand/Card.h"
+#include "hand/GamePlayManager.h"
 #include "tests/e2e/WindowRun.h"
 
 
@@ -255,6 +257,32 @@ TEST_F(AccountScreens, TimeAtATableIsCountedAndTheBreakReminderReadsAsItShould)
     client().table().tableHeader()->menu()->hide();
     frames.advance(0.5);
     shoot(QStringLiteral("theme-maroon.png"));
+
+    // The deck options beside the theme: four colours and large corners, on every card at once.
+    ASSERT_TRUE(click(QStringLiteral("settingsBtn")));
+    ASSERT_TRUE(click(QStringLiteral("changeThemeBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::themeChangePanel); }));
+    frames.advance(0.6);
+    ASSERT_TRUE(click(QStringLiteral("fourColourToggle")));
+    ASSERT_TRUE(click(QStringLiteral("largeIndexToggle")));
+    EXPECT_EQ(session->theme().faceFolder(), QStringLiteral("four-large/"));
+    EXPECT_EQ(store->getInt(QStringLiteral("deck/four_colour")), 1) << "kept in the settings store";
+    EXPECT_EQ(store->getInt(QStringLiteral("deck/large_index")), 1);
+    frames.advance(0.3);
+    shoot(QStringLiteral("theme-deck-options.png"));
+    ASSERT_TRUE(click(QStringLiteral("themeCloseBtn")));
+    ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::themeChangePanel); }));
+    EXPECT_EQ(client().hand().GetSprite(QStringLiteral("DIAMOND_5")), QStringLiteral("qrc:/rummy/cards/four-large/DIAMOND_5.svg"));
+    EXPECT_EQ(client().hand().GetSprite(QStringLiteral("JOKER_1")), QStringLiteral("qrc:/rummy/cards/JOKER_1.svg"));
+    client().table().tableHeader()->menu()->hide();
+    // The deal comes in the faces chosen.
+    GamePlayManager& hand = client().hand();
+    ASSERT_TRUE(pump([&] { return hand.handCardCount() == 13 && hand.animationFinished(); }, 60000)) << why();
+    for (const Card* card : hand.handRow().cardsInRowOrder())
+        EXPECT_EQ(card->GetCardSprite().contains(QLatin1String("/four-large/")), card->cardModel.suit != QLatin1String("JOKER"))
+            << card->GetCardSprite().toStdString();
+    frames.advance(0.5);
+    shoot(QStringLiteral("theme-four-colour.png"));
 }
 
 TEST_F(AccountScreens, LogoutLandsOnSignInWithNothingOfTheAccountStored)

@@ -155,3 +155,22 @@ TEST_F(HandTest, ButtonRulesReadTheRealHand)
 }
 
 } // namespace rummy::test
+
+namespace rummy::test {
+
+// The deck options' folder reaches the cards already in the hand and the decks at once;
+// printed jokers and backs keep the one face they have.
+TEST_F(HandTest, TheFaceFolderReachesEveryCardShownAtOnce)
+{
+    dealThirteen();
+    hand->StartDealing({card(1, "DIAMOND", 5), card(2, "JOKER", 1), card(3, "CLUB", 12)});
+    hand->setFaceFolder(QStringLiteral("four/"));
+    EXPECT_EQ(find(1)->GetCardSprite(), QStringLiteral("qrc:/rummy/cards/four/DIAMOND_5.svg"));
+    EXPECT_EQ(find(2)->GetCardSprite(), QStringLiteral("qrc:/rummy/cards/JOKER_1.svg"));
+    EXPECT_EQ(find(3)->GetCardSprite(), QStringLiteral("qrc:/rummy/cards/four/CLUB_12.svg"));
+    EXPECT_EQ(hand->cardBackSprite(), QStringLiteral("qrc:/rummy/cards/BACK.svg"));
+    hand->setFaceFolder(QString());
+    EXPECT_EQ(find(1)->GetCardSprite(), QStringLiteral("qrc:/rummy/cards/DIAMOND_5.svg")) << "and back again";
+}
+
+} // namespace rummy::test
