@@ -9,6 +9,8 @@ Item {
     property QtObject screen: null
     readonly property real unit: Math.min(width / 1280, height / 720)
     readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // Small print stays readable (10 px at least) when a phone scales the stage down.
+    readonly property real smallPrint: Math.max(11, 10 / unit)
     readonly property bool cash: screen ? screen.cashSelected : false
 
     FeltBackground { anchors.fill: parent }
@@ -82,7 +84,7 @@ Item {
                         text: root.cash ? "Cash tables" : "Practice tables"
                         color: Theme.textOnFeltSoft
                         font.family: Theme.family
-                        font.pixelSize: Theme.caption
+                        font.pixelSize: Math.max(Theme.caption, root.smallPrint)
                     }
                 }
             }
@@ -96,6 +98,7 @@ Item {
                     amount: root.screen ? root.screen.funchipsText : ""
                     amountObjectName: "funchipsText"
                     caption: "Practice chips"
+                    captionSize: root.smallPrint
                     Item { width: 6; height: 1 }
                     Rectangle {
                         objectName: "refreshChipsBtn"
@@ -116,6 +119,7 @@ Item {
                     amount: root.screen ? "₹" + root.screen.CashText : ""
                     amountObjectName: "CashText"
                     caption: "Cash balance"
+                    captionSize: root.smallPrint
                     Accessible.role: Accessible.Button
                     Accessible.name: "My wallet"
                     tappable: true
@@ -248,6 +252,7 @@ Item {
                     variant: modelData
                     band: tiles.bands[index]
                     suit: tiles.suits[index]
+                    smallPrint: root.smallPrint
                     onClicked: {
                         if (index === 0) root.screen.pointRummyBtn()
                         else if (index === 1) root.screen.poolRummyBtn101()

@@ -8,6 +8,7 @@ Rectangle {
     property color coinColor: Theme.gold
     property string amount: ""
     property string caption: ""
+    property real captionSize: 11
     property alias amountObjectName: amountText.objectName
     default property alias extra: extraSlot.data
     property bool tappable: false
@@ -47,7 +48,7 @@ Rectangle {
                 text: pill.caption
                 color: Theme.textOnFeltSoft
                 font.family: Theme.family
-                font.pixelSize: 11
+                font.pixelSize: pill.captionSize
             }
         }
         Row { id: extraSlot; anchors.verticalCenter: parent.verticalCenter }

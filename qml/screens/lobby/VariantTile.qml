@@ -7,6 +7,7 @@ Item {
     property var variant: ({})
     property color band: Theme.ruby
     property string suit: "♠"
+    property real smallPrint: 0 // the least size of its small print, when the stage is scaled down
     signal clicked()
     width: 260; height: 330
     Accessible.role: Accessible.Button
@@ -78,7 +79,7 @@ Item {
                 text: tile.variant.fees || ""
                 color: Theme.inkSoft
                 font.family: Theme.family
-                font.pixelSize: Theme.caption + 1
+                font.pixelSize: Math.max(Theme.caption + 1, tile.smallPrint)
                 wrapMode: Text.WordWrap
             }
         }
