@@ -199,9 +199,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // Kept to the end of the process and never destroyed: Qt's own statics go first.
     static House& house = *new House;
-    static const bool opened = house.open();
-    if (!opened || !house.reset()) {
-        std::fprintf(stderr, "the in-memory house did not open or reset\n");
+    // Every input leaves the house as it found it (the reset at its end).
+    static const bool opened = house.open() && house.reset();
+    if (!opened) {
+        std::fprintf(stderr, "the in-memory house did not open\n");
         std::abort();
     }
     if (const SfsArray* queue = decoded->getArray("q")) {

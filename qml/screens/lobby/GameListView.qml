@@ -49,7 +49,7 @@ Item {
                 objectName: "FilterBtn"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 170
-                kind: root.filter && root.filter.FilterMode && root.filter.toggles.indexOf(true) >= 0 ? "primary" : "secondary"
+                kind: root.filter && root.filter.toggles.indexOf(true) >= 0 ? "primary" : "secondary"
                 text: "⚲  Filter"
                 onClicked: root.filter.FilterBtn()
             }
@@ -204,19 +204,41 @@ Item {
                     font.pixelSize: Theme.title
                     font.bold: true
                 }
-                Text { text: "ENTRY FEE"; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
-                Row {
-                    spacing: 12
-                    FilterChip { objectName: "High"; text: "High"; detail: "the top fee"; checked: root.isOn(0); onToggled: (on) => root.filter.setToggle(0, on) }
-                    FilterChip { objectName: "Medium"; text: "Medium"; detail: "in between"; checked: root.isOn(1); onToggled: (on) => root.filter.setToggle(1, on) }
-                    FilterChip { objectName: "Low"; text: "Low"; detail: "the lowest fee"; checked: root.isOn(2); onToggled: (on) => root.filter.setToggle(2, on) }
-                }
-                Text { text: "PLAYERS PER TABLE"; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
-                Row {
-                    spacing: 12
-                    FilterChip { objectName: "Two_Players"; text: "2"; detail: "players"; checked: root.isOn(3); onToggled: (on) => root.filter.setToggle(3, on) }
-                    FilterChip { objectName: "FOUR_Players"; text: "4"; detail: "players"; checked: root.isOn(4); onToggled: (on) => root.filter.setToggle(4, on) }
-                    FilterChip { objectName: "SIX_Players"; text: "6"; detail: "players"; checked: root.isOn(5); onToggled: (on) => root.filter.setToggle(5, on) }
+                Repeater {
+                    // Two rows of three chips: the fee bands, then the seat counts (the filter's toggle order).
+                    model: [
+                        { title: "ENTRY FEE", chips: [
+                            { name: "High", text: "High", detail: "the top fee" },
+                            { name: "Medium", text: "Medium", detail: "in between" },
+                            { name: "Low", text: "Low", detail: "the lowest fee" } ] },
+                        { title: "PLAYERS PER TABLE", chips: [
+                            { name: "Two_Players", text: "2", detail: "players" },
+                            { name: "FOUR_Players", text: "4", detail: "players" },
+                            { name: "SIX_Players", text: "6", detail: "players" } ] }
+                    ]
+                    Column {
+                        id: band
+                        required property var modelData
+                        required property int index
+                        spacing: 14
+                        Text { text: band.modelData.title; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
+                        Row {
+                            spacing: 12
+                            Repeater {
+                                model: band.modelData.chips
+                                FilterChip {
+                                    required property var modelData
+                                    required property int index
+                                    readonly property int toggle: band.index * 3 + index
+                                    objectName: modelData.name
+                                    text: modelData.text
+                                    detail: modelData.detail
+                                    checked: root.isOn(toggle)
+                                    onToggled: (on) => root.filter.setToggle(toggle, on)
+                                }
+                            }
+                        }
+                    }
                 }
                 Item { width: 1; height: 6 }
                 Row {
