@@ -163,6 +163,8 @@ int main(int argc, char** argv)
         return realtime.kick(token, message);
     };
     web.context().handOf = [&realtime](const QString& name) { return realtime.zone().handOf(name); };
+    web.context().standingsOf = [&realtime](const QString& name) { return realtime.zone().standingsOf(name); };
+    web.context().setTotal = [&realtime](const QString& name, int total) { return realtime.zone().setTotalOf(name, total); };
     if (!web.start(certificates, &error)) return fail(error);
 
     house::ClientIniValues client;

@@ -746,6 +746,12 @@ void RummyGame::setListener(Listener listener) { d_->listener = std::move(listen
 
 void RummyGame::setNextDeck(const CardList& cards) { d_->nextDeck = cards; }
 
+void RummyGame::setTotalPoints(int player, int total)
+{
+    if (player >= 0 && player < d_->seats.size() && d_->config.variant != Variant::Points)
+        d_->seats[player].view.totalPoints = std::max(0, total);
+}
+
 void RummyGame::start()
 {
     if (d_->phase == Phase::Idle && d_->seats.size() >= 2)

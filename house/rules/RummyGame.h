@@ -57,6 +57,9 @@ public:
     // the last card first: the cut joker, 13 rounds of one card to each player from the
     // first player on, the open card, then the closed deck (its top first).
     void setNextDeck(const CardList& cards);
+    // For tests: a Pool or Deals player's running total, so that a test reaches an
+    // elimination, a rejoin or a split without playing every deal before it.
+    void setTotalPoints(int player, int total);
 
     // Commands. A refused command changes nothing and says why.
     ActionResult pick(int player, bool closedDeck);

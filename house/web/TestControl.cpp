@@ -69,6 +69,29 @@ HttpReply hand(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(text.join(QLatin1Char(',')));
 }
 
+// The named player's running game: each player's deal points and running total.
+HttpReply standings(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("unique_name")).trimmed();
+    if (name.isEmpty()) return WebContext::missing(QStringLiteral("a unique_name"));
+    if (!ctx.standingsOf) return HttpReply::invalid(QStringLiteral("The realtime server is not running."));
+    const auto s = ctx.standingsOf(name);
+    if (!s) return HttpReply::invalid(QStringLiteral("The player is at no running game."));
+    return HttpReply::valid(QStringLiteral("standings"), *s);
+}
+
+// Sets a Pool or Deals player's running total (any player of a running game, bots too).
+HttpReply total(WebContext& ctx, const WebRequest& r)
+{
+    const QString name = r.value(QStringLiteral("unique_name")).trimmed();
+    bool number = false;
+    const int points = r.value(QStringLiteral("total")).toInt(&number);
+    if (name.isEmpty() || !number || points < 0) return WebContext::missing(QStringLiteral("a unique_name and a total"));
+    if (!ctx.setTotal) return HttpReply::invalid(QStringLiteral("The realtime server is not running."));
+    if (!ctx.setTotal(name, points)) return HttpReply::invalid(QStringLiteral("The player is at no running game."));
+    return HttpReply::valid(QStringLiteral("total %1").arg(points));
+}
+
 HttpReply cashPlay(WebContext& ctx, const WebRequest& r)
 {
     ctx.settings.cashPlay = r.value(QStringLiteral("on")) != QLatin1String("0");
@@ -184,7 +207,8 @@ void install(Router& router, WebContext& ctx)
     const QList<QPair<const char*, Action>> actions{
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
-        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand}};
+        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand},
+        {"standings", standings}, {"total", total}};
     for (const auto& entry : actions) {
         const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings
         router.add("POST", QStringLiteral("test-control/") + QLatin1String(entry.first), [&ctx, action](const WebRequest& r) {

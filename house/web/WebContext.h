@@ -38,6 +38,10 @@ public:
     std::function<int(const QString& authToken, const QString& message)> kickSessions;
     // For tests: the card ids of the named player's hand at a running table.
     std::function<std::optional<QList<int>>(const QString& uniqueName)> handOf;
+    // For tests: the players of the named player's running game with their points; and
+    // a Pool or Deals running total set by name.
+    std::function<std::optional<QJsonObject>(const QString& uniqueName)> standingsOf;
+    std::function<bool(const QString& uniqueName, int total)> setTotal;
 
     using Handler = std::function<HttpReply(const WebRequest&)>;
     using AuthedHandler = std::function<HttpReply(const WebRequest&, const UserRow&)>;

@@ -473,23 +473,25 @@ void Table::finishGame()
             winnerName = nameOf(gamePlayers_[i]);
             prize = qMax(prize, settlement.net.value(i) + rules_.entryFeeUnits);
         }
-    const QStringList players = gamePlayers_;
+    // Sent while the finished game is still the table's, so its snapshot names the winner.
+    if (!rules_.isPoints()) {
+        for (int i = 0; i < gamePlayers_.size(); ++i) {
+            const int s = seatOf(gamePlayers_[i]);
+            if (s < 0 || seats_[s]->user.bot)
+                continue;
+            const bool won = game_->player(i).prizeWinner;
+            const QString message = won ? QStringLiteral("Congratulations! You won %1").arg(amountText(prize, cash))
+                                        : QStringLiteral("Game over. %1 won the game").arg(winnerName);
+            if (!seats_[s]->left && seats_[s]->connected)
+                sendTo(gamePlayers_[i], kRemoved, message);
+        }
+    }
     bots_.reset();
-    std::unique_ptr<RummyGame> done = std::move(game_);
+    game_.reset();
     gamePlayers_.clear();
     gameOver_ = false;
 
     if (!rules_.isPoints()) {
-        for (int i = 0; i < players.size(); ++i) {
-            const int s = seatOf(players[i]);
-            if (s < 0 || seats_[s]->user.bot)
-                continue;
-            const bool won = done->player(i).prizeWinner;
-            const QString message = won ? QStringLiteral("Congratulations! You won %1").arg(amountText(prize, cash))
-                                        : QStringLiteral("Game over. %1 won the game").arg(winnerName);
-            if (!seats_[s]->left && seats_[s]->connected)
-                sendTo(players[i], kRemoved, message);
-        }
         for (int s = 0; s < seats_.size(); ++s)
             seats_[s].reset();
         setPhase(Phase::Closed);
@@ -649,6 +651,33 @@ std::optional<QList<int>> Table::handOf(const QString& uniqueName) const
         return ids;
     }
     return std::nullopt;
+}
+
+std::optional<QJsonObject> Table::standingsOf(const QString& uniqueName) const
+{
+    if (!game_ || !handOf(uniqueName))
+        return std::nullopt;
+    QJsonArray players;
+    for (int i = 0; i < gamePlayers_.size(); ++i) {
+        const PlayerView& p = game_->player(i);
+        players.append(QJsonObject{{QStringLiteral("unique_name"), nameOf(gamePlayers_[i])},
+                                   {QStringLiteral("points"), p.points},
+                                   {QStringLiteral("total_points"), p.totalPoints},
+                                   {QStringLiteral("eliminated"), p.eliminated}});
+    }
+    return QJsonObject{{QStringLiteral("round"), game_->round()},
+                       {QStringLiteral("game_enum"), game_->gameEnum()},
+                       {QStringLiteral("players"), players}};
+}
+
+bool Table::setTotalOf(const QString& uniqueName, int total)
+{
+    for (int i = 0; game_ && i < gamePlayers_.size(); ++i)
+        if (nameOf(gamePlayers_[i]) == uniqueName) {
+            game_->setTotalPoints(i, total);
+            return true;
+        }
+    return false;
 }
 
 QString Table::nameOf(const QString& token) const

@@ -10,6 +10,7 @@
 #include "house/zone/ZoneUser.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
@@ -62,6 +63,10 @@ public:
     std::optional<QByteArray> lastRoundResult(const QString& viewer);
     // The card ids the game holds for the named player, while a game runs with them.
     std::optional<QList<int>> handOf(const QString& uniqueName) const;
+    // For tests: every player of the running game with the deal's points and the running
+    // total, as the game records them; and a Pool or Deals player's total set by name.
+    std::optional<QJsonObject> standingsOf(const QString& uniqueName) const;
+    bool setTotalOf(const QString& uniqueName, int total);
     QByteArray scoreboard(const QString& viewer);
     void advance(qint64 ms);
 

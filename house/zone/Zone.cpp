@@ -595,4 +595,20 @@ std::optional<QList<int>> Zone::handOf(const QString& uniqueName) const
     return std::nullopt;
 }
 
+std::optional<QJsonObject> Zone::standingsOf(const QString& uniqueName) const
+{
+    for (const auto& [id, t] : impl_->tables)
+        if (auto standings = t->standingsOf(uniqueName))
+            return standings;
+    return std::nullopt;
+}
+
+bool Zone::setTotalOf(const QString& uniqueName, int total)
+{
+    for (const auto& [id, t] : impl_->tables)
+        if (t->handOf(uniqueName) && t->setTotalOf(uniqueName, total))
+            return true;
+    return false;
+}
+
 }  // namespace house

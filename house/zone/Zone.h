@@ -3,6 +3,7 @@
 // the tables with their bots, and the pushes. Transport-free: the realtime endpoint
 // feeds it log-ins and requests and delivers what it posts to the outbox.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -69,6 +70,8 @@ public:
     int tableCount() const;
     // For tests: the named player's hand at a running table (card ids).
     std::optional<QList<int>> handOf(const QString& uniqueName) const;
+    std::optional<QJsonObject> standingsOf(const QString& uniqueName) const;
+    bool setTotalOf(const QString& uniqueName, int total);
 
 private:
     class Impl;

@@ -6,11 +6,13 @@
 #include "platform/Logging.h"
 #include "screens/lobby/LobbyView.h"
 #include "table/GameTableEventHandler.h"
+#include "table/ResultPanelsInterface.h"
 
 namespace rummy {
 
-GameOverReturn::GameOverReturn(GameTableEventHandler& table, LobbyView& lobby, QObject* parent)
+GameOverReturn::GameOverReturn(FrameLoop& loop, GameTableEventHandler& table, LobbyView& lobby, QObject* parent)
     : QObject(parent)
+    , m_loop(loop)
     , m_table(table)
     , m_lobby(lobby)
 {
@@ -27,9 +29,31 @@ void GameOverReturn::onSnapshot()
         takeResult();
     } else if (event == Constants::GAME_TABLE_EVENT::GAME_END
                && UiServices::instance()->isScreenShowing(Screens::gameRoom)) {
-        ++m_gamesFinished;
-        m_table.LeaveTable();
+        gameEnded();
     }
+}
+
+void GameOverReturn::gameEnded()
+{
+    ++m_gamesFinished;
+    const GameTableResponse* snapshot = m_table.snapshot();
+    const QString subType = snapshot ? snapshot->gameModel.game_sub_type : QString();
+    if (subType == Constants::GAME_SUB_TYPE::POOL || subType == Constants::GAME_SUB_TYPE::DEALS)
+        m_removalWait = ScopedTask(m_loop.start(leaveUnlessRemoved()));
+    else
+        m_table.LeaveTable();
+}
+
+// The removal's pop-up leaves the table when closed; without one the player is not
+// left on a finished table.
+Task GameOverReturn::leaveUnlessRemoved()
+{
+    co_await seconds(removalWaitSeconds);
+    UiServices* ui = UiServices::instance();
+    if (!ui->isScreenShowing(Screens::gameRoom) || ui->isAlertShowing() || (m_table.results() && m_table.results()->isWinnerShowing()))
+        co_return;
+    qCInfo(lcApp) << "no removal came after the game's end; back to the lobby";
+    m_table.LeaveTable();
 }
 
 void GameOverReturn::takeResult()

@@ -1,10 +1,15 @@
 #pragma once
-// Until the result screens land: when a game ends the player leaves the table for the
-// lobby, which shows the winner and the player's points of the last deal.
+// The end of a game: a Points game leaves the table for the lobby at "GAME_END"; a Pool
+// or Deals game waits for the server's removal, which brings the winner pop-up or the
+// message before the lobby, and leaves by itself if that never comes. The lobby shows
+// the winner and the player's points of the last deal.
+#include "platform/Task.h"
+
 #include <QObject>
 
 namespace rummy {
 
+class FrameLoop;
 class GameTableEventHandler;
 class LobbyView;
 
@@ -13,14 +18,21 @@ class GameOverReturn : public QObject
     Q_OBJECT
 
 public:
-    GameOverReturn(GameTableEventHandler& table, LobbyView& lobby, QObject* parent = nullptr);
+    GameOverReturn(FrameLoop& loop, GameTableEventHandler& table, LobbyView& lobby, QObject* parent = nullptr);
+
+    // How long a Pool or Deals table waits for the server's removal after its end.
+    static constexpr double removalWaitSeconds = 5.0;
 
     int gamesFinished() const { return m_gamesFinished; }
 
 private:
     void onSnapshot();
     void takeResult();
+    void gameEnded();
+    Task leaveUnlessRemoved();
 
+    FrameLoop& m_loop;
+    ScopedTask m_removalWait;
     GameTableEventHandler& m_table;
     LobbyView& m_lobby;
     QString m_lastEvent;

@@ -244,7 +244,7 @@ void ShellSession::registerLobby()
     connect(m_lobby, &LobbyView::isPrivateTableChanged, this,
             [this, &table] { table.isPrivateTable = m_lobby->isPrivateTable(); });
     connect(m_client.get(), &LiveClient::gamesChanged, m_lobby, &LobbyView::refreshVariants);
-    m_gameOver = new GameOverReturn(table, *m_lobby, this);
+    m_gameOver = new GameOverReturn(m_loop, table, *m_lobby, this);
 }
 
 // The tournament list follows the game server's pushes; registering is a web call.

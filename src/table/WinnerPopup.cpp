@@ -38,6 +38,7 @@ void WinnerPopup::ShowView(const QString& message, const QString& gameDetails, c
     const double fee = entryFee.trimmed().toDouble(&ok);
     m_entryFee = ok ? QString::number(qRound64(fee)) : entryFee;
     m_showing = true;
+    m_leaving = false;
     emit changed();
     m_task = ScopedTask(m_loop.start(enter()));
 }
@@ -52,8 +53,10 @@ Task WinnerPopup::enter()
 
 void WinnerPopup::closeBtn()
 {
-    if (!m_showing)
+    // A second tap during the exit must not start it again.
+    if (!m_showing || m_leaving)
         return;
+    m_leaving = true;
     m_task = ScopedTask(m_loop.start(leave()));
 }
 
@@ -63,6 +66,7 @@ Task WinnerPopup::leave()
     co_await seconds(hideDelay);
     // The callback may reset the table and show the lobby: hide first.
     m_showing = false;
+    m_leaving = false;
     emit changed();
     if (auto callback = std::exchange(m_btnCallback, {}))
         callback();

@@ -57,6 +57,7 @@ private:
     std::function<void()> m_btnCallback;
     QString m_winner, m_details, m_entryFee;
     bool m_showing = false;
+    bool m_leaving = false;
     ScopedTask m_task;
 };
 

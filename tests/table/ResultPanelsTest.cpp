@@ -221,6 +221,7 @@ TEST_F(ResultPanelsTest, TheWinnerPopUpClosesIntoItsCallback)
     popup.closeBtn();
     frames.advance(0.3);
     EXPECT_EQ(closed, 0) << "the exit plays first";
+    popup.closeBtn(); // tapped again during the exit: it goes on, not over
     frames.advance(0.4);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(popup.showing());
