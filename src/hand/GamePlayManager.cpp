@@ -66,6 +66,7 @@ GamePlayManager::~GamePlayManager()
     m_ownMeldPanel.reset();
     m_loop.removeDuty(m_duty);
     m_declare.stop();
+    m_sentDiscard.reset();
     m_openDeckTask.stop();
     m_lastCardCheck.stop();
     // The row goes first while this object is whole; cards reach forgetCard().
@@ -448,6 +449,40 @@ void GamePlayManager::SetOpenDeckCards()
 // At a turn end the hand must hold exactly the snapshot's cards. A hand discard
 // crossing the server's own time-out discard leaves them apart; then the hand is
 // rebuilt from the snapshot (groups kept), so reports and melds stay true.
+void GamePlayManager::SettleOwnMove(bool refused)
+{
+    if (!m_sentDiscard)
+        return;
+    const PlayerModel* p = own();
+    const int id = m_sentDiscard->card.id;
+    const bool stillMine = p && std::any_of(p->inHandCardList.begin(), p->inHandCardList.end(),
+                                            [id](const CardModel& c) { return c.id == id; });
+    if (!stillMine) {
+        m_sentDiscard.reset();
+        return;
+    }
+    if (refused)
+        takeBackDiscard();
+}
+
+// The refused discard's card goes back into its group, or into a group of its own
+// when that group went with it; the flying card and the Finish slot are cleared.
+void GamePlayManager::takeBackDiscard()
+{
+    const SentDiscard sent = *std::exchange(m_sentDiscard, std::nullopt);
+    if (m_row.findCard(sent.card.id))
+        return;
+    qCInfo(lcHand) << "the server refused the discard; the card goes back to the hand";
+    Slot* slot = sent.slot ? sent.slot.data() : m_row.createSlot(newSlotSpacing());
+    Card* card = createCard(slot, sent.card);
+    slot->moveCardTo(card, slot, std::min(sent.index, slot->count() - 1));
+    m_cardForAnimation.setVisible(false);
+    m_finishCard.setVisible(false);
+    m_row.notifyCardsChanged();
+    SendGroup();
+    CheckLastCard();
+}
+
 void GamePlayManager::syncWithSnapshot()
 {
     const PlayerModel* p = own();
@@ -506,6 +541,7 @@ void GamePlayManager::ResetGameplay()
 void GamePlayManager::ClearList()
 {
     cancelDrag();
+    m_sentDiscard.reset();
     inHandCardList.clear();
     selectedCards.clear();
     inHandGroups.clear();
@@ -625,11 +661,17 @@ void GamePlayManager::ownClosedPick(const UserCard& picked)
         GenerateDrawCard(*picked.cardModel);
 }
 
+// A group made for a single card: tight while the hand is shrunk.
+double GamePlayManager::newSlotSpacing() const
+{
+    return m_row.spacing() < 0 && AnimationController && AnimationController->IsInShrinkState ? -100 : -25;
+}
+
 void GamePlayManager::GenerateDrawCard(const CardModel& model)
 {
     Slot* slot = RightLastCard ? RightLastCard->slot() : m_row.lastSlot();
     if (!slot)
-        slot = m_row.createSlot(m_row.spacing() < 0 && AnimationController && AnimationController->IsInShrinkState ? -100 : -25);
+        slot = m_row.createSlot(newSlotSpacing());
     createCard(slot, model);
     CheckLastCard();
 }
@@ -664,6 +706,7 @@ void GamePlayManager::selfPlayerDiscardCard(bool isDeclare, bool isDrag)
         }
         stopSounds();
         play(QStringLiteral("CardPick"));
+        m_sentDiscard = SentDiscard{card->cardModel, card->slot(), card->slot() ? card->slot()->indexOf(card) : 0};
         if (card->slot())
             card->slot()->destroyCard(card);
         SendGroup();

@@ -97,6 +97,7 @@ public:
     void FlyDiscardToFinishSlot(const CardModel& card) override;
     void SetFinishCardFace(const QString& faceName) override;
     void HideFinishCard() override { m_finishCard.setVisible(false); }
+    void SettleOwnMove(bool refused) override;
     bool isCardPicked() const override { return m_isCardPicked; }
     void setIsCardPicked(bool picked) override { m_isCardPicked = picked; }
     void setIsGameFinish(bool finished) override { isGameFinish = finished; }
@@ -264,6 +265,8 @@ private:
     QPointF rightMostCardPos() const;
     void finishDrop();
     void syncWithSnapshot();
+    void takeBackDiscard();
+    double newSlotSpacing() const;
 
     FrameLoop& m_loop;
     FrameLoop::DutyId m_duty = 0;
@@ -296,6 +299,14 @@ private:
     bool m_dragging = false;
     QPointF m_dragPos;
     QString m_dragSprite;
+    // The discard sent and not yet seen done: the card and where it sat.
+    struct SentDiscard
+    {
+        CardModel card;
+        QPointer<Slot> slot;
+        int index = 0;
+    };
+    std::optional<SentDiscard> m_sentDiscard;
     // Last member: it goes first, while everything it refers to is whole.
     std::unique_ptr<MeldCards> m_ownMeldPanel;
 };

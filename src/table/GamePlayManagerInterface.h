@@ -35,6 +35,10 @@ public:
     // The finish-card image shows this face (suit + "_" + rank).
     virtual void SetFinishCardFace(const QString& faceName) = 0;
     virtual void HideFinishCard() = 0;
+    // A table event or a refusal came: a discard sent and not yet seen done is put
+    // back where it was when the server `refused` a move while the card is still
+    // the player's; once the server's hand no longer holds it, it is forgotten.
+    virtual void SettleOwnMove(bool refused) = 0;
 
     virtual bool isCardPicked() const = 0;
     virtual void setIsCardPicked(bool picked) = 0;

@@ -164,6 +164,8 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
     ui().hideLoader();
     if (!response.isValid()) {
         qCInfo(lcTable) << "table event" << response.eventType << "refused by the server";
+        if (m_hand)
+            m_hand->SettleOwnMove(true);
         ui().showAlert(response.message, [this] { LeaveTable(); }, QStringLiteral("Ok"));
         return;
     }
@@ -177,6 +179,8 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
     CurrentEvent = response.eventType;
     qCDebug(lcTable) << "table event" << CurrentEvent;
     emit snapshotChanged();
+    if (m_hand)
+        m_hand->SettleOwnMove(CurrentEvent == E::INFO_MESSAGE);
     m_playerHolder->UpdatePlayerStatus();
     dispatch(response);
 }

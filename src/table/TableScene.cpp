@@ -41,6 +41,7 @@ public:
     void FlyDiscardToFinishSlot(const CardModel&) override {}
     void SetFinishCardFace(const QString&) override {}
     void HideFinishCard() override {}
+    void SettleOwnMove(bool) override {}
     bool isCardPicked() const override { return handCardCount() == 14; }
     void setIsCardPicked(bool) override {}
     void setIsGameFinish(bool) override {}

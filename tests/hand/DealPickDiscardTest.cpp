@@ -219,6 +219,67 @@ TEST_F(PickedHandTest, DiscardSendsTheCardThenTheThirteenCardGrouping)
     ASSERT_TRUE(frames.stepUntil([&] { return !hand->flyingCard().isVisible(); }, 600));
 }
 
+// A discard the server refuses leaves the hand as it was: the card goes back to its
+// place in its group, and the server's message shows (a line at the table, or the
+// alert when the table itself is gone).
+TEST_F(PickedHandTest, ARefusedDiscardPutsTheCardBackWhereItWas)
+{
+    struct Case
+    {
+        const char* refusal;
+        bool tableGone;
+    };
+    const Case cases[] = {{"It is not your turn", false},
+                          {"This game was stopped by the server. Your entry was refunded.", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const QList<QList<int>> before = rowIds();
+        QList<CardModel> held;
+        for (Card* card : hand->inHandCards())
+            held << card->cardModel;
+        tap(38); // the middle of its group
+        hand->DiscardButton();
+        ASSERT_EQ(find(38), nullptr);
+        QJsonObject e = ownTurn();
+        set(e, QStringLiteral("data/liveGameModel/playerModels/1/inHandCardList"), json(held));
+        if (c.tableGone) {
+            e = QJsonObject{{"status", "invalid"}, {"message", c.refusal}, {"eventType", "PLAYER_TURN_FINISH"}};
+        } else {
+            e[QStringLiteral("eventType")] = QStringLiteral("INFO_MESSAGE");
+            e[QStringLiteral("message")] = QString::fromLatin1(c.refusal);
+        }
+        feed(e);
+        EXPECT_EQ(rowIds(), before);
+        EXPECT_EQ(hand->handCardCount(), 14);
+        EXPECT_FALSE(hand->flyingCard().isVisible());
+        if (c.tableGone) {
+            ASSERT_TRUE(ui.alert);
+            EXPECT_EQ(ui.alert->message, QString::fromLatin1(c.refusal));
+        } else {
+            EXPECT_EQ(line(), QString::fromLatin1(c.refusal));
+        }
+    }
+}
+
+TEST_F(PickedHandTest, AnAcceptedDiscardIsNotPutBackByALaterRefusal)
+{
+    tap(37);
+    hand->DiscardButton();
+    QJsonObject done = ownTurn();
+    QList<CardModel> after;
+    for (Card* card : hand->inHandCards())
+        after << card->cardModel;
+    set(done, QStringLiteral("data/liveGameModel/playerModels/1/inHandCardList"), json(after));
+    set(done, QStringLiteral("data/liveGameModel/playerModels/1/turn"), false);
+    done[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TURN_FINISH");
+    feed(done);
+    done[QStringLiteral("eventType")] = QStringLiteral("INFO_MESSAGE");
+    done[QStringLiteral("message")] = QStringLiteral("Your hand can no longer be changed");
+    feed(done);
+    EXPECT_EQ(find(37), nullptr);
+    EXPECT_EQ(hand->handCardCount(), 13);
+}
+
 TEST_F(PickedHandTest, ServerDiscardOnTheOwnBehalfRemovesThatCard)
 {
     QJsonObject e = ownTurn();
