@@ -21,6 +21,7 @@
 #include "screens/lobby/GameTypeView.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/PointRummyView.h"
+#include "table/GameTableEventHandler.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -86,6 +87,53 @@ double idleCpuPercent(int seconds)
     wait.exec();
     return 100.0 * (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
 }
+
+// CPU and frames drawn over `seconds`, split by whose turn it is: the figure that
+// matters is the others' turns, when the player only watches.
+struct TurnSplit
+{
+    double othersCpu = 0, othersWall = 0, ownCpu = 0, ownWall = 0;
+    int othersFrames = 0, ownFrames = 0;
+};
+
+TurnSplit playingCpu(double seconds, QQuickWindow& window, GameTableEventHandler& table, GamePlayManager& hand)
+{
+    TurnSplit split;
+    QElapsedTimer wall;
+    wall.start();
+    double cpuMark = cpuSeconds(), wallMark = 0;
+    bool own = hand.isOwnTurn();
+    int frames = 0;
+    auto flush = [&] {
+        const double now = wall.nsecsElapsed() / 1e9, cpu = cpuSeconds();
+        (own ? split.ownCpu : split.othersCpu) += cpu - cpuMark;
+        (own ? split.ownWall : split.othersWall) += now - wallMark;
+        (own ? split.ownFrames : split.othersFrames) += frames;
+        cpuMark = cpu;
+        wallMark = now;
+        frames = 0;
+        own = hand.isOwnTurn();
+    };
+    const auto counted = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    const auto turns = QObject::connect(&table, &GameTableEventHandler::snapshotChanged, [&] {
+        if (hand.isOwnTurn() != own)
+            flush();
+    });
+    // Until the others' turns add up to `seconds` (the own turn, left to run out, may
+    // take most of a minute), within a bound.
+    QDeadlineTimer bound(qint64(seconds) * 4000 + 60000);
+    while (split.othersWall + (own ? 0 : wall.nsecsElapsed() / 1e9 - wallMark) < seconds && !bound.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(250, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    flush();
+    QObject::disconnect(counted);
+    QObject::disconnect(turns);
+    return split;
+}
+
+double percent(double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; }
 
 int fail(const char* what)
 {
@@ -167,12 +215,16 @@ int main(int argc, char** argv)
     const long tableKb = residentKb();
     // The player does not move: the others' turns (and the house playing the own turn
     // once its time runs out) go on around the table.
-    const double playingCpu = idleCpuPercent(seconds);
+    const TurnSplit playing = playingCpu(seconds, view, session->client().table(), hand);
 
     std::printf("idle CPU over %d s (offscreen, %% of one core): lobby %.2f%%, seated waiting %.2f%% (goal < 2%%)\n",
                 seconds, lobbyCpu, seatedCpu);
-    std::printf("CPU at a six-seat table in play, the player not moving, over %d s: %.2f%% (goal <= 3%%)\n", seconds,
-                playingCpu);
+    std::printf("CPU at a six-seat table in play, the player not moving: during the others' turns %.2f%% over %.1f s, "
+                "%.1f frames/s (goal <= 3%%); during the own turn running out %.2f%% over %.1f s, %.1f frames/s\n",
+                percent(playing.othersCpu, playing.othersWall), playing.othersWall,
+                playing.othersWall > 0 ? playing.othersFrames / playing.othersWall : 0.0,
+                percent(playing.ownCpu, playing.ownWall), playing.ownWall,
+                playing.ownWall > 0 ? playing.ownFrames / playing.ownWall : 0.0);
     std::printf("resident memory at a six-seat table mid-deal %ld KB, bare Qt Quick window %ld KB: %.2fx (goal <= 2x)\n",
                 tableKb, bareKb, bareKb ? double(tableKb) / double(bareKb) : 0.0);
     std::printf("resident memory on the way: before the window %ld KB, lobby %ld KB, seated waiting %ld KB\n", startKb,

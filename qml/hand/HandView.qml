@@ -46,9 +46,10 @@ Item {
             font.pixelSize: 16
             font.bold: true
         }
+        // A few beats to catch the eye, then still.
         SequentialAnimation on opacity {
             running: turnPrompt.visible
-            loops: Animation.Infinite
+            loops: 3
             NumberAnimation { from: 1; to: 0.7; duration: 700; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 0.7; to: 1; duration: 700; easing.type: Easing.InOutQuad }
         }

@@ -10,7 +10,8 @@ Item {
     implicitHeight: 150
     visible: shown
 
-    // The own turn pulses round the avatar, in the ring's colour.
+    // The own turn pulses round the avatar, in the ring's colour: a few beats as it
+    // comes (and as the extra time starts), then still, so a waiting table draws little.
     Rectangle {
         id: ownPulse
         anchors.centerIn: ring
@@ -20,10 +21,19 @@ Item {
         border.width: 4
         visible: root.slot === 0 && ring.visible
         SequentialAnimation on scale {
+            id: pulse
             running: ownPulse.visible
-            loops: Animation.Infinite
+            loops: 3
             NumberAnimation { from: 1; to: 1.14; duration: 650; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 1.14; to: 1; duration: 650; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    Connections {
+        target: ring
+        function onColorChanged() {
+            if (ownPulse.visible)
+                pulse.restart()
         }
     }
 

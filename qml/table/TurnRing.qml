@@ -12,6 +12,9 @@ Item {
 
     Shape {
         anchors.fill: parent
+        // Stroked once per change into a cached layer: a card flying over the seat
+        // repaints a picture, not the two arcs.
+        layer.enabled: true
         ShapePath {
             strokeColor: Qt.rgba(0, 0, 0, 0.35)
             strokeWidth: ring.thickness

@@ -146,7 +146,10 @@ void ShellSession::registerScreens()
             m_adsStarted = true;
             m_ads->Start();
         }
+        m_ads->setRunning(true);
     });
+    // Under the game room the strip stands still: its slides would keep frames coming.
+    connect(m_lobby, &Screen::hidden, m_ads, [this] { m_ads->setRunning(false); });
     m_usernamePopUp = new UpdateUsernamePopUp(m_loop, api, ui, *m_pictures, &ui);
     m_profile = new ProfilePanelView(m_loop, api, ui, *m_pictures, *m_usernamePopUp, &ui);
     ui.registerScreen(m_profile);

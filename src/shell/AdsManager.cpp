@@ -90,7 +90,7 @@ Task AdsManager::fetch()
 
 void AdsManager::tick(double dt)
 {
-    if (m_loaded.size() < 2)
+    if (m_loaded.size() < 2 || !m_running)
         return;
     m_scrollTimer -= dt;
     if (m_scrollTimer < 0) {

@@ -32,6 +32,8 @@ public:
 
     // Fetches the ads (once; a later call fetches again).
     void Start();
+    // The strip advances only while it is on screen.
+    void setRunning(bool running) { m_running = running; }
     Q_INVOKABLE void MovetoNextSlide();
     Q_INVOKABLE void openBanner(int index);
 
@@ -50,6 +52,7 @@ private:
     QStringList m_paths, m_links, m_loaded, m_loadedLinks;
     int m_current = 0;
     double m_scrollTimer = 0;
+    bool m_running = true;
     FrameLoop::DutyId m_duty = 0;
     ScopedTask m_fetch;
 };

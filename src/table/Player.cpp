@@ -10,6 +10,7 @@
 #include "table/TableText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rummy {
 
@@ -88,8 +89,11 @@ void Player::setFill(double fill)
     fill = std::clamp(fill, 0.0, maxFillAmount);
     if (fill == m_fill)
         return;
+    const auto step = [](double f) { return int(std::ceil(f * ringSteps)); };
+    const bool redraw = step(fill) != step(m_fill);
     m_fill = fill;
-    emit ringFillChanged();
+    if (redraw)
+        emit ringFillChanged();
 }
 
 void Player::ValidateElapsedTimer()

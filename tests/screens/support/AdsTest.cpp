@@ -48,6 +48,12 @@ TEST_F(AdsTest, BannersLoadInTurnAdvanceAndOpenTheirLinks)
     EXPECT_EQ(ads.current(), (at + 1) % 3);
     frames.advance(3.1);
     EXPECT_EQ(ads.current(), (at + 2) % 3) << "then every gap";
+    ads.setRunning(false); // the lobby hidden under the game room
+    frames.advance(7);
+    EXPECT_EQ(ads.current(), (at + 2) % 3) << "no slide while hidden";
+    ads.setRunning(true);
+    frames.advance(3.1);
+    EXPECT_EQ(ads.current(), at) << "and on again once shown";
     ads.openBanner(0);
     ads.openBanner(1);
     EXPECT_EQ(device.browsed, QList<QUrl>{QUrl(o + "promo/1")}) << "a script link opens nothing";
