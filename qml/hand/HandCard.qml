@@ -62,7 +62,7 @@ Item {
                 return
             const p = cell.mapToItem(sceneRoot, mouse.x, mouse.y)
             if (!dragStarted && Math.abs(mouse.x - pressAt.x) + Math.abs(mouse.y - pressAt.y) > 12)
-                dragStarted = manager.beginDrag(card.cardId, 1, p)
+                dragStarted = manager.beginDrag(card.cardId, sceneRoot.touchPoints > 0 ? sceneRoot.touchPoints : 1, p)
             if (dragStarted)
                 manager.dragTo(p)
         }

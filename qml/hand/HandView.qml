@@ -19,6 +19,15 @@ Item {
     height: 720
 
     readonly property QtObject row: manager ? manager.handRow : null
+    // Fingers on the hand: a drag starts only under exactly one (a mouse counts as one).
+    readonly property int touchPoints: (firstTouch.active ? 1 : 0) + (secondTouch.active ? 1 : 0)
+    // Over everything, watching only: the cards' own input under it still gets each touch.
+    Item {
+        anchors.fill: parent
+        z: 1000
+        PointHandler { id: firstTouch; acceptedDevices: PointerDevice.TouchScreen }
+        PointHandler { id: secondTouch; acceptedDevices: PointerDevice.TouchScreen }
+    }
     readonly property int kNothing: 0
     readonly property int kCard: 1
     readonly property int kOpenDeck: 2

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace rummy::test {
 
@@ -90,6 +91,31 @@ TEST_F(HandViewTest, DragThroughTheViewMovesTheCardAfterTheOneUnderTheLeftProbe)
     EXPECT_EQ(hand->LastestHitCard, find(44));
     QMetaObject::invokeMethod(view, "drop");
     EXPECT_EQ(rowIds().last(), (QList<int>{44, 32}));
+    EXPECT_FALSE(hand->dragging());
+}
+
+// The view counts the fingers down, and a card's drag asks with that count, so a
+// second finger keeps a drag from starting (the manager refuses any count but one).
+TEST_F(HandViewTest, TheFingersDownAreCountedForTheDrag)
+{
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    double x = 0;
+    ASSERT_EQ(rightMostHit(570, &x).second, 44);
+    const QPoint onCard(int(x) - 8, 570), elsewhere(1100, 80);
+    const auto fingers = [&] { return view->property("touchPoints").toInt(); };
+    EXPECT_EQ(fingers(), 0) << "a mouse counts as one";
+    QTest::touchEvent(window.get(), screen).press(0, onCard, window.get());
+    QTest::touchEvent(window.get(), screen).release(0, onCard, window.get());
+    EXPECT_TRUE(find(44)->IsCardSelected) << "the card under the counting layer still takes the tap";
+    hand->DeselectAllCards();
+    settle();
+    QTest::touchEvent(window.get(), screen).press(0, onCard, window.get());
+    EXPECT_EQ(fingers(), 1);
+    QTest::touchEvent(window.get(), screen).stationary(0).press(1, elsewhere, window.get());
+    EXPECT_EQ(fingers(), 2);
+    EXPECT_FALSE(hand->beginDrag(44, fingers(), QPointF(onCard)));
+    QTest::touchEvent(window.get(), screen).release(0, onCard, window.get()).release(1, elsewhere, window.get());
+    EXPECT_EQ(fingers(), 0);
     EXPECT_FALSE(hand->dragging());
 }
 
