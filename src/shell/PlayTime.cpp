@@ -60,7 +60,12 @@ void PlayTime::addPlayed(double seconds)
 {
     if (m_account.isEmpty() || seconds <= 0)
         return;
-    rollOver();
+    // Asking the calendar costs a time-zone lookup: once a second of play is enough.
+    m_sinceDayCheck += seconds;
+    if (m_sinceDayCheck >= 1) {
+        m_sinceDayCheck = 0;
+        rollOver();
+    }
     const int before = int(m_seconds / 60);
     m_seconds += seconds;
     m_unsaved += seconds;

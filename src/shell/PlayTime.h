@@ -65,6 +65,7 @@ private:
     QDate m_day;
     double m_seconds = 0;
     double m_unsaved = 0;
+    double m_sinceDayCheck = 1; // the first addition checks the day
     double m_nextReminder = 0;
     int m_reminder = 60;
     int m_limit = 0;
