@@ -50,9 +50,9 @@ public:
     double time = 0;           // full length of the running ring, seconds
     bool isTimerStart = false; // a ring runs
     static constexpr double maxFillAmount = 1.0;
-    // The ring is redrawn when its fill crosses one of this many steps (about a pixel
-    // of its arc), not at every frame: a still table costs no frames between steps.
-    static constexpr int ringSteps = 256;
+    // The ring is redrawn when its fill crosses one of this many steps (3 degrees,
+    // about two pixels of its arc), not at every frame: redrawing the arc is dear.
+    static constexpr int ringSteps = 120;
     std::optional<PlayerModel> CurrentPlayerModel;
 
     void SetPlayerInfo(const PlayerModel& playerModel);
