@@ -6,7 +6,6 @@
 #include "platform/Logging.h"
 #include "screens/lobby/LobbyView.h"
 #include "table/GameTableEventHandler.h"
-#include "table/ResultPanelsInterface.h"
 
 namespace rummy {
 
@@ -30,6 +29,8 @@ void GameOverReturn::onSnapshot()
     } else if (event == Constants::GAME_TABLE_EVENT::GAME_END
                && UiServices::instance()->isScreenShowing(Screens::gameRoom)) {
         gameEnded();
+    } else if (event == Constants::GAME_TABLE_EVENT::PLAYER_REMOVED) {
+        m_removalWait.stop(); // its pop-up or message leaves the table when closed
     }
 }
 
@@ -44,13 +45,11 @@ void GameOverReturn::gameEnded()
         m_table.LeaveTable();
 }
 
-// The removal's pop-up leaves the table when closed; without one the player is not
-// left on a finished table.
+// Without the server's removal the player is not left on a finished table.
 Task GameOverReturn::leaveUnlessRemoved()
 {
     co_await seconds(removalWaitSeconds);
-    UiServices* ui = UiServices::instance();
-    if (!ui->isScreenShowing(Screens::gameRoom) || ui->isAlertShowing() || (m_table.results() && m_table.results()->isWinnerShowing()))
+    if (!UiServices::instance()->isScreenShowing(Screens::gameRoom))
         co_return;
     qCInfo(lcApp) << "no removal came after the game's end; back to the lobby";
     m_table.LeaveTable();

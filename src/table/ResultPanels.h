@@ -37,7 +37,6 @@ public:
 
     // ---- ResultPanelsInterface ----
     bool isResultShowing() const override { return m_result.showing(); }
-    bool isWinnerShowing() const override { return m_winner.showing(); }
     void HideResult() override;
     void ShowResult(const LiveGameModel* gameModel, bool isLastDeal) override;
     void ResetCountdown() override { m_result.ResetCountdown(); }

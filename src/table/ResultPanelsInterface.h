@@ -32,7 +32,6 @@ public:
     virtual void ShowScoreboard(const ScoreboardModel& model) = 0;
 
     // WinnerPopup
-    virtual bool isWinnerShowing() const = 0;
     virtual void ShowWinnerPopup(const QString& message, const QString& gameDetails, const QString& entryFee,
                                  std::function<void()> btnCallback) = 0;
 

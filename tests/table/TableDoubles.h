@@ -152,7 +152,6 @@ public:
     {
         log.add(QStringLiteral("scoreboard %1 rows").arg(model.scoreRows.size()));
     }
-    bool isWinnerShowing() const override { return bool(winnerClose); }
     void ShowWinnerPopup(const QString& message, const QString& details, const QString& fee,
                          std::function<void()> close) override
     {
