@@ -3,6 +3,8 @@
 #include "app/LiveClient.h"
 #include "app/ShellSession.h"
 #include "screens/lobby/LobbyView.h"
+#include "shell/AlerPopUp.h"
+#include "table/GameTableEventHandler.h"
 #include "foundation/CacheMemory.h"
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
@@ -11,6 +13,9 @@
 #include "tests/support/RecordingSoundPlayer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
@@ -101,6 +106,49 @@ TEST_F(ShellOffline, TheLobbyButtonsDoNothingWhileTheLobbyIsHidden)
     EXPECT_FALSE(lobby.isPrivateTable());
     EXPECT_FALSE(ui().isLoaderShowing());
     EXPECT_FALSE(ui().isAlertShowing());
+}
+
+// The end of a Pool game: the table waits for the server's removal, whose message
+// leaves for the lobby when answered; without a removal it leaves by itself.
+TEST_F(ShellOffline, APoolGameEndWaitsForTheRemovalAndLeavesWithoutOne)
+{
+    QFile file(QStringLiteral(RUMMY_SOURCE_DIR "/tests/fixtures/table/game-end.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject end = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject data = end.value(QStringLiteral("data")).toObject();
+    QJsonObject game = data.value(QStringLiteral("gameModel")).toObject();
+    game[QStringLiteral("game_sub_type")] = QStringLiteral("Pool");
+    game[QStringLiteral("pool_game_type")] = QStringLiteral("101");
+    data[QStringLiteral("gameModel")] = game;
+    end[QStringLiteral("data")] = data;
+    const auto feed = [&](const QJsonObject& event) {
+        session->client().table().onGamePlayEventPacket(QJsonDocument(event).toJson(QJsonDocument::Compact));
+    };
+    for (const bool removalComes : {true, false}) {
+        SCOPED_TRACE(removalComes ? "with the removal" : "without a removal");
+        CacheMemory::RunningTableId = data.value(QStringLiteral("id")).toString();
+        ui().showScreen(Screens::gameRoom);
+        feed(end);
+        frames.advance(4.5);
+        EXPECT_TRUE(ui().isScreenShowing(Screens::gameRoom)) << "the removal is waited for";
+        if (removalComes) {
+            QJsonObject removed = end;
+            removed[QStringLiteral("eventType")] = QStringLiteral("PLAYER_REMOVED");
+            removed[QStringLiteral("message")] = QStringLiteral("Game over. Meera won the game");
+            feed(removed);
+            frames.advance(3);
+            ASSERT_TRUE(ui().isAlertShowing());
+            EXPECT_EQ(ui().alertPopUp().descriptionText(), QStringLiteral("Game over. Meera won the game"));
+            EXPECT_TRUE(ui().isScreenShowing(Screens::gameRoom)) << "the message is read at the table";
+            ui().alertPopUp().OnAccept();
+            frames.advance(1);
+        } else {
+            frames.advance(1);
+        }
+        EXPECT_TRUE(ui().isScreenShowing(Screens::lobbyView));
+        EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
+        frames.advance(1);
+    }
 }
 
 } // namespace
