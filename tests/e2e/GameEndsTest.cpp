@@ -108,8 +108,9 @@ protected:
         result().lastDealSwitch();
     }
 
-    // Split and rejoin offers are taken; a winner pop-up is read and closed.
-    void answerOffers()
+    // Split and rejoin offers are taken, a winner pop-up is read and closed, and each
+    // deal's result is checked against the house.
+    void answerOffers() override
     {
         SplitGame& split = client().results().split();
         if (split.showing() && split.confirmVisible()) {
@@ -127,43 +128,7 @@ protected:
             winnerText = winner.winnerMessageText();
             winner.closeBtn();
         }
-    }
-
-    // Plays until back in the lobby; `beforeDeal` runs at the first own turn of each deal.
-    void playToTheEnd(bool pool, const std::function<void(int round)>& beforeDeal)
-    {
-        followLateMelds();
-        int turn = 0, lastRound = -1, turnInDeal = 0;
-        QDeadlineTimer deadline(170000);
-        while (!backInLobby() && !deadline.hasExpired()) {
-            const bool ready = pump(
-                [&] {
-                    answerOffers();
-                    checkResult();
-                    return myTurn() || backInLobby();
-                },
-                60000);
-            if (!ready || backInLobby())
-                break;
-            const int round = client().table().snapshot() ? client().table().snapshot()->round : 0;
-            turnInDeal = round == lastRound ? turnInDeal + 1 : 0;
-            if (round != lastRound)
-                beforeDeal(round);
-            lastRound = round;
-            playTurn(turn++, pool && turnInDeal == 2);
-            rounds.insert(round);
-        }
-    }
-
-    void signInAndSit(const GameCase& game)
-    {
-        ui().showScreen(Screens::loginView);
-        session->playAsGuest();
-        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); }))
-            << why();
-        m_name = lobby().usernameText();
-        ASSERT_TRUE(sit(game)) << why();
-        ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 40000)) << why();
+        checkResult();
     }
 
     QSet<QString> m_missing;
@@ -176,9 +141,12 @@ protected:
 
 TEST_F(GameEnds, Pool101AtSixSeatsRejoinsThenSplitsThePrize)
 {
-    signInAndSit(GameCase{"Pool101x6", "pool101", 6});
+    const GameCase pool{"Pool101x6", "pool101", 6};
+    signInAndSit(pool);
+    ASSERT_FALSE(HasFatalFailure());
+    followLateMelds();
     bool splitSet = false;
-    playToTheEnd(true, [&](int) {
+    playGame(pool, [&](int) {
         if (rejoinsAccepted == 0) {
             // Any points this deal take the player to 101 or past: eliminated.
             setTotal(m_name, 100);
@@ -205,8 +173,11 @@ TEST_F(GameEnds, Pool101AtSixSeatsRejoinsThenSplitsThePrize)
 
 TEST_F(GameEnds, DealsAtTwoSeatsEndsOnTheWinnerPopUp)
 {
-    signInAndSit(GameCase{"Deals2", "deals", 2});
-    playToTheEnd(false, [&](int) {
+    const GameCase deals{"Deals2", "deals", 2};
+    signInAndSit(deals);
+    ASSERT_FALSE(HasFatalFailure());
+    followLateMelds();
+    playGame(deals, [&](int) {
         // The bot far behind: whatever the deals give, the player has the lowest total.
         for (const QString& name : houseStandings().keys())
             if (name != m_name)

@@ -204,7 +204,7 @@ protected:
     virtual void watch() {}
 
     // Between deals: turn down a rejoin and leave once out of the game.
-    void answerOffers()
+    virtual void answerOffers()
     {
         // A notice left up (a table gone while away) is dismissed, as a player would.
         if (ui().alertPopUp().showing() && !m_leaving)
@@ -219,8 +219,9 @@ protected:
         }
     }
 
-    // Plays until the client is back in the lobby after the game.
-    void playGame(const GameCase& game)
+    // Plays until the client is back in the lobby after the game; `beforeDeal` runs at
+    // the first own turn of each deal.
+    void playGame(const GameCase& game, const std::function<void(int round)>& beforeDeal = {})
     {
         const bool pool = QLatin1String(game.variant) == QLatin1String("pool101");
         int turn = 0;
@@ -233,6 +234,8 @@ protected:
             const GameTableResponse* t = client().table().snapshot();
             const int round = t ? t->round : 0;
             turnInDeal = round == lastRound ? turnInDeal + 1 : 0;
+            if (round != lastRound && beforeDeal)
+                beforeDeal(round);
             lastRound = round;
             // In Pool the player shows on the third turn of each deal: a wrong show, 80 points.
             const bool show = pool && turnInDeal == 2;
@@ -263,9 +266,8 @@ protected:
         return d.toLongLong();
     }
 
-public:
-    // Guest sign-in, the game played to its end, then the header against the house's wallet.
-    void playWholeGame(const GameCase& game)
+    // Guest sign-in and a seat at the game, its hand dealt.
+    void signInAndSit(const GameCase& game)
     {
         ui().showScreen(Screens::loginView);
         session->playAsGuest();
@@ -275,6 +277,15 @@ public:
         ASSERT_FALSE(m_name.isEmpty());
         ASSERT_TRUE(sit(game)) << why();
         ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 40000)) << why();
+    }
+
+public:
+    // Guest sign-in, the game played to its end, then the header against the house's wallet.
+    void playWholeGame(const GameCase& game)
+    {
+        signInAndSit(game);
+        if (::testing::Test::HasFatalFailure())
+            return;
         const GameTableResponse* dealt = client().table().snapshot();
         ASSERT_TRUE(dealt);
         EXPECT_EQ(dealt->gameModel.number_of_players_per_table, game.seats);

@@ -73,9 +73,7 @@ public:
     }
     void SetFinishCardFace(const QString& faceName) override { log.add(QStringLiteral("hand.SetFinishCardFace ") + faceName); }
     void HideFinishCard() override { log.add(QStringLiteral("hand.HideFinishCard")); }
-    // Counted, not logged: it runs on every event.
-    void SettleOwnMove(bool refused) override { ++(refused ? refusalsSettled : eventsSettled); }
-    int refusalsSettled = 0, eventsSettled = 0;
+    void SettleOwnMove(bool) override {} // runs on every event; the hand tests cover it
     bool isCardPicked() const override { return picked; }
     void setIsCardPicked(bool p) override { picked = p; }
     void setIsGameFinish(bool f) override { gameFinish = f; }
