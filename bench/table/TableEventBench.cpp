@@ -146,7 +146,10 @@ int main(int argc, char** argv)
     std::string reps = "--benchmark_repetitions=9";
     std::string aggOnly = "--benchmark_report_aggregates_only=true";
     std::string unit = "--benchmark_time_unit=us";
-    args.insert(args.begin() + 1, {reps.data(), aggOnly.data(), unit.data()});
+    // Repetitions of the two interleaved, so that a slower spell of a shared machine
+    // falls on both sides of the ratio.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {reps.data(), aggOnly.data(), unit.data(), interleave.data()});
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
     MedianReporter reporter;

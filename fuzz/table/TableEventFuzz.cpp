@@ -5,6 +5,7 @@
 // An input starting with '#' instead edits recorded table events: byte triples pick
 // an event, a node in it and a replacement (null, numbers out of range, empty text,
 // missing keys, another node's scalar), so odd but well-formed snapshots get through.
+#include "EditableEvent.h"
 #include "FuzzUi.h"
 #include "tests/table/TableDoubles.h"
 #include "foundation/CacheMemory.h"
@@ -15,11 +16,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
-#include <functional>
 
 using namespace rummy;
 using namespace rummy::test;
@@ -108,104 +106,26 @@ struct Room
     }
 };
 
-QList<QJsonObject>& recorded()
+QList<EditableEvent>& recorded()
 {
-    static QList<QJsonObject> events;
+    static QList<EditableEvent> events;
     return events;
 }
 
-void collectPaths(const QJsonValue& node, QStringList& path, QList<QStringList>& out);
-
-// The node paths of each recorded event, worked out once.
-const QList<QStringList>& recordedPaths(int index)
+// Applies the edit the byte `pick` names to `node`; only scalars are copied, so edits
+// never grow the event.
+void applyEdit(EditableEvent& event, int node, quint8 pick)
 {
-    static QList<QList<QStringList>> paths;
-    if (paths.isEmpty())
-        for (const QJsonObject& e : recorded()) {
-            QStringList path;
-            paths.append(QList<QStringList>());
-            collectPaths(e, path, paths.last());
-        }
-    return paths[index];
-}
-
-void collectPaths(const QJsonValue& node, QStringList& path, QList<QStringList>& out)
-{
-    out.append(path);
-    if (node.isObject()) {
-        const QJsonObject o = node.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            path.append(it.key());
-            collectPaths(it.value(), path, out);
-            path.removeLast();
-        }
-    } else if (node.isArray()) {
-        const QJsonArray a = node.toArray();
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            path.append(QString::number(i));
-            collectPaths(a[i], path, out);
-            path.removeLast();
-        }
-    }
-}
-
-QJsonValue valueAt(const QJsonValue& node, const QStringList& path, int depth = 0)
-{
-    if (depth == path.size())
-        return node;
-    if (node.isArray()) {
-        const QJsonArray a = node.toArray();
-        const int i = path[depth].toInt();
-        return i >= 0 && i < a.size() ? valueAt(a.at(i), path, depth + 1) : QJsonValue();
-    }
-    return valueAt(node.toObject().value(path[depth]), path, depth + 1);
-}
-
-// Undefined removes the key (or sets an array item to null).
-QJsonValue replaced(const QJsonValue& node, const QStringList& path, const QJsonValue& value, int depth = 0)
-{
-    if (depth == path.size())
-        return value;
-    const QString& key = path[depth];
-    const bool last = depth == path.size() - 1;
-    if (node.isArray()) {
-        QJsonArray a = node.toArray();
-        const int i = key.toInt();
-        if (i < 0 || i >= a.size())
-            return node;  // a stale path
-        if (last && value.isUndefined())
-            a.removeAt(i);
-        else
-            a[i] = replaced(a[i], path, value, depth + 1);
-        return a;
-    }
-    QJsonObject o = node.toObject();
-    if (last && value.isUndefined())
-        o.remove(key);
-    else
-        o[key] = replaced(o[key], path, value, depth + 1);
-    return o;
-}
-
-QJsonValue replacement(quint8 pick, const QJsonObject& event, const QList<QStringList>& paths)
-{
-    switch (pick % 12) {
-    case 0: return QJsonValue(QJsonValue::Undefined);
-    case 1: return QJsonValue(QJsonValue::Null);
-    case 2: return -1;
-    case 3: return 0;
-    case 4: return 7;
-    case 5: return 2147483647.0 * 4;
-    case 6: return QString();
-    case 7: return QStringLiteral("x");
-    case 8: return true;
-    case 9: return QJsonArray();
-    case 10: return QJsonObject();
-    default: {
-        // Only scalars are copied, so edits never grow the event.
-        const QJsonValue other = valueAt(event, paths[(pick / 12) % paths.size()]);
-        return other.isObject() || other.isArray() ? QJsonValue(QJsonValue::Null) : other;
-    }
+    static const char* const fixed[] = {nullptr, "null", "-1", "0", "7", "8589934588", "\"\"", "\"x\"",
+                                        "true", "[]", "{}"};
+    const int kind = pick % 12;
+    if (kind == 0) {
+        event.remove(node);
+    } else if (kind < 11) {
+        event.replace(node, QByteArray(fixed[kind]));
+    } else {
+        const int other = (pick / 12) % event.nodeCount();
+        event.replace(node, event.isScalar(other) ? event.original(other).toByteArray() : QByteArray("null"));
     }
 }
 
@@ -214,24 +134,23 @@ void editRecorded(Room& room, const QByteArray& input)
 {
     if (recorded().isEmpty())
         return;
-    QJsonObject event;
-    const QList<QStringList>* paths = nullptr;  // of the event as recorded; edits may make some stale
+    EditableEvent* event = nullptr;
     int step = 0;
     for (qsizetype at = 1; at + 2 < input.size() && step < 8; at += 3) {
         const auto a = quint8(input[at]), b = quint8(input[at + 1]), c = quint8(input[at + 2]);
-        if (event.isEmpty() || a >= 0xf0) {
-            const int index = a % int(recorded().size());
-            event = recorded()[index];
-            paths = &recordedPaths(index);
+        if (!event || a >= 0xf0) {
+            event = &recorded()[a % int(recorded().size())];
+            event->clearEdits();
         }
-        const QStringList& target = (*paths)[(b * 251 + c) % paths->size()];
-        if (target.isEmpty())
-            continue;
-        event = replaced(event, target, replacement(c, event, *paths)).toObject();
+        const int node = (b * 251 + c) % event->nodeCount();
+        if (node == 0)
+            continue;  // the whole event
+        applyEdit(*event, node, c);
         if (a & 1)
-            room.event(QJsonDocument(event).toJson(QJsonDocument::Compact), ++step);
+            room.event(event->text(), ++step);
     }
-    room.event(QJsonDocument(event).toJson(QJsonDocument::Compact), ++step);
+    if (event)
+        room.event(event->text(), ++step);
 }
 
 } // namespace
@@ -244,7 +163,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(name));
         if (f.open(QIODevice::ReadOnly))
-            recorded().append(QJsonDocument::fromJson(f.readAll()).object());
+            recorded().append(EditableEvent(QJsonDocument::fromJson(f.readAll()).toJson(QJsonDocument::Compact)));
     }
     return 0;
 }
@@ -253,18 +172,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     static Room room;
-    room.reset();
     if (input.startsWith('#')) {
         editRecorded(room, input);
-        room.frames.advance(12.0, 1.0);
-        return 0;
-    }
-    int step = 0;
-    for (const QByteArray& record : input.split('\x1e')) {
-        if (++step > 8)
-            break;
-        room.event(record, step);
+    } else {
+        int step = 0;
+        for (const QByteArray& record : input.split('\x1e')) {
+            if (++step > 8)
+                break;
+            room.event(record, step);
+        }
     }
     room.frames.advance(12.0, 1.0);
+    // Cleared within the input, so that what it made is freed before it ends and the
+    // fuzzer's leak check does not rerun every input.
+    room.reset();
     return 0;
 }

@@ -122,6 +122,60 @@ TEST(RecordRead, KeysInAnyOrderAndTheLastDuplicateWins)
     EXPECT_EQ(r.inner.n, 1);
 }
 
+// Keys whose sizes sit at the edges of the reader's two-word compare, and names that
+// share a prefix.
+struct KeySizes
+{
+    int a = 0;
+    int abcdefgh = 0;                  // 8 bytes
+    int abcdefghi = 0;                 // 9
+    int abcdefghijklmnop = 0;          // 16
+    int abcdefghijklmnopq = 0;         // 17
+    int abcdefghijklmnopqrstuvwxyz = 0; // 26
+    RUMMY_RECORD(KeySizes, a, abcdefgh, abcdefghi, abcdefghijklmnop, abcdefghijklmnopq, abcdefghijklmnopqrstuvwxyz)
+    bool operator==(const KeySizes&) const = default;
+};
+
+TEST(RecordRead, KeysOutOfTheirOrderAreStillFound)
+{
+    struct Case
+    {
+        const char* json;
+        AllTypes expected;
+    };
+    AllTypes inOrderWithUnknown;
+    inOrderWithUnknown.text = "a";
+    inOrderWithUnknown.flag = true;
+    inOrderWithUnknown.count = 3;
+    inOrderWithUnknown.inner.n = 4;
+    AllTypes repeatedAfterOrder = inOrderWithUnknown;
+    repeatedAfterOrder.text = "b";
+    AllTypes skipped;
+    skipped.count = 3;
+    skipped.maybe = Inner{5};
+    const Case cases[] = {
+        // An unknown key stops the in-order walk; the keys after it are still read.
+        {R"({"text":"a","flag":true,"extra":[1,{"count":9}],"count":3,"inner":{"n":4}})", inOrderWithUnknown},
+        // A key read in order and repeated later: the later one counts.
+        {R"({"text":"a","flag":true,"count":3,"inner":{"n":4},"text":"b"})", repeatedAfterOrder},
+        // Fields absent between keys in order.
+        {R"({"count":3,"maybe":{"n":5}})", skipped},
+        // Reversed.
+        {R"({"inner":{"n":4},"count":3,"flag":true,"text":"a"})", inOrderWithUnknown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read(c.json), c.expected) << c.json;
+}
+
+TEST(RecordRead, KeysAreComparedWhole)
+{
+    const auto r = json::parse<KeySizes>(
+        R"({"abcdefghijklmnopqrstuvwxyz":6,"abcdefghijklmnopq":5,"abcdefghijklmnop":4,"abcdefghi":3,)"
+        R"("abcdefgh":2,"a":1,"ab":9,"abcdefgi":9,"abcdefghijklmnoq":9,"abcdefghijklmnopqrstuvwxyZ":9,"":9})");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, (KeySizes{1, 2, 3, 4, 5, 6}));
+}
+
 TEST(RecordRead, TextThatIsNotJsonFails)
 {
     for (const char* bad : {"", "   ", "{", "{\"text\":}", "{\"text\":\"a\"} x", "{'text':'a'}", "nul",
