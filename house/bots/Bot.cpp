@@ -142,30 +142,63 @@ std::optional<BotAction> turnAction(const RummyGame& game, int player, const Pla
 
 }  // namespace
 
-std::optional<BotAction> Bot::decide(const RummyGame& game, int player)
+namespace {
+
+enum class Move { None, AnswerSplit, AnswerRejoin, Melds, Turn };
+
+// Which move the game waits for from `player`: plain checks of its state, so that asking
+// costs nothing beside working out the move itself.
+Move moveDue(const RummyGame& game, int player)
 {
     if (player < 0 || player >= game.playerCount() || game.finished())
-        return std::nullopt;
+        return Move::None;
     const PlayerView& me = game.player(player);
-    if (const auto offer = game.splitOffer()) {
-        int highest = 0;
-        for (const SplitShare& s : offer->shares)
-            highest = std::max(highest, s.score);
+    if (const auto offer = game.splitOffer())
         for (const SplitShare& s : offer->shares)
             if (s.player == player && !s.accepted)
-                return BotAction{BotAction::AnswerSplit, 0, {}, s.score == highest};
-    }
+                return Move::AnswerSplit;
     if (game.rejoinOffers().contains(player))
-        return BotAction{BotAction::AnswerRejoin, 0, {}, true};
+        return Move::AnswerRejoin;
     const QString state = game.gameEnum();
     const bool melding = !me.meldCardReceived && !me.hand.isEmpty() && me.playerEnum == PlayerState::None;
     const bool shower = game.finishCard() && game.discarded().player == player && game.discarded().declare;
-    if (melding && ((state == GameState::PlayerTurn && shower) || state == GameState::Declare)) {
-        const Arrangement a = MeldFinder::best(handOf(me), game.wildRank(), game.config().fullCount);
+    if (melding && ((state == GameState::PlayerTurn && shower) || state == GameState::Declare))
+        return Move::Melds;
+    if (state == GameState::PlayerTurn && game.turnPlayer() == player && !shower)
+        return Move::Turn;
+    return Move::None;
+}
+
+}  // namespace
+
+bool Bot::hasMove(const RummyGame& game, int player)
+{
+    return moveDue(game, player) != Move::None;
+}
+
+std::optional<BotAction> Bot::decide(const RummyGame& game, int player)
+{
+    switch (moveDue(game, player)) {
+    case Move::None:
+        return std::nullopt;
+    case Move::AnswerSplit: {
+        int highest = 0, mine = 0;
+        for (const SplitShare& s : game.splitOffer()->shares) {
+            highest = std::max(highest, s.score);
+            if (s.player == player)
+                mine = s.score;
+        }
+        return BotAction{BotAction::AnswerSplit, 0, {}, mine == highest};
+    }
+    case Move::AnswerRejoin:
+        return BotAction{BotAction::AnswerRejoin, 0, {}, true};
+    case Move::Melds: {
+        const Arrangement a = MeldFinder::best(handOf(game.player(player)), game.wildRank(), game.config().fullCount);
         return BotAction{BotAction::SubmitMelds, 0, idsOf(a.groups()), false};
     }
-    if (state == GameState::PlayerTurn && game.turnPlayer() == player && !shower)
-        return turnAction(game, player, me);
+    case Move::Turn:
+        return turnAction(game, player, game.player(player));
+    }
     return std::nullopt;
 }
 

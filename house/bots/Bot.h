@@ -18,6 +18,8 @@ struct BotAction {
 
 class Bot {
 public:
+    // Whether the game waits for a move of `player`: cheap, unlike working the move out.
+    static bool hasMove(const RummyGame& game, int player);
     // The bot's next action for `player`, or none when it has nothing to do now.
     static std::optional<BotAction> decide(const RummyGame& game, int player);
     // Carries out an action; false (and the reason) when the game refused it.

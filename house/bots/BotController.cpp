@@ -23,30 +23,24 @@ int BotController::actNow()
 {
     int refused = 0;
     for (int guard = 0; guard < kMaxActionsPerCall; ++guard) {
-        bool anyDue = false;
-        bool acted = false;
         QList<int> order = bots_.values();
         std::sort(order.begin(), order.end());
-        for (int player : order) {
-            const auto action = Bot::decide(game_, player);
-            if (!action)
-                continue;
-            anyDue = true;
-            if (dueMs_ < 0)
-                dueMs_ = delayMs_ + (jitterMs_ > 0 ? qint64(rng_.below(quint64(jitterMs_) + 1)) : 0);
-            if (waitedMs_ < dueMs_)
-                continue;
-            if (!Bot::apply(game_, player, *action).ok)
-                ++refused;
-            acted = true;
-        }
+        const bool anyDue = std::any_of(order.begin(), order.end(), [&](int p) { return Bot::hasMove(game_, p); });
         if (!anyDue) {
             waitedMs_ = 0;
             dueMs_ = -1;
             return refused;
         }
-        if (!acted)
+        if (dueMs_ < 0)
+            dueMs_ = delayMs_ + (jitterMs_ > 0 ? qint64(rng_.below(quint64(jitterMs_) + 1)) : 0);
+        // Moves are worked out only once their delay has passed.
+        if (waitedMs_ < dueMs_)
             return refused;
+        for (int player : order) {
+            const auto action = Bot::decide(game_, player);
+            if (action && !Bot::apply(game_, player, *action).ok)
+                ++refused;
+        }
         // The next decision waits its own delay from now.
         waitedMs_ = 0;
         dueMs_ = -1;
