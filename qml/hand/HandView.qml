@@ -3,6 +3,7 @@
 // copy of a dragged card, the drop back card and the meld button. Hit tests
 // at the copy's probes report typed targets; C++ applies the drop rules.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: view
@@ -201,10 +202,11 @@ Item {
         MouseArea { anchors.fill: parent; onClicked: if (manager) manager.OpenMeldPanel() }
     }
 
-    MeldPanel {
-        meld: view.meldPanel
+    LazyLoader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 60
+        wanted: view.meldPanel ? view.meldPanel.visible : false
+        sourceComponent: MeldPanel { meld: view.meldPanel }
     }
 
     // The shrunk row's overlaps are deeper than a card is wide; past that a

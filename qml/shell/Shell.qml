@@ -2,7 +2,6 @@
 // the first time it shows and kept), then the upgrade pop-ups, the loader and
 // the alert over everything. Enter accepts the alert, Escape backs out of it.
 import QtQuick
-import QtQuick.Dialogs
 import Rummy.Common
 
 FeltBackground {
@@ -54,17 +53,14 @@ FeltBackground {
         }
     }
 
-    // The gallery: the picture dialog opens while the picker waits for a choice.
-    FileDialog {
-        id: pictureDialog
-        objectName: "pictureDialog"
-        title: "Choose a picture"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Pictures (*.jpg *.jpeg *.png)"]
+    // The gallery, made the first time a picture is asked for, then kept.
+    Loader {
         readonly property bool wanted: root.imagePicker ? root.imagePicker.open : false
-        onWantedChanged: if (wanted) open()
-        onAccepted: root.imagePicker.chosen([selectedFile])
-        onRejected: root.imagePicker.cancelled()
+        property bool made: false
+        onWantedChanged: if (wanted) made = true
+        active: made || wanted
+        source: "PictureDialog.qml"
+        onLoaded: item.picker = root.imagePicker
     }
 
     // The overlays are made the first time they are wanted, then kept.

@@ -4,6 +4,7 @@
 // forwards taps; seat, deck and finish-slot positions go to the layout registry.
 // With a live hand the decks show its cards and taps and buttons go to it.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: room
@@ -183,21 +184,23 @@ Item {
         header: room.header
     }
 
+    readonly property QtObject settingsMenu: room.header ? room.header.gameSettingMenu : null
+    readonly property bool settingsOpen: settingsMenu ? settingsMenu.visible : false
     MouseArea {
         anchors.fill: parent
-        visible: tableMenu.visible
-        onPressed: tableMenu.menu.hide()
+        visible: room.settingsOpen
+        onPressed: room.settingsMenu.hide()
     }
     Shortcut {
         sequence: "Escape"
-        enabled: tableMenu.visible
-        onActivated: tableMenu.menu.hide()
+        enabled: room.settingsOpen
+        onActivated: room.settingsMenu.hide()
     }
-    TableMenu {
-        id: tableMenu
+    LazyLoader {
         x: room.width - width - 16
         y: 62
-        menu: room.header ? room.header.gameSettingMenu : null
+        wanted: room.settingsOpen
+        sourceComponent: TableMenu { menu: room.settingsMenu }
     }
 
     ResultLayer {

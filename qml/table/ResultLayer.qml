@@ -2,6 +2,7 @@
 // the window: the result with its scoreboard, the split and rejoin offers, and
 // the winner pop-up. Draws ResultPanels.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: root
@@ -15,13 +16,27 @@ Item {
         x: (root.width - width * scale) / 2
         y: (root.height - height * scale) / 2
 
-        ResultPanel {
+        // Each panel is made when it first shows.
+        LazyLoader {
             anchors.fill: parent
-            result: root.results ? root.results.result : null
-            board: root.results ? root.results.scoreboard : null
+            readonly property QtObject result: root.results ? root.results.result : null
+            wanted: result ? result.showing : false
+            sourceComponent: ResultPanel { result: root.results.result; board: root.results.scoreboard }
         }
-        RejoinPanel { anchors.fill: parent; rejoin: root.results ? root.results.rejoin : null }
-        SplitPanel { anchors.fill: parent; split: root.results ? root.results.split : null }
-        WinnerPopup { anchors.fill: parent; winner: root.results ? root.results.winner : null }
+        LazyLoader {
+            anchors.fill: parent
+            wanted: root.results && root.results.rejoin ? root.results.rejoin.showing : false
+            sourceComponent: RejoinPanel { rejoin: root.results.rejoin }
+        }
+        LazyLoader {
+            anchors.fill: parent
+            wanted: root.results && root.results.split ? root.results.split.showing : false
+            sourceComponent: SplitPanel { split: root.results.split }
+        }
+        LazyLoader {
+            anchors.fill: parent
+            wanted: root.results && root.results.winner ? root.results.winner.showing : false
+            sourceComponent: WinnerPopup { winner: root.results.winner }
+        }
     }
 }

@@ -14,7 +14,8 @@ void DialogImagePicker::chosen(const QList<QUrl>& files)
 {
     QStringList paths;
     for (const QUrl& url : files)
-        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        if (!url.isEmpty()) // accepted with nothing chosen
+            paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
     finish(!paths.isEmpty(), paths);
 }
 
