@@ -182,8 +182,9 @@ std::optional<BotAction> Bot::decide(const RummyGame& game, int player)
     case Move::None:
         return std::nullopt;
     case Move::AnswerSplit: {
+        const auto offer = game.splitOffer(); // a copy: keep it for the loop
         int highest = 0, mine = 0;
-        for (const SplitShare& s : game.splitOffer()->shares) {
+        for (const SplitShare& s : offer->shares) {
             highest = std::max(highest, s.score);
             if (s.player == player)
                 mine = s.score;

@@ -102,3 +102,44 @@ TEST_F(Bots, IgnoresSeatsThatAreNotBots)
 }
 
 }  // namespace
+
+namespace {
+
+// A pool game at two seats where a wrong show leaves the last two to a split offer.
+class BotSplit : public GameFixture {
+protected:
+    void offerSplit()
+    {
+        GameConfig c = GameConfig::forVariant(Variant::Pool, 2, 101);
+        c.entryFee = 1000;
+        make(c, 2);
+        startToTurn();
+        wrongShow();
+    }
+};
+
+TEST_F(BotSplit, EachSeatAnswersTheOfferOnce)
+{
+    offerSplit();
+    const auto offer = game->splitOffer();
+    ASSERT_TRUE(offer.has_value());
+    int highest = 0;
+    for (const SplitShare& s : offer->shares)
+        highest = std::max(highest, s.score);
+    for (const SplitShare& s : offer->shares) {
+        const auto action = Bot::decide(*game, s.player);
+        ASSERT_TRUE(action.has_value()) << "seat " << s.player;
+        EXPECT_EQ(action->kind, BotAction::AnswerSplit);
+        EXPECT_EQ(action->accept, s.score == highest) << "seat " << s.player;
+        EXPECT_TRUE(Bot::hasMove(*game, s.player));
+    }
+    // The one that accepts has answered: it waits for the other.
+    for (const SplitShare& s : offer->shares)
+        if (s.score == highest) {
+            ASSERT_TRUE(Bot::apply(*game, s.player, *Bot::decide(*game, s.player)).ok);
+            EXPECT_FALSE(Bot::hasMove(*game, s.player));
+            EXPECT_FALSE(Bot::decide(*game, s.player).has_value());
+        }
+}
+
+}  // namespace
