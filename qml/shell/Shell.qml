@@ -53,33 +53,22 @@ FeltBackground {
         }
     }
 
-    // The gallery, made the first time a picture is asked for, then kept.
-    Loader {
-        readonly property bool wanted: root.imagePicker ? root.imagePicker.open : false
-        property bool made: false
-        onWantedChanged: if (wanted) made = true
-        active: made || wanted
+    // The gallery and the overlays are made the first time they are wanted, then kept.
+    LazyLoader {
+        wanted: root.imagePicker ? root.imagePicker.open : false
         source: "PictureDialog.qml"
         onLoaded: item.picker = root.imagePicker
     }
 
-    // The overlays are made the first time they are wanted, then kept.
-    Loader {
-        id: loaderHost
+    LazyLoader {
         anchors.fill: parent
-        readonly property bool wanted: root.manager ? root.manager.loader.showing : false
-        property bool made: false
-        onWantedChanged: if (wanted) made = true
-        active: made || wanted
+        wanted: root.manager ? root.manager.loader.showing : false
         sourceComponent: LoaderOverlay { loader: root.manager ? root.manager.loader : null }
     }
 
-    Loader {
+    LazyLoader {
         anchors.fill: parent
-        readonly property bool wanted: root.alert ? root.alert.showing : false
-        property bool made: false
-        onWantedChanged: if (wanted) made = true
-        active: made || wanted
+        wanted: root.alert ? root.alert.showing : false
         sourceComponent: AlertPopUp {
             objectName: "alertPopUp"
             alert: root.alert
