@@ -19,8 +19,7 @@ Item {
         // Each panel is made when it first shows.
         LazyLoader {
             anchors.fill: parent
-            readonly property QtObject result: root.results ? root.results.result : null
-            wanted: result ? result.showing : false
+            wanted: root.results && root.results.result ? root.results.result.showing : false
             sourceComponent: ResultPanel { result: root.results.result; board: root.results.scoreboard }
         }
         LazyLoader {

@@ -241,8 +241,7 @@ constexpr KeyWords keyWords(std::string_view name)
     for (std::size_t w = 0; w < 2; ++w) {
         for (std::size_t i = 8 * w; i < name.size() && i < 8 * w + 8; ++i)
             k.words[w] |= std::uint64_t(std::uint8_t(name[i])) << (8 * (i - 8 * w));
-        const std::size_t bytes = name.size() > 8 * w ? name.size() - 8 * w : 0;
-        k.masks[w] = bytes >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * bytes)) - 1;
+        k.masks[w] = wordMask(name.size(), 8 * w);
     }
     return k;
 }

@@ -11,6 +11,14 @@
 
 namespace rummy::json::detail {
 
+// Keeps the bytes of a `size`-byte text that fall in its 8-byte word starting at `from`.
+constexpr std::uint64_t wordMask(std::size_t size, std::size_t from)
+{
+    if (size <= from)
+        return 0;
+    return size - from >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * (size - from))) - 1;
+}
+
 class ShortTexts
 {
 public:
@@ -49,10 +57,7 @@ private:
     {
         std::uint64_t w;
         std::memcpy(&w, s.data() + 8 * k, sizeof(w));
-        const std::size_t from = 8 * k;
-        if (s.size() <= from)
-            return 0;
-        return s.size() - from >= 8 ? w : w & ((std::uint64_t(1) << (8 * (s.size() - from))) - 1);
+        return w & wordMask(s.size(), 8 * k);
     }
 
     [[gnu::noinline]] QString add(std::size_t slot, std::string_view s, const Words& words);
