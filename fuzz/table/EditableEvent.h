@@ -23,7 +23,7 @@ public:
     // an edit over earlier ones takes their place.
     void replace(int node, QByteArray text);
     void remove(int node);
-    void clearEdits() { m_edits.clear(); }
+    void clearEdits() { m_edits = {}; } // its memory too
 
     QByteArray text() const;
 

@@ -4,7 +4,8 @@
 // deal animation ends and alerts are answered, so the timed paths run too.
 // An input starting with '#' instead edits recorded table events: byte triples pick
 // an event, a node in it and a replacement (null, numbers out of range, empty text,
-// missing keys, another node's scalar), so odd but well-formed snapshots get through.
+// missing keys, another node's scalar), so odd but well-formed snapshots get through;
+// a triple whose first byte is a multiple of 4 sends the event as edited so far.
 #include "EditableEvent.h"
 #include "FuzzUi.h"
 #include "tests/table/TableDoubles.h"
@@ -49,6 +50,20 @@ struct Room
         StoredSettingsManager::SetAuthToken(kOwnToken);
         CacheMemory::RunningTableId = kTableId;
         CacheMemory::NumberOfPlayers = QStringLiteral("2");
+    }
+    ~Room()
+    {
+        CacheMemory::resetForTest();
+        SettingsStore::setInstance(nullptr);
+    }
+
+    // The room's services serve every input; the table itself is made for each input
+    // and, after its own reset, freed with it, so that an input ends with what it
+    // allocated freed (the fuzzer reruns any input that ends holding more, to look for
+    // leaks) and a real leak of the table still shows.
+    void open()
+    {
+        CacheMemory::RunningTableId = kTableId;
         ui.showing.insert(Screens::gameRoom);
         table = std::make_unique<GameTableEventHandler>(frames.loop);
         table->setGamePlayManager(&hand);
@@ -57,27 +72,18 @@ struct Room
         table->setResultPanels(&results);
         table->setRequests(&requests);
     }
-    ~Room()
-    {
-        table.reset();
-        CacheMemory::resetForTest();
-        SettingsStore::setInstance(nullptr);
-    }
 
-    // One room serves every input: the table's own reset clears it between them,
-    // which also checks that the reset leaves nothing running.
-    void reset()
+    void close()
     {
         ui.alert.reset();
         table->ResetTable();
         frames.loop.stopAllTasks();
-        log.calls.clear();
+        table.reset();
+        log.calls = {};
         requests.scoreboard = nullptr;
         requests.lastRound = nullptr;
         animations.distributionEnd = nullptr;
         results.showing = false;
-        CacheMemory::RunningTableId = kTableId;
-        ui.showing.insert(Screens::gameRoom);
     }
 
     void event(const QByteArray& text, int step)
@@ -105,6 +111,10 @@ struct Room
         frames.advance(0.5, 0.5);
     }
 };
+
+// Each event is a whole snapshot that mostly replaces the table's state, so long runs
+// of them add little but time: an input carries at most this many.
+constexpr int kMaxEvents = 4;
 
 QList<EditableEvent>& recorded()
 {
@@ -136,21 +146,24 @@ void editRecorded(Room& room, const QByteArray& input)
         return;
     EditableEvent* event = nullptr;
     int step = 0;
-    for (qsizetype at = 1; at + 2 < input.size() && step < 8; at += 3) {
+    for (qsizetype at = 1; at + 2 < input.size() && step < kMaxEvents - 1; at += 3) {
         const auto a = quint8(input[at]), b = quint8(input[at + 1]), c = quint8(input[at + 2]);
         if (!event || a >= 0xf0) {
+            if (event)
+                event->clearEdits();
             event = &recorded()[a % int(recorded().size())];
-            event->clearEdits();
         }
         const int node = (b * 251 + c) % event->nodeCount();
         if (node == 0)
             continue;  // the whole event
         applyEdit(*event, node, c);
-        if (a & 1)
+        if ((a & 3) == 0)
             room.event(event->text(), ++step);
     }
-    if (event)
+    if (event) {
         room.event(event->text(), ++step);
+        event->clearEdits();
+    }
 }
 
 } // namespace
@@ -172,19 +185,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     static Room room;
+    room.open();
     if (input.startsWith('#')) {
         editRecorded(room, input);
     } else {
         int step = 0;
         for (const QByteArray& record : input.split('\x1e')) {
-            if (++step > 8)
+            if (++step > kMaxEvents)
                 break;
             room.event(record, step);
         }
     }
     room.frames.advance(12.0, 1.0);
-    // Cleared within the input, so that what it made is freed before it ends and the
-    // fuzzer's leak check does not rerun every input.
-    room.reset();
+    room.close();
     return 0;
 }
