@@ -12,6 +12,7 @@ Item {
 
     // The own turn pulses round the avatar, in the ring's colour: a few beats as it
     // comes (and as the extra time starts), then still, so a waiting table draws little.
+    // The meld phase, everyone's at once, does not pulse.
     Rectangle {
         id: ownPulse
         anchors.centerIn: ring
@@ -19,7 +20,7 @@ Item {
         color: "transparent"
         border.color: ring.color
         border.width: 4
-        visible: root.slot === 0 && ring.visible
+        visible: root.slot === 0 && ring.visible && (root.seat ? root.seat.turnPulse : false)
         SequentialAnimation on scale {
             id: pulse
             running: ownPulse.visible

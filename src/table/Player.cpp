@@ -68,7 +68,7 @@ void Player::SetPlayerInfo(const PlayerModel& playerModel)
                 audio->StartTimer();
         startRing(Ring::Extra, live ? live->playerExtraTurnTime : 0);
     } else if (turnEnum == C::TURN_ENUM::PLAYER_DECLARE_TIMER) {
-        startRing(Ring::Initial, live ? live->gameDeclareTime : 0);
+        startRing(Ring::Declare, live ? live->gameDeclareTime : 0);
     }
 }
 

@@ -21,12 +21,14 @@ class Player : public TableBaseView
     Q_PROPERTY(bool moneyIcon READ moneyIcon NOTIFY changed)
     Q_PROPERTY(bool initialRingVisible READ isInitialRingVisible NOTIFY changed)
     Q_PROPERTY(bool extraRingVisible READ isExtraRingVisible NOTIFY changed)
+    Q_PROPERTY(bool turnPulse READ turnPulse NOTIFY changed)
     Q_PROPERTY(double ringFill READ ringFill NOTIFY ringFillChanged)
     Q_PROPERTY(bool discardHistoryOpen READ discardHistoryOpen NOTIFY changed)
     Q_PROPERTY(QStringList discardFaces READ discardFaces NOTIFY changed)
 
 public:
-    enum class Ring { None, Initial, Extra };
+    // The declare ring looks like the initial one.
+    enum class Ring { None, Initial, Extra, Declare };
 
     Player(int slot, PlayerHolder* holder, QObject* parent = nullptr);
 
@@ -38,8 +40,10 @@ public:
     QString statusText() const { return m_statusText; }
     bool isStatusBoxVisible() const { return m_statusBox; }
     bool moneyIcon() const { return m_moneyIcon; }
-    bool isInitialRingVisible() const { return m_ring == Ring::Initial; }
+    bool isInitialRingVisible() const { return m_ring == Ring::Initial || m_ring == Ring::Declare; }
     bool isExtraRingVisible() const { return m_ring == Ring::Extra; }
+    // The own ring pulses for the player's turn only, not through the meld phase.
+    bool turnPulse() const { return (m_ring == Ring::Initial || m_ring == Ring::Extra) && isOwnSeat(); }
     Ring ring() const { return m_ring; }
     double ringFill() const { return m_fill; }
     bool discardHistoryOpen() const { return m_historyOpen; }

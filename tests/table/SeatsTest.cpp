@@ -249,6 +249,30 @@ TEST_F(SeatsTest, ExtraTimeRingTicksForTheOwnSeat)
     EXPECT_FALSE(log.has(QStringLiteral("audio.StartTimer")));
 }
 
+TEST_F(SeatsTest, OnlyTheOwnTurnPulsesNotTheMeldPhase)
+{
+    struct Case
+    {
+        const char* turnEnum;
+        bool initialRing, extraRing, pulse;
+    };
+    for (const Case& c : {Case{"PLAYER_TURN_INITIAL_TIMER", true, false, true},
+                          Case{"PLAYER_TURN_EXTRA_TIME", false, true, true},
+                          Case{"PLAYER_DECLARE_TIMER", true, false, false}}) {
+        QJsonObject e = loadFixture(QStringLiteral("own-turn-14.json"));
+        e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_EXTRA_TIME");
+        setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/turnEnum"), QString::fromLatin1(c.turnEnum));
+        seatOwnTurn();
+        feed(e);
+        EXPECT_EQ(seat(0)->isInitialRingVisible(), c.initialRing) << c.turnEnum;
+        EXPECT_EQ(seat(0)->isExtraRingVisible(), c.extraRing) << c.turnEnum;
+        EXPECT_EQ(seat(0)->turnPulse(), c.pulse) << c.turnEnum;
+    }
+    // Another seat's turn ring never pulses.
+    for (int slot = 1; slot < 6; ++slot)
+        EXPECT_FALSE(seat(slot)->turnPulse()) << slot;
+}
+
 TEST_F(SeatsTest, ResultEventFreezesRingsFull)
 {
     seatOwnTurn();
