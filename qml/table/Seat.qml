@@ -20,7 +20,7 @@ Item {
         color: "transparent"
         border.color: ring.color
         border.width: 4
-        visible: root.slot === 0 && ring.visible && (root.seat ? root.seat.turnPulse : false)
+        visible: root.seat ? root.seat.turnPulse : false
         SequentialAnimation on scale {
             id: pulse
             running: ownPulse.visible
