@@ -1,62 +1,16 @@
 // The alert through the real QML window offscreen: two clicks on its button
 // within one frame run one action, once the pop-up has gone; Enter accepts.
-#include "platform/QmlImports.h"
-#include "platform/settings/MemorySettingsStore.h"
-#include "shell/UIManager.h"
-#include "tests/support/ManualFrames.h"
+#include "ShellWindow.h"
 #include "tests/support/WindowDriver.h"
-
-#include <QQmlEngine>
-#include <QQuickView>
-#include <gtest/gtest.h>
 
 using namespace rummy;
 
 namespace {
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && context.category && QByteArray(context.category).startsWith("qml"))
-        g_warnings << message;
-    g_previous(type, context, message);
-}
-
-class AlertWindow : public ::testing::Test
+class AlertWindow : public test::ShellWindow
 {
 protected:
-    test::ManualFrames frames;
-    MemorySettingsStore store;
-    std::unique_ptr<UIManager> ui;
-    std::unique_ptr<QQuickView> view;
-
-    void SetUp() override
-    {
-        g_warnings.clear();
-        g_previous = qInstallMessageHandler(recordWarnings);
-        SettingsStore::setInstance(&store);
-        ui = std::make_unique<UIManager>(frames.loop, nullptr);
-        view = std::make_unique<QQuickView>();
-        addQmlImportPaths(*view->engine());
-        view->resize(800, 400);
-        view->setInitialProperties({{"manager", QVariant::fromValue<QObject*>(ui.get())}});
-        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
-        view->show();
-    }
-    void TearDown() override
-    {
-        view.reset();
-        ui.reset();
-        SettingsStore::setInstance(nullptr);
-        qInstallMessageHandler(g_previous);
-    }
-    void settle(double seconds)
-    {
-        frames.advance(seconds);
-        QCoreApplication::processEvents();
-    }
+    void SetUp() override { open(); }
 };
 
 TEST_F(AlertWindow, TwoClicksWithinOneFrameRunOneAction)
@@ -74,7 +28,7 @@ TEST_F(AlertWindow, TwoClicksWithinOneFrameRunOneAction)
     EXPECT_EQ(withdrawals, 1);
     EXPECT_FALSE(ui->isAlertShowing());
     EXPECT_FALSE(test::findItem(view.get(), QStringLiteral("alertPopUp")));
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 TEST_F(AlertWindow, EnterAcceptsAndEscapeRejects)

@@ -1,63 +1,24 @@
 // The gallery through the real shell window offscreen: its dialog is made only when a
 // picture is first asked for, opens while the picker waits, and its answer reaches the
 // picker; cancelling answers "nothing picked", and so does accepting with no file.
-#include "platform/QmlImports.h"
+#include "ShellWindow.h"
 #include "platform/device/DialogImagePicker.h"
-#include "platform/settings/MemorySettingsStore.h"
-#include "shell/UIManager.h"
-#include "tests/support/ManualFrames.h"
 
 #include <QFile>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace rummy;
 
 namespace {
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    g_previous(type, context, message);
-}
-
-class PictureDialogWindow : public ::testing::Test
+class PictureDialogWindow : public test::ShellWindow
 {
 protected:
-    test::ManualFrames frames;
-    MemorySettingsStore store;
-    std::unique_ptr<UIManager> ui;
     DialogImagePicker picker;
-    std::unique_ptr<QQuickView> view;
 
-    void SetUp() override
-    {
-        g_warnings.clear();
-        g_previous = qInstallMessageHandler(recordWarnings);
-        SettingsStore::setInstance(&store);
-        ui = std::make_unique<UIManager>(frames.loop, nullptr);
-        view = std::make_unique<QQuickView>();
-        addQmlImportPaths(*view->engine());
-        view->resize(800, 400);
-        view->setInitialProperties({{"manager", QVariant::fromValue<QObject*>(ui.get())},
-                                    {"imagePicker", QVariant::fromValue<QObject*>(&picker)}});
-        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
-        view->show();
-    }
-    void TearDown() override
-    {
-        view.reset();
-        ui.reset();
-        SettingsStore::setInstance(nullptr);
-        qInstallMessageHandler(g_previous);
-    }
+    // Every warning counts here: the dialog's implementation failing to load is one.
+    void SetUp() override { open({{QStringLiteral("imagePicker"), QVariant::fromValue<QObject*>(&picker)}}, false); }
     QObject* dialog() const { return view->rootObject()->findChild<QObject*>(QStringLiteral("pictureDialog")); }
 };
 
@@ -106,7 +67,7 @@ TEST_F(PictureDialogWindow, IsMadeWhenAPictureIsAskedForAndAnswersThePicker)
     EXPECT_EQ(answer.count, 3);
     EXPECT_FALSE(answer.picked);
     // The dialog's implementation loads whole (it needs the folder model module).
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 } // namespace

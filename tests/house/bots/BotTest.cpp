@@ -101,10 +101,6 @@ TEST_F(Bots, IgnoresSeatsThatAreNotBots)
     EXPECT_FALSE(bots.isBot(starter()));
 }
 
-}  // namespace
-
-namespace {
-
 // A pool game at two seats where a wrong show leaves the last two to a split offer.
 class BotSplit : public GameFixture {
 protected:
