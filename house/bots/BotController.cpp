@@ -9,8 +9,9 @@ constexpr int kMaxActionsPerCall = 10000;  // a guard against a game that never 
 }
 
 BotController::BotController(RummyGame& game, QSet<int> botPlayers, qint64 delayMs, qint64 jitterMs, quint64 seed)
-    : game_(game), bots_(std::move(botPlayers)), delayMs_(delayMs), jitterMs_(jitterMs), rng_(seed)
+    : game_(game), bots_(botPlayers.values()), delayMs_(delayMs), jitterMs_(jitterMs), rng_(seed)
 {
+    std::sort(bots_.begin(), bots_.end());
 }
 
 int BotController::advance(qint64 ms)
@@ -23,9 +24,7 @@ int BotController::actNow()
 {
     int refused = 0;
     for (int guard = 0; guard < kMaxActionsPerCall; ++guard) {
-        QList<int> order = bots_.values();
-        std::sort(order.begin(), order.end());
-        const bool anyDue = std::any_of(order.begin(), order.end(), [&](int p) { return Bot::hasMove(game_, p); });
+        const bool anyDue = std::any_of(bots_.begin(), bots_.end(), [&](int p) { return Bot::hasMove(game_, p); });
         if (!anyDue) {
             waitedMs_ = 0;
             dueMs_ = -1;
@@ -36,7 +35,7 @@ int BotController::actNow()
         // Moves are worked out only once their delay has passed.
         if (waitedMs_ < dueMs_)
             return refused;
-        for (int player : order) {
+        for (int player : std::as_const(bots_)) {
             const auto action = Bot::decide(game_, player);
             if (action && !Bot::apply(game_, player, *action).ok)
                 ++refused;

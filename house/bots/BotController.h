@@ -6,6 +6,7 @@
 #include "house/bots/Bot.h"
 #include "house/rules/Rng.h"
 
+#include <QList>
 #include <QSet>
 
 namespace house {
@@ -19,11 +20,10 @@ public:
     // Runs every action due right now without moving time.
     int actNow();
     bool isBot(int player) const { return bots_.contains(player); }
-    void addBot(int player) { bots_.insert(player); }
 
 private:
     RummyGame& game_;
-    QSet<int> bots_;
+    QList<int> bots_;  // in seat order, the order they act in
     qint64 delayMs_;
     qint64 jitterMs_;
     Rng rng_;
