@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString();
+        EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
         WindowRun::TearDown();
     }
 

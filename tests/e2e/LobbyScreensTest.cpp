@@ -97,7 +97,7 @@ protected:
         return true;
     }
 
-    void expectNoWarnings() { EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString(); }
+    void expectNoWarnings() { EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString(); }
 };
 
 TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)

@@ -66,7 +66,7 @@ TEST_F(WatchedGame, APointsGameAtSixSeatsDrawnAtEveryEvent)
     start();
     playWholeGame(GameCase{"Points6Drawn", "points", 6});
     EXPECT_GE(saved, 10) << "pictures of the game in " << m_dir.toStdString();
-    EXPECT_TRUE(test::qmlWarnings().isEmpty()) << test::qmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WholeGame,

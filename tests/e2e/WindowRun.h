@@ -6,6 +6,7 @@
 #include "foundation/StoredSettingsManager.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "tests/e2e/ClientRun.h"
+#include "tests/support/WarningCapture.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QDir>
@@ -18,41 +19,28 @@
 
 namespace rummy::test {
 
-inline QStringList& qmlWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-inline QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-inline void recordQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool qml = context.category && QByteArray(context.category).startsWith("qml");
-    if (type == QtWarningMsg && (qml || message.contains(QStringLiteral(".qml"))))
-        qmlWarnings() << message;
-    previousHandler()(type, context, message);
-}
-
 class WindowRun : public ClientRun
 {
 protected:
     void SetUp() override
     {
         ClientRun::SetUp();
-        qmlWarnings().clear();
-        previousHandler() = qInstallMessageHandler(recordQmlWarnings);
+        capture = std::make_unique<WarningCapture>(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) -> std::optional<QString> {
+                if (type != QtWarningMsg || (!WarningCapture::fromQml(context) && !text.contains(QStringLiteral(".qml"))))
+                    return std::nullopt;
+                return text;
+            });
     }
     void TearDown() override
     {
         view.reset();
-        qInstallMessageHandler(previousHandler());
+        capture.reset();
         ClientRun::TearDown();
     }
+
+    // What QML has warned of since the run began.
+    const QStringList& qmlWarnings() const { return capture->messages(); }
 
     bool load(QSize size = {1280, 720})
     {
@@ -216,6 +204,7 @@ protected:
         return lines.isEmpty() ? QString() : code.match(lines.last()).captured(1);
     }
 
+    std::unique_ptr<WarningCapture> capture;
     std::unique_ptr<QQuickView> view;
 };
 

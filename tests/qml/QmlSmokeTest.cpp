@@ -8,6 +8,7 @@
 // app); a file outside every module loads from disk.
 #include "QmlModuleTable.h"
 #include "platform/QmlImports.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <memory>
 
 using namespace rummy;
+using rummy::test::WarningCapture;
 
 namespace {
 
@@ -75,9 +77,6 @@ QString singletonImport(const QString& path)
     return {};
 }
 
-QStringList* s_captured = nullptr;
-QtMessageHandler s_previous = nullptr;
-
 // Qt 6.4's web engine module says this of its own value types whenever it is
 // imported; it is about the module, not about our files.
 // The system web view module does the same on desktop, where its backend is the web
@@ -89,29 +88,13 @@ bool isWebEngineRegistrationNotice(const QString& text)
         || text.startsWith(QLatin1String("QtWebEngineQuick::initialize() called with QCoreApplication object already created"));
 }
 
-void captureWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// Every warning, with its category, but the web engine's notice.
+std::optional<QString> warningOfOurs(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (s_captured && type != QtDebugMsg && type != QtInfoMsg && !isWebEngineRegistrationNotice(text))
-        s_captured->append(QStringLiteral("[%1] %2").arg(QString::fromLatin1(context.category ? context.category : ""), text));
-    if (s_previous)
-        s_previous(type, context, text);
+    if (type == QtDebugMsg || type == QtInfoMsg || isWebEngineRegistrationNotice(text))
+        return std::nullopt;
+    return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context.category ? context.category : ""), text);
 }
-
-// Captures every warning logged while it lives.
-struct WarningCapture
-{
-    QStringList messages;
-    WarningCapture()
-    {
-        s_captured = &messages;
-        s_previous = qInstallMessageHandler(captureWarnings);
-    }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(s_previous);
-        s_captured = nullptr;
-    }
-};
 
 void settle()
 {
@@ -128,14 +111,14 @@ class QmlFileLoads : public ::testing::TestWithParam<std::string>
 TEST_P(QmlFileLoads, WithoutWarnings)
 {
     const QString path = qmlRoot() + QLatin1Char('/') + QString::fromStdString(GetParam());
-    WarningCapture capture;
+    WarningCapture capture(warningOfOurs);
     {
         QQmlEngine engine;
         addQmlImportPaths(engine);
         engine.setOutputWarningsToStandardError(false);
         QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& warnings) {
             for (const auto& w : warnings)
-                capture.messages << w.toString();
+                capture.messages() << w.toString();
         });
 
         const QUrl url = urlFor(path);
@@ -166,7 +149,7 @@ TEST_P(QmlFileLoads, WithoutWarnings)
         object.reset();
         settle();
     }
-    EXPECT_TRUE(capture.messages.isEmpty()) << capture.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllQml, QmlFileLoads, ::testing::ValuesIn(findQmlFiles()),

@@ -5,6 +5,7 @@
 #include "platform/settings/MemorySettingsStore.h"
 #include "shell/UIManager.h"
 #include "tests/support/ManualFrames.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ class ShellWindow : public ::testing::Test
 protected:
     ManualFrames frames;
     MemorySettingsStore store;
+    std::unique_ptr<WarningCapture> capture;
     std::unique_ptr<UIManager> ui;
     std::unique_ptr<QQuickView> view;
 
@@ -25,9 +27,12 @@ protected:
     // of QML's own categories.
     void open(const QVariantMap& extra = {}, bool qmlOnly = true)
     {
-        warnings().clear();
-        onlyQml() = qmlOnly;
-        previous() = qInstallMessageHandler(record);
+        capture = std::make_unique<WarningCapture>(
+            [qmlOnly](QtMsgType type, const QMessageLogContext& context, const QString& text) -> std::optional<QString> {
+                if (type != QtWarningMsg || (qmlOnly && !WarningCapture::fromQml(context)))
+                    return std::nullopt;
+                return text;
+            });
         SettingsStore::setInstance(&store);
         ui = std::make_unique<UIManager>(frames.loop, nullptr);
         view = std::make_unique<QQuickView>();
@@ -44,37 +49,14 @@ protected:
         view.reset();
         ui.reset();
         SettingsStore::setInstance(nullptr);
-        qInstallMessageHandler(previous());
+        capture.reset();
     }
     void settle(double seconds)
     {
         frames.advance(seconds);
         QCoreApplication::processEvents();
     }
-    static QStringList& warnings()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static QtMessageHandler& previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static bool& onlyQml()
-    {
-        static bool only = true;
-        return only;
-    }
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg
-            && (!onlyQml() || (context.category && QByteArray(context.category).startsWith("qml"))))
-            warnings() << message;
-        previous()(type, context, message);
-    }
+    const QStringList& warnings() const { return capture->messages(); }
 };
 
 } // namespace rummy::test

@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "platform/QmlImports.h"
 #include "table/TableScene.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QDir>
 #include <QQuickView>
@@ -13,27 +14,17 @@ using namespace rummy::test;
 
 namespace {
 
-QStringList* g_warnings = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (g_warnings && type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings->append(text);
-}
-
 class ResultSceneTest : public ::testing::Test
 {
 protected:
     ManualFrames frames;
-    QStringList warnings;
-    QtMessageHandler previous = nullptr;
+    std::unique_ptr<WarningCapture> capture;
     std::unique_ptr<TableScene> scene;
     std::unique_ptr<QQuickView> view;
 
     void SetUp() override
     {
-        g_warnings = &warnings;
-        previous = qInstallMessageHandler(capture);
+        capture = std::make_unique<WarningCapture>(WarningCapture::anyWarning, false);
         scene = std::make_unique<TableScene>(frames.loop,
                                              QStringLiteral(RUMMY_SOURCE_DIR "/tests/fixtures/table/result.json"));
         ASSERT_TRUE(scene->error().isEmpty()) << scene->error().toStdString();
@@ -53,8 +44,7 @@ protected:
     {
         view.reset();
         scene.reset();
-        qInstallMessageHandler(previous);
-        g_warnings = nullptr;
+        capture.reset();
     }
 
     GameTableEventHandler& table() { return *static_cast<GameTableEventHandler*>(scene->table()); }
@@ -111,7 +101,7 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
     panels.ShowWinnerPopup("Congratulations! You won 190 chips", "Pool 101 · 2 players", "100", [] {});
     frames.advance(0.6);
     shoot(QStringLiteral("result-winner.png"));
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

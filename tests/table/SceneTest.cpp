@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 #include "platform/QmlImports.h"
 #include "table/TableScene.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,14 +13,6 @@ using namespace rummy;
 using namespace rummy::test;
 
 namespace {
-
-QStringList* g_warnings = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (g_warnings && type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings->append(text);
-}
 
 class SceneTest : public ::testing::TestWithParam<const char*>
 {
@@ -32,9 +25,7 @@ protected:
 TEST_P(SceneTest, GameRoomDrawsTheSnapshotWithoutWarnings)
 {
     const QString file = QStringLiteral(RUMMY_SOURCE_DIR "/tests/fixtures/table/") + QString::fromLatin1(GetParam());
-    QStringList warnings;
-    g_warnings = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    WarningCapture capture(WarningCapture::anyWarning, false);
     {
         TableScene scene(frames.loop, file);
         ASSERT_TRUE(scene.error().isEmpty()) << scene.error().toStdString();
@@ -55,9 +46,7 @@ TEST_P(SceneTest, GameRoomDrawsTheSnapshotWithoutWarnings)
         EXPECT_TRUE(layout->hasPlace(TableLayout::Place::FinishSlot));
         room.reset();
     }
-    qInstallMessageHandler(previous);
-    g_warnings = nullptr;
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(TableSceneTest, OwnTurnSceneShowsTheViewersFourteenCards)
