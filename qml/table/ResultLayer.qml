@@ -16,26 +16,30 @@ Item {
         x: (root.width - width * scale) / 2
         y: (root.height - height * scale) / 2
 
-        // Each panel is made when it first shows.
+        // Each panel is made when it first shows and kept; the results object may go
+        // first when the room closes, so the panels' inputs allow for its absence.
         LazyLoader {
             anchors.fill: parent
             wanted: root.results && root.results.result ? root.results.result.showing : false
-            sourceComponent: ResultPanel { result: root.results.result; board: root.results.scoreboard }
+            sourceComponent: ResultPanel {
+                result: root.results ? root.results.result : null
+                board: root.results ? root.results.scoreboard : null
+            }
         }
         LazyLoader {
             anchors.fill: parent
             wanted: root.results && root.results.rejoin ? root.results.rejoin.showing : false
-            sourceComponent: RejoinPanel { rejoin: root.results.rejoin }
+            sourceComponent: RejoinPanel { rejoin: root.results ? root.results.rejoin : null }
         }
         LazyLoader {
             anchors.fill: parent
             wanted: root.results && root.results.split ? root.results.split.showing : false
-            sourceComponent: SplitPanel { split: root.results.split }
+            sourceComponent: SplitPanel { split: root.results ? root.results.split : null }
         }
         LazyLoader {
             anchors.fill: parent
             wanted: root.results && root.results.winner ? root.results.winner.showing : false
-            sourceComponent: WinnerPopup { winner: root.results.winner }
+            sourceComponent: WinnerPopup { winner: root.results ? root.results.winner : null }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/support/WarningCapture.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickView>
 
 using namespace rummy;
@@ -101,6 +102,22 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
     panels.ShowWinnerPopup("Congratulations! You won 190 chips", "Pool 101 · 2 players", "100", [] {});
     frames.advance(0.6);
     shoot(QStringLiteral("result-winner.png"));
+    EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join(QLatin1Char('\n')).toStdString();
+}
+
+
+// The room lets go of its results (their owner goes first when the table closes) with
+// the panels made: nothing the panels bind to may be read through the missing object.
+TEST_F(ResultSceneTest, PanelsMadeOnceLetGoOfTheirResultsQuietly)
+{
+    ResultPanels& panels = *scene->results();
+    ASSERT_TRUE(panels.result().showing());
+    offer(true, QJsonObject{{"time", 15}, {"splits", QJsonArray{}}}, "Split?");
+    offer(false, QJsonObject{{"time", 20}}, "Rejoin?");
+    panels.ShowWinnerPopup("You won", "Pool 101", "100", [] {});
+    frames.advance(1.2);
+    view->rootObject()->setProperty("results", QVariant::fromValue<QObject*>(nullptr));
+    frames.advance(0.2);
     EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join(QLatin1Char('\n')).toStdString();
 }
 
