@@ -55,20 +55,30 @@ public:
         QObject::connect(s, &RealtimeSession::loggedInAs, &owner,
                          [this](int id, const QString& token) { onLogin(id, token); });
         QObject::connect(s, &RealtimeSession::finished, &owner, [this](int id) {
-            if (RealtimeSession* gone = sessions.take(id))
+            if (RealtimeSession* gone = sessions.take(id)) {
+                const auto it = sessionOfToken.constFind(gone->authToken());
+                if (it != sessionOfToken.cend() && *it == id)
+                    sessionOfToken.erase(it);
                 gone->deleteLater();
+            }
             emit owner.sessionsChanged();
         });
         emit owner.sessionsChanged();
     }
 
     // A user has one live session: a newer log-in (a reconnect) replaces the older one.
+    // Found through the last session each token logged in on, not a walk of every session:
+    // a crowd logging in would cost the square of its size.
     void onLogin(int id, const QString& token)
     {
-        const auto all = sessions;  // a dropped session leaves the table while we walk it
-        for (RealtimeSession* s : all)
-            if (s && s->id() != id && s->loggedIn() && s->authToken() == token)
-                s->drop();
+        const int previous = sessionOfToken.value(token, 0);
+        sessionOfToken.insert(token, id);
+        if (previous == id)
+            return;
+        // That session may have logged out, or in again with another token, since.
+        RealtimeSession* older = sessions.value(previous);
+        if (older && older->loggedIn() && older->authToken() == token)
+            older->drop();
     }
 
     void acceptTcp()
@@ -106,6 +116,7 @@ public:
     QTimer ticker;
     QElapsedTimer clock;
     QHash<int, QPointer<RealtimeSession>> sessions;
+    QHash<QString, int> sessionOfToken;  // the session each token last logged in on
     int lastId = 0;
 };
 

@@ -244,6 +244,16 @@ TEST_F(RealtimeEndpoint, NewerLoginOfTheSameUserReplacesTheOlderSession)
     EXPECT_TRUE(closedByServer());
     second.request(QStringLiteral("CONFIG"));
     EXPECT_TRUE(second.extension(QStringLiteral("CONFIG")));
+
+    // Once the first has gone, a third log-in still finds and replaces the second.
+    RawClient third;
+    ASSERT_TRUE(third.connectTo(server->tcpPort()));
+    third.handshake();
+    ASSERT_TRUE(third.login(alice.token, QStringLiteral("482913")));
+    second.waitFor([](const SfsMessage&) { return false; }, 2000);
+    EXPECT_EQ(second.socket.state(), QAbstractSocket::UnconnectedState);
+    third.request(QStringLiteral("CONFIG"));
+    EXPECT_TRUE(third.extension(QStringLiteral("CONFIG")));
 }
 
 TEST_F(RealtimeEndpoint, WebSocketCarriesTheSameFrames)
