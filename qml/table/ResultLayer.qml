@@ -7,6 +7,13 @@ import Rummy.Common
 Item {
     id: root
     property QtObject results: null
+    // The panels' inputs, null with the results: that object may go first when the room
+    // closes, with the panels already made.
+    readonly property QtObject result: results ? results.result : null
+    readonly property QtObject board: results ? results.scoreboard : null
+    readonly property QtObject rejoin: results ? results.rejoin : null
+    readonly property QtObject split: results ? results.split : null
+    readonly property QtObject winner: results ? results.winner : null
     readonly property real unit: Math.min(width / 1280, height / 720)
 
     Item {
@@ -16,30 +23,26 @@ Item {
         x: (root.width - width * scale) / 2
         y: (root.height - height * scale) / 2
 
-        // Each panel is made when it first shows and kept; the results object may go
-        // first when the room closes, so the panels' inputs allow for its absence.
+        // Each panel is made when it first shows and kept.
         LazyLoader {
             anchors.fill: parent
-            wanted: root.results && root.results.result ? root.results.result.showing : false
-            sourceComponent: ResultPanel {
-                result: root.results ? root.results.result : null
-                board: root.results ? root.results.scoreboard : null
-            }
+            wanted: root.result ? root.result.showing : false
+            sourceComponent: ResultPanel { result: root.result; board: root.board }
         }
         LazyLoader {
             anchors.fill: parent
-            wanted: root.results && root.results.rejoin ? root.results.rejoin.showing : false
-            sourceComponent: RejoinPanel { rejoin: root.results ? root.results.rejoin : null }
+            wanted: root.rejoin ? root.rejoin.showing : false
+            sourceComponent: RejoinPanel { rejoin: root.rejoin }
         }
         LazyLoader {
             anchors.fill: parent
-            wanted: root.results && root.results.split ? root.results.split.showing : false
-            sourceComponent: SplitPanel { split: root.results ? root.results.split : null }
+            wanted: root.split ? root.split.showing : false
+            sourceComponent: SplitPanel { split: root.split }
         }
         LazyLoader {
             anchors.fill: parent
-            wanted: root.results && root.results.winner ? root.results.winner.showing : false
-            sourceComponent: WinnerPopup { winner: root.results ? root.results.winner : null }
+            wanted: root.winner ? root.winner.showing : false
+            sourceComponent: WinnerPopup { winner: root.winner }
         }
     }
 }
