@@ -105,7 +105,6 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
     EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join(QLatin1Char('\n')).toStdString();
 }
 
-
 // The room lets go of its results (their owner goes first when the table closes) with
 // the panels made: nothing the panels bind to may be read through the missing object.
 TEST_F(ResultSceneTest, PanelsMadeOnceLetGoOfTheirResultsQuietly)
