@@ -7,8 +7,9 @@ namespace house::ClientIni {
 
 bool write(const QString& path, const ClientIniValues& v)
 {
-    QFile::remove(path);
     {
+        // The house owns the keys that point at it and rewrites them at every start (its
+        // ports may change); everything else in the file is the player's and stays.
         QSettings ini(path, QSettings::IniFormat);
         const QString origin = QStringLiteral("https://%1:%2/").arg(v.host).arg(v.httpsPort);
         ini.setValue(QStringLiteral("server/host"), v.host);
@@ -30,9 +31,12 @@ bool write(const QString& path, const ClientIniValues& v)
         ini.setValue(QStringLiteral("wheel/free_spin_hours"), QString::number(v.freeSpinSeconds / 3600.0));
         // A desktop has no position of its own: a fixed one inside the house's region
         // lets cash seats pass the location check locally.
-        ini.setValue(QStringLiteral("location/permission"), QStringLiteral("granted"));
-        ini.setValue(QStringLiteral("location/latitude"), QStringLiteral("19.076"));
-        ini.setValue(QStringLiteral("location/longitude"), QStringLiteral("72.8777"));
+        // Written once: a player who moves it or tries another permission keeps their edit.
+        if (!ini.childGroups().contains(QStringLiteral("location"))) {
+            ini.setValue(QStringLiteral("location/permission"), QStringLiteral("granted"));
+            ini.setValue(QStringLiteral("location/latitude"), QStringLiteral("19.076"));
+            ini.setValue(QStringLiteral("location/longitude"), QStringLiteral("72.8777"));
+        }
         ini.sync();
         if (ini.status() != QSettings::NoError) return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Writes DIR/client.ini: the client's deployment settings pointing at this house.
+// The house's own keys are rewritten at every start; a player's other keys and the
+// [location] section, once there, are kept.
 #include <QString>
 
 namespace house {
