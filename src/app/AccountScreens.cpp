@@ -13,6 +13,7 @@
 #include "screens/lobby/HostedPrivateGamesPanel.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/PrivateTableView.h"
+#include "screens/lobby/TournamentView.h"
 #include "hand/GamePlayManager.h"
 #include "table/GameTableEventHandler.h"
 #include "screens/support/ContactUsForm.h"
@@ -57,9 +58,15 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     probes.ownTurn = [&client] { return client.hand().isOwnTurn(); };
     probes.leaveTable = [&client] { client.table().LeaveTable(); };
     m_care = new PlayTimeCare(loop, ui, *m_playTime, probes, this);
+    connect(&client.table(), &GameTableEventHandler::snapshotChanged, m_care, [this, &client] {
+        if (client.table().currentEvent() == Constants::GAME_TABLE_EVENT::CARD_DEALING)
+            m_care->dealDealt();
+    });
     auto closed = [this] { return m_care->tablesClosed(); };
     m_needs.lobby.tablesClosed = closed;
     m_needs.privateTables.joinPrivateTable()->tablesClosed = closed;
+    if (m_needs.tournaments)
+        m_needs.tournaments->tablesClosed = closed;
     APIManager& api = m_needs.client.api();
     m_contact->contact = [&api](QString category, QString message) { return api.ContactUsForm(category, message); };
     m_refer->messageToSend = [&api] { return api.MessageToSend(); };
@@ -81,6 +88,8 @@ AccountScreens::~AccountScreens()
     }
     m_needs.lobby.tablesClosed = nullptr;
     m_needs.privateTables.joinPrivateTable()->tablesClosed = nullptr;
+    if (m_needs.tournaments)
+        m_needs.tournaments->tablesClosed = nullptr;
 }
 
 void AccountScreens::registerScreens()

@@ -28,6 +28,7 @@ class NotificationPanel;
 class ReadOnlyPanel;
 class ReferFriendPanel;
 class ShareSheet;
+class TournamentView;
 class WalletScreens;
 
 class AccountScreens : public QObject
@@ -45,6 +46,7 @@ public:
         ShareSheet& share;
         PrivateTableView& privateTables;
         Device* device = nullptr;
+        TournamentView* tournaments = nullptr;
     };
 
     explicit AccountScreens(Needs needs, QObject* parent = nullptr);

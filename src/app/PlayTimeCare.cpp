@@ -39,16 +39,30 @@ void PlayTimeCare::tick(double dt)
     if (!m_probes.tableOnScreen || !m_probes.tableOnScreen())
         return;
     m_playTime.addPlayed(dt);
+    if (m_asking && !m_ui.isAlertShowing()) {
+        // Another alert took the pop-up over: the reminder went unanswered.
+        m_asking = false;
+        m_owed = true;
+    }
     const bool between = m_probes.betweenDeals && m_probes.betweenDeals() && !(m_probes.ownTurn && m_probes.ownTurn());
-    if (!m_asking && between && m_playTime.reminderDue() && !m_ui.isAlertShowing())
+    if (!m_asking && between && (m_owed || m_playTime.reminderDue()) && !m_ui.isAlertShowing())
         offerBreak();
+}
+
+void PlayTimeCare::dealDealt()
+{
+    if (!m_asking)
+        return;
+    m_owed = true;
+    m_ui.closeStandingAlert(true);
 }
 
 void PlayTimeCare::offerBreak()
 {
     m_asking = true;
+    m_owed = false;
     m_playTime.reminded();
-    m_ui.showAlert(
+    m_ui.showStandingAlert(
         reminderText(m_playTime.todaySeconds()), [this] { m_asking = false; }, QStringLiteral("Keep playing"),
         [this] {
             m_asking = false;

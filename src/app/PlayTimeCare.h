@@ -2,6 +2,9 @@
 // Counts the time a table is on screen into the account's play time, offers a
 // break between deals (never during the player's own turn), and tells whether
 // new tables are closed for today (the daily limit); a running game plays on.
+// The reminder stands through the table's own closings (a game's end among them)
+// and is put away as "Keep playing" when the next deal deals, to come back between
+// the next two deals.
 #include "platform/FrameLoop.h"
 #include "shell/PlayTime.h"
 
@@ -37,6 +40,9 @@ public:
     bool tablesClosed();
     // The break reminder's question for this much play.
     static QString reminderText(double seconds);
+    // The next deal is being dealt at the table.
+    void dealDealt();
+    bool asking() const { return m_asking; }
 
 private:
     void tick(double dt);
@@ -48,6 +54,7 @@ private:
     Probes m_probes;
     FrameLoop::DutyId m_duty = 0;
     bool m_asking = false;
+    bool m_owed = false; // put away unanswered: offered again between the next two deals
 };
 
 } // namespace rummy

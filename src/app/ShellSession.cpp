@@ -222,7 +222,8 @@ void ShellSession::registerLobby()
                                  this);
     m_wallet->registerPanels();
     m_account = new AccountScreens(
-        {m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables, m_layers.device.get()}, this);
+        {m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables, m_layers.device.get(),
+         m_tournaments}, this);
     m_account->registerScreens();
     ui.registerScreen(m_webView);
     registerWheel();

@@ -76,9 +76,22 @@ public:
     // `reject` is given, a reject button. The chosen action runs after the pop-up closes.
     virtual void showAlert(const QString& message, Action accept, const QString& acceptTitle, Action reject = {},
                            const QString& rejectTitle = {}) = 0;
-    // Closes the pop-up as if rejected, when it is showing.
+    // Closes the pop-up as if rejected, when it is showing (not a standing alert).
     virtual void closeAlert() = 0;
     virtual bool isAlertShowing() const = 0;
+    // An alert that stands until it is answered or its own caller closes it: the
+    // table's closings (closeAlert) leave it up. Without a shell of its own, a plain one.
+    virtual void showStandingAlert(const QString& message, Action accept, const QString& acceptTitle, Action reject,
+                                   const QString& rejectTitle)
+    {
+        showAlert(message, std::move(accept), acceptTitle, std::move(reject), rejectTitle);
+    }
+    // Closes a standing alert, running its accept or its reject action.
+    virtual void closeStandingAlert(bool accepted)
+    {
+        (void)accepted;
+        closeAlert();
+    }
 
     // The one busy overlay: a later caption replaces an earlier one; one hide hides it.
     virtual void showLoader(const QString& caption) = 0;

@@ -20,6 +20,7 @@ AlerPopUp::AlerPopUp(FrameLoop& loop, QObject* parent)
 
 void AlerPopUp::ShowView(const QString& message)
 {
+    m_standing = false;
     m_acceptCallback = nullptr;
     m_rejectCallback = nullptr;
     m_description = message;
@@ -33,6 +34,7 @@ void AlerPopUp::ShowView(const QString& message)
 void AlerPopUp::ShowView(const QString& message, Action acceptCallback, const QString& acceptBtnTitle,
                          Action rejectCallback, const QString& rejectBtnTitle)
 {
+    m_standing = false;
     m_description = message;
     m_acceptCaption = acceptBtnTitle.isEmpty() ? kOk : acceptBtnTitle;
     m_acceptCallback = std::move(acceptCallback);
@@ -64,6 +66,13 @@ Task AlerPopUp::entry(AlerPopUp* self)
         audio->PlayPopUpAlert();
     self->m_fading.ChangeColor();
     self->m_scaling.EntryEffect();
+}
+
+void AlerPopUp::ShowStandingView(const QString& message, Action acceptCallback, const QString& acceptBtnTitle,
+                                 Action rejectCallback, const QString& rejectBtnTitle)
+{
+    ShowView(message, std::move(acceptCallback), acceptBtnTitle, std::move(rejectCallback), rejectBtnTitle);
+    m_standing = true;
 }
 
 void AlerPopUp::OnAccept()

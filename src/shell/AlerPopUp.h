@@ -36,6 +36,8 @@ public:
     void ShowView(const QString& message);
     void ShowView(const QString& message, Action acceptCallback, const QString& acceptBtnTitle,
                   Action rejectCallback = {}, const QString& rejectBtnTitle = {});
+    void ShowStandingView(const QString& message, Action acceptCallback, const QString& acceptBtnTitle,
+                          Action rejectCallback, const QString& rejectBtnTitle);
     void DisableVerificationPanel();
 
     // The buttons.
@@ -43,6 +45,8 @@ public:
     Q_INVOKABLE void OnReject();
 
     bool showing() const { return m_showing; }
+    // Shown with ShowStandingView: only its answer or its caller closes it.
+    bool standing() const { return m_standing && m_showing && !m_closing; }
     bool closing() const { return m_closing; }
     bool isAccepted() const { return m_isAccepted; }
     QString descriptionText() const { return m_description; }
@@ -69,6 +73,7 @@ private:
     FadingColorEffect m_fading;
     bool m_showing = false;
     bool m_closing = false;
+    bool m_standing = false;
     bool m_isAccepted = false;
     quint64 m_showingId = 0;
     QString m_description;

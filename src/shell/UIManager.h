@@ -70,7 +70,22 @@ public:
     {
         m_alert.ShowView(message, std::move(accept), acceptTitle, std::move(reject), rejectTitle);
     }
-    void closeAlert() override { m_alert.OnReject(); }
+    void closeAlert() override
+    {
+        if (!m_alert.standing())
+            m_alert.OnReject();
+    }
+    void showStandingAlert(const QString& message, Action accept, const QString& acceptTitle, Action reject,
+                           const QString& rejectTitle) override
+    {
+        m_alert.ShowStandingView(message, std::move(accept), acceptTitle, std::move(reject), rejectTitle);
+    }
+    void closeStandingAlert(bool accepted) override
+    {
+        if (!m_alert.standing())
+            return;
+        accepted ? m_alert.OnAccept() : m_alert.OnReject();
+    }
     bool isAlertShowing() const override { return m_alert.showing(); }
     void showLoader(const QString& caption) override { m_loader.ShowLoader(caption); }
     void hideLoader() override { m_loader.HideLoader(); }

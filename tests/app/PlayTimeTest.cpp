@@ -125,4 +125,85 @@ TEST_F(PlayTimeCareTest, TheDailyLimitClosesNewTablesButNotTheRunningGame)
     EXPECT_EQ(ui->alertPopUp().descriptionText(), PlayTimeCare::limitMessage);
 }
 
+// A day at a Points table on the manual clock: each deal is ten minutes of play,
+// then its result, the house's game end and the next deal. The reminder (every
+// 30 minutes) opens over a result, stands through the game end, is put away as
+// "Keep playing" when the next deal deals, and never covers the player's turn.
+TEST_F(PlayTimeCareTest, ADaysPlayKeepsTheReminderBetweenDealsAndOffTheTurn)
+{
+    frames.step(1, 1.0);
+    time->setReminderMinutes(30);
+    time->setDailyLimitMinutes(110);
+    int reminders = 0, turnsCovered = 0;
+    auto deal = [&] {
+        between = false;
+        care->dealDealt();
+        for (int second = 0; second < 10 * 60; ++second) {
+            ownTurn = (second / 30) % 2 == 0;
+            frames.step(1, 1.0);
+            if (ownTurn && ui->isAlertShowing() && ui->alertPopUp().descriptionText() != PlayTimeCare::limitMessage)
+                ++turnsCovered;
+        }
+        ownTurn = false;
+    };
+    auto result = [&] {
+        between = true;
+        frames.step(5, 1.0);
+        if (care->asking())
+            ++reminders;
+        // The house's game end closes the table's questions, not the reminder.
+        ui->closeAlert();
+        frames.step(5, 1.0);
+    };
+
+    deal();
+    deal();
+    deal();
+    result();
+    ASSERT_TRUE(ui->isAlertShowing()) << "30 minutes played: offered over the result";
+    EXPECT_EQ(ui->alertPopUp().descriptionText(), QStringLiteral("You have played for 30 min. Take a break?"));
+    EXPECT_EQ(leaves, 0) << "the game end did not answer Back to lobby for the player";
+
+    deal(); // left unanswered into the next deal: put away as Keep playing
+    EXPECT_FALSE(care->asking());
+    EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(turnsCovered, 0);
+
+    result();
+    EXPECT_TRUE(care->asking()) << "offered again between the next two deals";
+    ui->alertPopUp().OnAccept(); // Keep playing
+    frames.step(1, 1.0);
+    EXPECT_FALSE(ui->isAlertShowing());
+
+    for (int d = 0; d < 7; ++d) {
+        deal();
+        result();
+        if (care->asking())
+            ui->alertPopUp().OnAccept();
+        frames.step(1, 1.0);
+    }
+    EXPECT_EQ(turnsCovered, 0);
+    EXPECT_GE(reminders, 4) << "one about every 30 minutes of play";
+    EXPECT_EQ(leaves, 0);
+    EXPECT_TRUE(care->tablesClosed()) << "110 minutes played: the daily limit; played " << time->todaySeconds();
+    EXPECT_EQ(ui->alertPopUp().descriptionText(), PlayTimeCare::limitMessage);
+}
+
+TEST_F(PlayTimeCareTest, AReminderTakenOverByAnotherAlertComesBackOnceThatIsAnswered)
+{
+    frames.step(1, 1.0);
+    time->setReminderMinutes(30);
+    play(31);
+    between = true;
+    frames.step(1, 1.0);
+    ASSERT_TRUE(care->asking());
+    ui->showAlert(QStringLiteral("Your opponent left the table.")); // the server's message replaces it
+    frames.step(1, 1.0);
+    ui->alertPopUp().OnAccept();
+    frames.step(2, 1.0);
+    EXPECT_EQ(leaves, 0);
+    ASSERT_TRUE(ui->isAlertShowing()) << "still between deals: the reminder is offered again, not lost for the interval";
+    EXPECT_EQ(ui->alertPopUp().descriptionText(), QStringLiteral("You have played for 31 min. Take a break?"));
+}
+
 } // namespace

@@ -35,6 +35,8 @@ void TournamentView::ShowTournaments()
     for (const TournamentListModel& t : CacheMemory::TournamentList) {
         auto* row = new TournamentHolder(this);
         row->registerAction = [this](const QString& id) {
+            if (tablesClosed && tablesClosed())
+                return;
             if (registerTournament)
                 loop().start(registerTournament(id));
         };

@@ -25,6 +25,8 @@ public:
 
     // Set by the app: the registration web call.
     std::function<Task(QString tournamentId)> registerTournament;
+    // Set by the app: true, having told the player, when no new table may start today.
+    std::function<bool()> tablesClosed;
 
     QObject* slidingEffect() const { return m_sliding; }
     QList<QObject*> rows() const;

@@ -84,6 +84,26 @@ TEST_F(TournamentsTest, RowsShowTheCachedListAfterTheEntryWait)
     EXPECT_EQ(registered, QStringList{QStringLiteral("t1")}) << "only an open registration registers";
 }
 
+TEST_F(TournamentsTest, RegisterIsRefusedOnceTodaysTablesAreClosed)
+{
+    bool closed = true;
+    view->tablesClosed = [&] {
+        if (closed)
+            ui->showAlert(QStringLiteral("You have reached today's play limit. New tables open again tomorrow."));
+        return closed;
+    };
+    open();
+    row(0)->registerBtn();
+    frames.step();
+    EXPECT_TRUE(registered.isEmpty()) << "the daily limit holds for tournaments too";
+    EXPECT_EQ(ui->alertPopUp().descriptionText(),
+              QStringLiteral("You have reached today's play limit. New tables open again tomorrow."));
+    closed = false;
+    row(0)->registerBtn();
+    frames.step();
+    EXPECT_EQ(registered, QStringList{QStringLiteral("t1")});
+}
+
 TEST_F(TournamentsTest, CountAndStatePushesTouchTheRowsOnScreen)
 {
     open();
