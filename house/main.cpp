@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     client.captcha = settings.captcha;
     client.caFile = certificates.caPem;
     client.googleClientId = settings.googleClientId;
-    client.googleAuthUrl = web.context().siteUrl(QStringLiteral("oauth/authorize"));
+    client.googleAuthUrl = web.chooserUrl();
     client.googleTokenUrl = web.context().siteUrl(QStringLiteral("oauth/token"));
     // The wheel the client draws is the one the house credits.
     const house::ZoneConfig zoneDefaults;

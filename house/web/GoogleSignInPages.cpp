@@ -116,9 +116,8 @@ QString challengeOf(const QString& verifier)
 
 }  // namespace
 
-void install(Router& router, WebContext& ctx)
+static void installChooser(Router& router, WebContext& ctx, const std::shared_ptr<Grants>& grants)
 {
-    auto grants = std::make_shared<Grants>();
     router.add("GET", QStringLiteral("oauth/authorize"), [&ctx](const WebRequest& r) {
         QString why;
         const auto q = readRequest(ctx, r, &why);
@@ -145,7 +144,14 @@ void install(Router& router, WebContext& ctx)
         back.setQuery(query);
         return HttpReply::redirect(back.toString(QUrl::FullyEncoded));
     });
-    router.add("POST", QStringLiteral("oauth/token"), [&ctx, grants](const WebRequest& r) {
+}
+
+void install(Router& api, Router& chooser, WebContext& ctx)
+{
+    auto grants = std::make_shared<Grants>();
+    installChooser(api, ctx, grants);
+    installChooser(chooser, ctx, grants);
+    api.add("POST", QStringLiteral("oauth/token"), [&ctx, grants](const WebRequest& r) {
         if (r.value(QStringLiteral("grant_type")) != QLatin1String("authorization_code"))
             return tokenError(QStringLiteral("unsupported_grant_type"), QStringLiteral("only authorization_code"));
         // A code works once, whatever the outcome.

@@ -15,7 +15,10 @@ class Router;
 class WebContext;
 
 namespace GoogleSignInPages {
-void install(Router& router, WebContext& ctx);
+// The chooser goes on both routers (the browser opens it on `chooser`, served over plain
+// HTTP on loopback so no browser warns about the house's own certificate authority);
+// the token endpoint, which only the app calls, stays on `api`.
+void install(Router& api, Router& chooser, WebContext& ctx);
 }
 
 }  // namespace house

@@ -24,7 +24,7 @@ HouseWeb::HouseWeb(Store& store, HouseSettings& settings, HouseWebConfig config)
     ContentApi::install(router_, context_);
     PaymentPage::install(router_, context_);
     SitePages::install(router_, context_);
-    GoogleSignInPages::install(router_, context_);
+    GoogleSignInPages::install(router_, chooserRouter_, context_);
     if (config_.testControl) TestControl::install(router_, context_);
 }
 
@@ -50,8 +50,21 @@ bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
             return false;
         }
     }
-    qCInfo(lcHouseWeb) << "web API on https port" << httpsPort_;
+    // A browser opens the chooser; it trusts no house certificate authority, so the page
+    // comes over plain HTTP, which never leaves the machine (as the redirect back does).
+    chooser_ = std::make_unique<WebServer>(chooserRouter_, config_.limits);
+    chooserPort_ = chooser_->listenOn(QHostAddress::LocalHost, config_.chooserPort);
+    if (chooserPort_ == 0) {
+        if (error) *error = QStringLiteral("cannot listen for the account chooser on port %1").arg(config_.chooserPort);
+        return false;
+    }
+    qCInfo(lcHouseWeb) << "web API on https port" << httpsPort_ << "account chooser on http port" << chooserPort_;
     return true;
+}
+
+QString HouseWeb::chooserUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/oauth/authorize").arg(chooserPort_);
 }
 
 }  // namespace house

@@ -1,7 +1,7 @@
 #pragma once
 // The house's web side: the HTTPS listener with every API route, the payment page, the
-// site pages and the realtime key endpoint; optionally plain HTTP on loopback and the
-// test-control routes.
+// site pages and the realtime key endpoint; the Google account chooser over plain HTTP on
+// loopback; optionally the whole API over plain HTTP on loopback and the test-control routes.
 //
 //   house::HouseWeb web(store, settings, {.dataDir = dir, .httpsPort = 0});
 //   if (!web.start(certs, &error)) ...
@@ -24,6 +24,7 @@ struct HouseWebConfig {
     QHostAddress address = QHostAddress::LocalHost;
     quint16 httpsPort = 8443;   // 0: the OS chooses
     int httpPort = -1;          // plain HTTP on loopback; -1: off
+    quint16 chooserPort = 0;    // the Google account chooser, plain HTTP on loopback; 0: the OS chooses
     bool testControl = false;
     WebServerLimits limits;
 };
@@ -36,6 +37,9 @@ public:
     bool start(const CertificateFiles& certificates, QString* error);
     quint16 httpsPort() const { return httpsPort_; }
     quint16 httpPort() const { return httpPort_; }
+    quint16 chooserPort() const { return chooserPort_; }
+    // Where the browser opens the Google account chooser.
+    QString chooserUrl() const;
     WebContext& context() { return context_; }
     const Router& router() const { return router_; }
     const WebServer* httpsServer() const { return https_.get(); }
@@ -44,10 +48,13 @@ private:
     HouseWebConfig config_;
     WebContext context_;
     Router router_;
+    Router chooserRouter_;
     std::unique_ptr<WebServer> https_;
     std::unique_ptr<WebServer> http_;
+    std::unique_ptr<WebServer> chooser_;
     quint16 httpsPort_ = 0;
     quint16 httpPort_ = 0;
+    quint16 chooserPort_ = 0;
 };
 
 }  // namespace house

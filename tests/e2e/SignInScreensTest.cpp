@@ -234,8 +234,12 @@ TEST_F(SignInScreens, GoogleSignInThroughTheHouseAsksANewAccountForItsNumber)
         pump([&] { return p.state() == QProcess::NotRunning; }, 15000);
         return QString::fromUtf8(p.readAllStandardOutput());
     };
+    // The chooser is a plain loopback page: a browser opens it without a certificate warning.
+    EXPECT_EQ(page.scheme(), "http");
+    EXPECT_EQ(page.host(), "127.0.0.1");
     EXPECT_TRUE(curl({page.toString(QUrl::FullyEncoded)}).contains("Choose an account"));
-    QStringList form{"-o", "/dev/null", "-w", "%{redirect_url}", "-X", "POST", s.site + "oauth/authorize"};
+    const QString action = page.resolved(QUrl(QStringLiteral("/oauth/authorize"))).toString();
+    QStringList form{"-o", "/dev/null", "-w", "%{redirect_url}", "-X", "POST", action};
     for (const auto& [key, value] : QUrlQuery(page).queryItems(QUrl::FullyDecoded))
         form << "--data-urlencode" << key + "=" + value;
     form << "--data-urlencode" << "email=asha.g@example.com" << "--data-urlencode" << "name=Asha G";
