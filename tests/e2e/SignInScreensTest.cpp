@@ -219,7 +219,10 @@ TEST_F(SignInScreens, GoogleSignInThroughTheHouseAsksANewAccountForItsNumber)
     auto* desktop = dynamic_cast<DesktopGoogleSignIn*>(&session->googleLayer());
     ASSERT_TRUE(desktop);
     QUrl page;
-    desktop->openBrowser = [&](const QUrl& url) { page = url; };
+    desktop->openBrowser = [&](const QUrl& url) {
+        page = url;
+        return true;
+    };
     shoot(QStringLiteral("signin-mobile.png"));
     ASSERT_TRUE(click("gmailLoginBtn"));
     ASSERT_TRUE(pump([&] { return page.isValid(); })) << why();
@@ -251,6 +254,23 @@ TEST_F(SignInScreens, GoogleSignInThroughTheHouseAsksANewAccountForItsNumber)
     EXPECT_TRUE(session->verification().isGoogleSignIn());
     EXPECT_TRUE(session->google().statusText().endsWith("\nWelcome: Asha G!")) << session->google().statusText().toStdString();
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken()) << "the token waits for a verified number";
+}
+
+TEST_F(SignInScreens, GoogleSignInWithNoBrowserToOpenFailsAtOnce)
+{
+    auto* desktop = dynamic_cast<DesktopGoogleSignIn*>(&session->googleLayer());
+    ASSERT_TRUE(desktop);
+    int opened = 0;
+    desktop->openBrowser = [&](const QUrl&) {
+        ++opened;
+        return false;
+    };
+    ASSERT_TRUE(click("gmailLoginBtn"));
+    ASSERT_TRUE(pump([&] { return session->google().statusText().contains("NO_BROWSER"); })) << why();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(session->google().statusText().endsWith("\nGot Error: NO_BROWSER no web browser could be opened"))
+        << session->google().statusText().toStdString();
+    EXPECT_FALSE(session->verification().showing());
 }
 
 TEST_F(SignInScreens, GoogleStatusLinesKeepTheLastFive)

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QNetworkAccessManager>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
@@ -38,6 +40,16 @@ private:
     QSslConfiguration m_tls;
 };
 
+void bringAppToFront()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        window->raise();
+        window->requestActivate();
+    }
+}
+
 QByteArray base64Url(const QByteArray& bytes)
 {
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
@@ -55,7 +67,7 @@ QByteArray newVerifier()
 
 DesktopGoogleSignIn::DesktopGoogleSignIn(QObject* parent)
     : QObject(parent)
-    , openBrowser([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    , openBrowser([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
 }
 
@@ -76,6 +88,7 @@ void DesktopGoogleSignIn::signIn(const GoogleConfig& config, std::function<void(
     flow->setClientIdentifier(config.webClientId);
     flow->setScope(QStringLiteral("openid email profile"));
     auto* handler = new QOAuthHttpServerReplyHandler(0, flow);
+    handler->setCallbackText(callbackPage);
     flow->setReplyHandler(handler);
     const QByteArray verifier = newVerifier();
     const QByteArray challenge = base64Url(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256));
@@ -88,9 +101,16 @@ void DesktopGoogleSignIn::signIn(const GoogleConfig& config, std::function<void(
         }
     });
     QObject::connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
-        if (openBrowser)
-            openBrowser(url);
+        if (openBrowser && openBrowser(url))
+            return;
+        qCWarning(lcPlatform) << "Google sign-in: no web browser could be opened";
+        GoogleResult r;
+        r.statusCode = QStringLiteral("NO_BROWSER");
+        r.message = QStringLiteral("no web browser could be opened");
+        finish(r);
     });
+    // The browser handed the sign-in back (either way): the player's next step is in the app.
+    QObject::connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [] { bringAppToFront(); });
     QObject::connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
         const QVariantMap extra = flow->extraTokens();
         GoogleResult r;
