@@ -132,31 +132,43 @@ Item {
                         return i + 1
                 return -1
             }
-            delegate: Row {
-                id: slotRow
+            // A slot: its cards in a row, and under them what the group holds.
+            delegate: Item {
+                id: slotItem
                 required property var slot
+                readonly property alias cells: slotRow
                 visible: slot.active
-                spacing: view.gap(slot.spacing)
+                width: slotRow.width
+                height: slotRow.height
                 onXChanged: view.reportSlot(slotRow)
-                Rectangle {
-                    visible: slotRow.slot.mergeButton && view.meldPanel !== null
-                    z: 10
-                    width: visible ? 34 : 0; height: 34; radius: 17
-                    color: "#1565c0"
-                    Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotRow))
+                Row {
+                    id: slotRow
+                    spacing: view.gap(slotItem.slot.spacing)
+                    Rectangle {
+                        visible: slotItem.slot.mergeButton && view.meldPanel !== null
+                        z: 10
+                        width: visible ? 34 : 0; height: 34; radius: 17
+                        color: "#1565c0"
+                        Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem))
+                        }
+                    }
+                    Repeater {
+                        model: slotItem.slot
+                        delegate: HandCard {
+                            card: model.card
+                            manager: view.manager
+                            sceneRoot: view
+                            onDragReleased: view.drop()
+                        }
                     }
                 }
-                Repeater {
-                    model: slotRow.slot
-                    delegate: HandCard {
-                        card: model.card
-                        manager: view.manager
-                        sceneRoot: view
-                        onDragReleased: view.drop()
-                    }
+                GroupLabel {
+                    anchors.horizontalCenter: slotRow.horizontalCenter
+                    y: slotRow.height + 4
+                    text: slotItem.slot.groupLabel
                 }
             }
         }
@@ -171,6 +183,14 @@ Item {
                 onClicked: if (manager) manager.OnDropBackCardBtn()
             }
         }
+    }
+
+    // Beside the hand: what it would count now, and whether the grouping is a show.
+    HandCount {
+        hints: manager ? manager.groupHints : null
+        x: Math.min(view.width - width - 12, hand.x + (hand.width + hand.width * hand.scale) / 2 + 16)
+        y: hand.y + 18
+        visible: hand.visible && hints !== null && hints.shown
     }
 
     FlyingCard { flight: manager ? manager.cardForAnimation : null }
@@ -233,8 +253,9 @@ Item {
             const slotItem = slotRepeater.itemAt(s)
             if (!slotItem)
                 continue
-            for (let c = slotItem.children.length - 1; c >= 0; --c) {
-                const cell = slotItem.children[c]
+            const cells = slotItem.cells.children
+            for (let c = cells.length - 1; c >= 0; --c) {
+                const cell = cells[c]
                 if (cell.cardId !== undefined && cell.cardId >= 0 && inside(cell, p))
                     return [kCard, cell.cardId]
             }
@@ -253,7 +274,7 @@ Item {
     function reportCards() {
         for (let s = 0; s < slotRepeater.count; ++s)
             if (slotRepeater.itemAt(s))
-                reportSlot(slotRepeater.itemAt(s))
+                reportSlot(slotRepeater.itemAt(s).cells)
     }
 
     function probeLeft() {

@@ -1,5 +1,5 @@
-// The table menu: the sound and vibration switches, the problem report and the
-// table theme. A tap
+// The table menu: the sound, vibration and group hints switches, the problem
+// report and the table theme. A tap
 // outside it or Escape closes it.
 import QtQuick
 import QtQuick.Controls
@@ -47,6 +47,26 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: vibrationOnSwitch.checked ? "On" : "Off"
                 color: vibrationOnSwitch.checked ? "#81c784" : "#ef9a9a"
+                font.pixelSize: 15
+                font.bold: true
+            }
+        }
+        // Labels under the own groups and the count beside the hand.
+        Row {
+            visible: root.menu ? root.menu.groupHintsAvailable : false
+            spacing: 12
+            Text { text: "Group hints"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
+            Switch {
+                id: groupHintsSwitch
+                objectName: "groupHintsSwitch"
+                checked: root.menu ? root.menu.groupHintsOn : false
+                onToggled: if (root.menu) root.menu.setGroupHintsOn(checked)
+                Accessible.name: "Group hints"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: groupHintsSwitch.checked ? "On" : "Off"
+                color: groupHintsSwitch.checked ? "#81c784" : "#ef9a9a"
                 font.pixelSize: 15
                 font.bold: true
             }

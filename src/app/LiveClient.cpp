@@ -1,6 +1,8 @@
 #include "app/LiveClient.h"
 
 #include "foundation/CacheMemory.h"
+#include "table/GameSettingMenu.h"
+#include "table/TableHeader.h"
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -84,6 +86,7 @@ void LiveClient::wireGameRoom()
     m_hand.setAnimationController(m_animations.get());
     m_hand.setLayout(&m_layout);
     m_table.setGamePlayManager(&m_hand);
+    m_table.tableHeader()->menu()->setGroupHints(&m_hand.groupHints());
     m_table.setAnimationController(m_animations.get());
     m_table.AttachToSession(m_server);
     m_results = std::make_unique<ResultPanels>(m_loop, m_table);

@@ -3,6 +3,7 @@
 #include "foundation/SelectionCounter.h"
 #include "hand/CardRules.h"
 #include "hand/GamePlayManager.h"
+#include "hand/HandRow.h"
 #include "hand/Slot.h"
 #include "platform/Easing.h"
 #include "platform/Tween.h"
@@ -62,6 +63,9 @@ void Card::SetCardData(const CardModel& model)
     if (model.rank != 0 && m_manager && m_manager->isPracticeGame())
         m_badge = model.cutJoker;
     emit changed();
+    // A cell is made before its card is named: the hand recounts with the card.
+    if (m_slot && m_slot->row())
+        m_slot->row()->notifyCardsChanged();
 }
 
 void Card::UpdateCardState()

@@ -50,6 +50,10 @@ GamePlayManager::GamePlayManager(FrameLoop& loop, QObject* parent)
     m_cardForAnimation.onTakeLanded = [this] { OnCardAnimationEnd(); };
     m_closedDeckCard.onTakeLanded = [this] { OnCardAnimationEnd(); };
     m_cardForAnimation.reportGrouping = [this] { SendGroup(); };
+    m_hints.cashTable = [this] {
+        const GameTableResponse* s = snapshot();
+        return s && s->gameModel.game_type != C::GAME_TYPE::PRACTICE;
+    };
     // Start of the controller: no counter left over, no show placed, no background.
     SelectionCounter::Clear();
     m_duty = m_loop.addDuty([this](double dt) { frame(dt); });

@@ -10,6 +10,7 @@
 #include "hand/Card.h"
 #include "hand/CardSlideAnim.h"
 #include "hand/CardsHolder.h"
+#include "hand/GroupHints.h"
 #include "hand/HandRow.h"
 #include "hand/HitTarget.h"
 #include "hand/RayCastUI.h"
@@ -57,6 +58,7 @@ class GamePlayManager : public TableBaseView, public GamePlayManagerInterface
     Q_PROPERTY(bool meldButtonVisible READ meldButtonVisible NOTIFY meldChanged)
     Q_PROPERTY(QObject* meldPanel READ meldPanelObject CONSTANT)
     Q_PROPERTY(QString turnPrompt READ turnPrompt NOTIFY turnPromptChanged)
+    Q_PROPERTY(QObject* groupHints READ groupHintsObject CONSTANT)
 
 public:
     GamePlayManager(FrameLoop& loop, QObject* parent = nullptr);
@@ -167,6 +169,8 @@ public:
     // ---- for cards, tests and the scene ----
     HandRow& handRow() { return m_row; }
     const HandRow& handRow() const { return m_row; }
+    // The labels under the groups and the count beside the hand.
+    GroupHints& groupHints() { return m_hints; }
     QList<Card*> inHandCards() const;
     QList<Card*> selectedCardList() const;
     void clearSelectedList() { selectedCards.clear(); }
@@ -238,6 +242,7 @@ private:
     QObject* finishCardObject() { return &m_finishCard; }
     QObject* closedDeckObject() { return &m_closedDeckCard; }
     QObject* rayCastObject() { return &m_rayCast; }
+    QObject* groupHintsObject() { return &m_hints; }
     QObject* meldPanelObject() const;
 
     void frame(double dt);
@@ -271,6 +276,7 @@ private:
     FrameLoop& m_loop;
     FrameLoop::DutyId m_duty = 0;
     HandRow m_row;
+    GroupHints m_hints{m_row};
     QList<QPointer<Card>> inHandCardList;
     QList<QPointer<Slot>> inHandGroups;
     QList<QPointer<Card>> selectedCards;

@@ -19,6 +19,7 @@ class Slot : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
     Q_PROPERTY(bool mergeButton READ hasMergeButton NOTIFY activeChanged)
+    Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY groupLabelChanged)
 
 public:
     enum Role { CardRole = Qt::UserRole + 1 };
@@ -64,10 +65,21 @@ public:
         }
     }
 
+    // What the group holds ("Pure sequence", "Set", ...), empty while hints are off.
+    QString groupLabel() const { return m_groupLabel; }
+    void setGroupLabel(const QString& label)
+    {
+        if (m_groupLabel != label) {
+            m_groupLabel = label;
+            emit groupLabelChanged();
+        }
+    }
+
 signals:
     void spacingChanged();
     void countChanged();
     void activeChanged();
+    void groupLabelChanged();
 
 private:
     HandRow* m_row;
@@ -75,6 +87,7 @@ private:
     double m_spacing = -100;
     bool m_active = true;
     bool m_mergeButton = false;
+    QString m_groupLabel;
     ScopedTask m_tween;
 };
 

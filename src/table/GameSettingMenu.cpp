@@ -1,10 +1,37 @@
 #include "table/GameSettingMenu.h"
 
+#include "hand/GroupHints.h"
 #include "table/TableAudioInterface.h"
 
 namespace rummy {
 
 GameSettingMenu::GameSettingMenu(QObject* parent) : QObject(parent) {}
+
+void GameSettingMenu::setGroupHints(GroupHints* hints)
+{
+    if (m_hints)
+        disconnect(m_hints, nullptr, this, nullptr);
+    m_hints = hints;
+    if (hints)
+        connect(hints, &GroupHints::enabledChanged, this, &GameSettingMenu::changed);
+    emit changed();
+}
+
+bool GameSettingMenu::groupHintsAvailable() const
+{
+    return !m_hints.isNull();
+}
+
+bool GameSettingMenu::groupHintsOn() const
+{
+    return m_hints && m_hints->enabled();
+}
+
+void GameSettingMenu::setGroupHintsOn(bool on)
+{
+    if (m_hints)
+        m_hints->setEnabled(on);
+}
 
 void GameSettingMenu::toggle()
 {

@@ -1,10 +1,13 @@
 #pragma once
 // The table menu: sound and vibration switches, and the entries to the theme
-// and problem-report panels (the panels themselves are screens of their own).
+// and problem-report panels (the panels themselves are screens of their own), and
+// the "Group hints" switch of the own hand.
 #include <QObject>
+#include <QPointer>
 
 namespace rummy {
 
+class GroupHints;
 class TableAudioInterface;
 
 class GameSettingMenu : public QObject
@@ -15,6 +18,8 @@ class GameSettingMenu : public QObject
     Q_PROPERTY(bool vibrationOn READ vibrationOn NOTIFY changed)
     Q_PROPERTY(bool themePanelVisible READ themePanelVisible NOTIFY changed)
     Q_PROPERTY(bool reportPanelVisible READ reportPanelVisible NOTIFY changed)
+    Q_PROPERTY(bool groupHintsAvailable READ groupHintsAvailable NOTIFY changed)
+    Q_PROPERTY(bool groupHintsOn READ groupHintsOn NOTIFY changed)
 
 public:
     explicit GameSettingMenu(QObject* parent = nullptr);
@@ -26,6 +31,11 @@ public:
     bool reportPanelVisible() const { return m_report; }
 
     TableAudioInterface* audio = nullptr;
+    // The own hand's hints, whose switch this menu holds; without them the switch hides.
+    void setGroupHints(GroupHints* hints);
+    bool groupHintsAvailable() const;
+    bool groupHintsOn() const;
+    Q_INVOKABLE void setGroupHintsOn(bool on);
 
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void hide();
@@ -45,6 +55,7 @@ private:
     bool m_vibration = true;
     bool m_theme = false;
     bool m_report = false;
+    QPointer<GroupHints> m_hints;
 };
 
 } // namespace rummy

@@ -1,0 +1,31 @@
+// What one group of the hand holds, under its cards: "Pure sequence", "Sequence",
+// "Set" or "Invalid", in a colour of its own. Empty text draws nothing.
+import QtQuick
+import Rummy.Common
+
+Rectangle {
+    id: label
+    objectName: "groupLabel"
+    property string text: ""
+    readonly property color tint: text === "Pure sequence" ? Theme.success
+                                : text === "Sequence" ? Theme.sky
+                                : text === "Set" ? Theme.goldDeep
+                                : Theme.ruby
+    visible: text.length > 0
+    width: caption.implicitWidth + 14
+    height: caption.implicitHeight + 4
+    radius: height / 2
+    color: tint
+    border.color: Qt.lighter(tint, 1.4)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Text {
+        id: caption
+        anchors.centerIn: parent
+        text: label.text
+        color: "white"
+        font.family: Theme.family
+        font.pixelSize: Theme.caption
+        font.bold: true
+    }
+}

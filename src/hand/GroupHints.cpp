@@ -1,0 +1,109 @@
+#include "hand/GroupHints.h"
+
+#include "hand/Card.h"
+#include "hand/HandRow.h"
+#include "hand/Slot.h"
+#include "melds/HandJudge.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace rummy {
+
+namespace {
+
+const QString kPracticeKey = QStringLiteral("hand/group_hints_practice");
+const QString kCashKey = QStringLiteral("hand/group_hints_cash");
+
+melds::MeldCard meldCard(const CardModel& model)
+{
+    melds::MeldCard c;
+    if (model.suit == QLatin1String("SPADE"))
+        c.suit = melds::MeldSuit::Spade;
+    else if (model.suit == QLatin1String("HEART"))
+        c.suit = melds::MeldSuit::Heart;
+    else if (model.suit == QLatin1String("DIAMOND"))
+        c.suit = melds::MeldSuit::Diamond;
+    else if (model.suit == QLatin1String("CLUB"))
+        c.suit = melds::MeldSuit::Club;
+    else
+        c.suit = melds::MeldSuit::Joker;
+    c.rank = model.rank;
+    c.wild = model.cutJoker && c.suit != melds::MeldSuit::Joker;
+    return c;
+}
+
+} // namespace
+
+GroupHints::GroupHints(HandRow& row, QObject* parent) : QObject(parent), m_row(row)
+{
+    connect(&m_row, &HandRow::cardsChanged, this, &GroupHints::refresh);
+    connect(&m_row, &HandRow::layoutChanged, this, &GroupHints::refresh);
+}
+
+void GroupHints::load() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_practiceOn = SettingsStore::instance().getInt(kPracticeKey, 1) == 1;
+    m_cashOn = SettingsStore::instance().getInt(kCashKey, 0) == 1;
+}
+
+bool GroupHints::enabled() const
+{
+    load();
+    return isCash() ? m_cashOn : m_practiceOn;
+}
+
+void GroupHints::setEnabled(bool on)
+{
+    if (on == enabled())
+        return;
+    const bool cash = isCash();
+    (cash ? m_cashOn : m_practiceOn) = on;
+    SettingsStore::instance().setInt(cash ? kCashKey : kPracticeKey, on ? 1 : 0);
+    SettingsStore::instance().save();
+    emit enabledChanged();
+    refresh();
+}
+
+void GroupHints::clearLabels()
+{
+    for (int p = 1; p <= m_row.slotCount(); ++p)
+        m_row.slotAtPosition(p)->setGroupLabel(QString());
+}
+
+void GroupHints::refresh()
+{
+    ++m_recounts;
+    melds::HandJudge::Groups groups;
+    groups.reserve(size_t(m_row.slotCount()));
+    int cards = 0;
+    for (int p = 1; p <= m_row.slotCount(); ++p) {
+        const Slot* slot = m_row.slotAtPosition(p);
+        groups.emplace_back();
+        for (int i = 0; i < slot->count(); ++i)
+            groups.back().push_back(meldCard(slot->at(i)->cardModel));
+        cards += slot->count();
+    }
+    const bool shown = enabled() && cards > 0 && !m_row.hasDropBackCard();
+    const melds::HandVerdict verdict = shown ? melds::HandJudge::judge(groups) : melds::HandVerdict{};
+    if (shown) {
+        for (int p = 1; p <= m_row.slotCount(); ++p) {
+            const bool empty = groups[size_t(p - 1)].empty();
+            m_row.slotAtPosition(p)->setGroupLabel(
+                empty ? QString() : QString::fromLatin1(melds::GroupJudge::label(verdict.kinds[size_t(p - 1)])));
+        }
+    } else {
+        clearLabels();
+    }
+    const QString text = shown ? QStringLiteral("Points now: %1").arg(verdict.points) : QString();
+    if (shown == m_shown && verdict.points == m_points && verdict.validShow == m_ready && text == m_pointsText)
+        return;
+    m_shown = shown;
+    m_points = verdict.points;
+    m_pointsText = text;
+    m_ready = verdict.validShow;
+    emit changed();
+}
+
+} // namespace rummy
