@@ -6,12 +6,21 @@
 #include "melds/HandJudge.h"
 #include "platform/settings/SettingsStore.h"
 
+#include <algorithm>
+
 namespace rummy {
 
 namespace {
 
 const QString kPracticeKey = QStringLiteral("hand/group_hints_practice");
 const QString kCashKey = QStringLiteral("hand/group_hints_cash");
+// The meld message sends at most six groups.
+constexpr int kMeldGroups = 6;
+
+int groupOf(int position)
+{
+    return std::min(position, kMeldGroups) - 1;
+}
 
 melds::MeldCard meldCard(const CardModel& model)
 {
@@ -66,35 +75,27 @@ void GroupHints::setEnabled(bool on)
     refresh();
 }
 
-void GroupHints::clearLabels()
-{
-    for (int p = 1; p <= m_row.slotCount(); ++p)
-        m_row.slotAtPosition(p)->setGroupLabel(QString());
-}
-
 void GroupHints::refresh()
 {
     ++m_recounts;
-    melds::HandJudge::Groups groups;
-    groups.reserve(size_t(m_row.slotCount()));
+    // Judged as the meld message will group them: slots past the sixth share the sixth group.
+    const int slotCount = m_row.slotCount();
+    melds::HandJudge::Groups groups(size_t(std::min(slotCount, kMeldGroups)));
     int cards = 0;
-    for (int p = 1; p <= m_row.slotCount(); ++p) {
+    for (int p = 1; p <= slotCount; ++p) {
         const Slot* slot = m_row.slotAtPosition(p);
-        groups.emplace_back();
+        auto& group = groups[size_t(groupOf(p))];
         for (int i = 0; i < slot->count(); ++i)
-            groups.back().push_back(meldCard(slot->at(i)->cardModel));
+            group.push_back(meldCard(slot->at(i)->cardModel));
         cards += slot->count();
     }
     const bool shown = enabled() && cards > 0 && !m_row.hasDropBackCard();
     const melds::HandVerdict verdict = shown ? melds::HandJudge::judge(groups) : melds::HandVerdict{};
-    if (shown) {
-        for (int p = 1; p <= m_row.slotCount(); ++p) {
-            const bool empty = groups[size_t(p - 1)].empty();
-            m_row.slotAtPosition(p)->setGroupLabel(
-                empty ? QString() : QString::fromLatin1(melds::GroupJudge::label(verdict.kinds[size_t(p - 1)])));
-        }
-    } else {
-        clearLabels();
+    for (int p = 1; p <= slotCount; ++p) {
+        Slot* slot = m_row.slotAtPosition(p);
+        const bool labelled = shown && !slot->isEmpty();
+        slot->setGroupLabel(labelled ? QString::fromLatin1(melds::GroupJudge::label(verdict.kinds[size_t(groupOf(p))]))
+                                     : QString());
     }
     const QString text = shown ? QStringLiteral("Points now: %1").arg(verdict.points) : QString();
     if (shown == m_shown && verdict.points == m_points && verdict.validShow == m_ready && text == m_pointsText)

@@ -49,7 +49,6 @@ signals:
 
 private:
     bool isCash() const { return cashTable && cashTable(); }
-    void clearLabels();
     // The switch's two values, read from the settings file when first wanted.
     void load() const;
 

@@ -133,6 +133,18 @@ TEST_F(GroupHintsTest, TheTableMenuHoldsTheSwitch)
     EXPECT_GE(menuChanged.count(), 1);
 }
 
+// The meld message sends six groups at most: slots past the sixth are judged with it.
+TEST_F(GroupHintsTest, SlotsPastTheSixthCountAsTheSixthGroup)
+{
+    deal({card(1, "SPADE", 4, 0), card(2, "SPADE", 5, 0), card(3, "SPADE", 6, 0), card(4, "CLUB", 1, 1),
+          card(5, "CLUB", 2, 1), card(6, "CLUB", 3, 1), card(7, "HEART", 9, 2), card(8, "HEART", 10, 2),
+          card(9, "HEART", 11, 3), card(10, "DIAMOND", 2, 4), card(11, "SPADE", 7, 5), card(12, "HEART", 7, 5),
+          card(13, "DIAMOND", 7, 6)});
+    ASSERT_EQ(hand->handRow().slotCount(), 7);
+    EXPECT_EQ(labels(), (QStringList{"Pure sequence", "Pure sequence", "Invalid", "Invalid", "Invalid", "Set", "Set"}));
+    EXPECT_EQ(hints().points(), 9 + 10 + 10 + 2);
+}
+
 TEST_F(GroupHintsTest, ADroppedHandShowsNoHints)
 {
     deal(showHand());
