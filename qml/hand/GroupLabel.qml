@@ -12,7 +12,7 @@ Rectangle {
                                 : text === "Set" ? Theme.goldDeep
                                 : Theme.ruby
     visible: text.length > 0
-    width: caption.implicitWidth + 14
+    width: Math.max(64, caption.implicitWidth + 14)
     height: caption.implicitHeight + 4
     radius: height / 2
     color: tint

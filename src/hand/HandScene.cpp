@@ -32,6 +32,28 @@ public:
 
 const QString kFixture = QStringLiteral(":/rummy/hand/hand-scene.json");
 
+CardModel handCard(int id, const char* suit, int rank, int group, bool wild = false)
+{
+    CardModel c;
+    c.id = id;
+    c.suit = QString::fromLatin1(suit);
+    c.rank = rank;
+    c.groupId = group;
+    c.cutJoker = wild;
+    return c;
+}
+
+// One group of each kind: a pure run, a run with a wild eight, a set of kings and
+// four loose cards.
+QList<CardModel> hintsHand()
+{
+    return {handCard(201, "HEART", 5, 0),   handCard(202, "HEART", 6, 0),     handCard(203, "HEART", 7, 0),
+            handCard(204, "SPADE", 9, 1),   handCard(205, "DIAMOND", 8, 1, true), handCard(206, "SPADE", 11, 1),
+            handCard(207, "DIAMOND", 13, 2), handCard(208, "CLUB", 13, 2),     handCard(209, "HEART", 13, 2),
+            handCard(210, "CLUB", 2, 3),    handCard(211, "DIAMOND", 4, 3),   handCard(212, "SPADE", 10, 3),
+            handCard(213, "HEART", 1, 3)};
+}
+
 } // namespace
 
 HandScene::HandScene(FrameLoop& loop, const QString& moment, QObject* parent)
@@ -115,6 +137,12 @@ void HandScene::load(const QString& moment)
         m_layout->reportSeat(i, QPointF(140 + 200 * i, 70));
 
     QList<CardModel> cards = own->inHandCardList.mid(0, 13);
+    if (moment == QLatin1String("hints")) {
+        m_hand->StartDealing(hintsHand());
+        m_anim->ShrinkOrStrechCards();
+        m_hand->groupHints().setEnabled(true);
+        return;
+    }
     if (moment == QLatin1String("meld")) {
         // The server's groups, the first one merged into the panel.
         m_hand->StartDealing(cards);

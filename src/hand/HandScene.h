@@ -2,7 +2,8 @@
 // A dealt hand on its own, for previews and screenshots: the real hand, deal
 // animator and meld panel on a six-seat snapshot. `--fixture` picks the moment:
 // "sorted" (default: dealt, spread and sorted), "drag" (a card mid-drag with
-// two cards in flight) or "meld" (the meld panel during the declare countdown).
+// two cards in flight), "meld" (the meld panel during the declare countdown) or
+// "hints" (one group of each kind, labelled, with the count beside the hand).
 #include "platform/SceneSetup.h"
 
 #include <QObject>
