@@ -73,8 +73,10 @@ void write(JsonOut& out, const WireUser& u)
         .field("guest_player", u.guest_player)
         .field("refer_code", u.refer_code)
         .field("deposite_url", u.deposite_url)
-        .field("date_of_birth", u.date_of_birth)
-        .endObject();
+        .field("date_of_birth", u.date_of_birth);
+    if (u.next_free_spin_seconds >= 0)
+        out.field("next_free_spin_seconds", u.next_free_spin_seconds);
+    out.endObject();
 }
 
 void write(JsonOut& out, const WirePlayer& p)

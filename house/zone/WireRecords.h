@@ -50,6 +50,8 @@ struct WireUser {
     QString refer_code;
     QString deposite_url;
     QString date_of_birth;
+    // Own profile only: seconds until the next free wheel spin (-1: not written).
+    qint64 next_free_spin_seconds = -1;
 
     // What another player may learn: name, pictures and a table alias in place of the token.
     WireUser publicView(const QString& alias) const;

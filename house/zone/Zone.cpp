@@ -352,15 +352,25 @@ public:
             for (const QString& part : configured.split(QLatin1Char(','), Qt::SkipEmptyParts))
                 prizes.append(part.trimmed().toInt());
         }
-        const qint64 period = zstore.setting(QStringLiteral("free_spin_seconds"), QString::number(config.freeSpinSeconds))
-                                  .toLongLong();
         if (!isNumber || coins <= 0 || !prizes.contains(coins)) {
             refuse(sid, kUpdateCoins, QStringLiteral("This is not a prize of the fortune wheel"));
             return;
         }
         QString message;
+        const qint64 period = freeSpinPeriod();
         const bool ok = zstore.creditWheelCoins(userId, coins, period, &message);
-        reply(sid, kUpdateCoins, ok ? Envelope::valid(nullptr, message) : Envelope::invalid(message));
+        // Credited or refused, the answer says when the next free spin is due: the app
+        // keeps no clock of its own that a log-out could lose.
+        const qint64 next = zstore.secondsUntilFreeSpin(userId, period);
+        reply(sid, kUpdateCoins,
+              Envelope::make(ok, message, [&](JsonOut& out) {
+                  out.beginObject().field("coins", ok ? coins : 0).field("next_free_spin_seconds", next).endObject();
+              }));
+    }
+
+    qint64 freeSpinPeriod() const
+    {
+        return zstore.setting(QStringLiteral("free_spin_seconds"), QString::number(config.freeSpinSeconds)).toLongLong();
     }
 
     void request(int sid, const QString& command, const QVariantMap& params)
@@ -400,6 +410,8 @@ public:
                   }));
         } else if (command == kUserInfo) {
             auto who = zstore.userForToken(token);
+            if (who)
+                who->record.next_free_spin_seconds = zstore.secondsUntilFreeSpin(who->userId, freeSpinPeriod());
             reply(sid, kUserInfo,
                   who ? Envelope::valid([&](JsonOut& out) { write(out, who->record); })
                       : Envelope::invalid(QStringLiteral("Your session has expired, please sign in again")));

@@ -410,6 +410,17 @@ bool ZoneStore::creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds,
     return credited;
 }
 
+qint64 ZoneStore::secondsUntilFreeSpin(qint64 userId, qint64 periodSeconds) const
+{
+    if (!store_)
+        return 0;
+    auto q = store_->database().exec(QStringLiteral("SELECT credited_at FROM zone_wheel_credits WHERE user_id = ?"),
+                                     {userId});
+    if (!q || !q->next())
+        return 0;
+    return std::max<qint64>(0, q->value(0).toLongLong() + periodSeconds - store_->now());
+}
+
 QList<WireTournament> ZoneStore::tournaments() const
 {
     QList<WireTournament> list;

@@ -46,6 +46,8 @@ public:
     bool refillChips(qint64 userId, qint64 level, QString* message);
     // Coins of a wheel prize, at most once per period (seconds). The message says what happened.
     bool creditWheelCoins(qint64 userId, int coins, qint64 periodSeconds, QString* message);
+    // Seconds until the user's next free spin is due (0: due now).
+    qint64 secondsUntilFreeSpin(qint64 userId, qint64 periodSeconds) const;
     // The tournaments the house runs, with their registered counts, as the lobby lists them.
     QList<WireTournament> tournaments() const;
     // A house setting kept in the database (the web side writes them), or the fallback.

@@ -44,6 +44,7 @@ PanelPage {
         Figure { caption: "Total cash"; glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
         Figure { caption: "In play"; glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
         Figure { caption: "Withdrawable"; glyph: "↑"; amount: root.screen ? root.screen.withdrawCashText : ""; amountObjectName: "withdrawCashText" }
+        Figure { caption: "Coins"; glyph: "✪"; amount: root.screen ? root.screen.coinsText : ""; amountObjectName: "accountCoinsText" }
     }
     Panel {
         objectName: "bonusSection"
@@ -56,7 +57,7 @@ PanelPage {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 360
-        text: "Figures as of your last lobby visit."
+        text: "Figures as the house last stated them."
         color: Theme.textOnFeltSoft
         font.family: Theme.family
         font.pixelSize: Theme.body

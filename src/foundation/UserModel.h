@@ -25,10 +25,14 @@ struct UserModel
     QString refer_code;
     QString deposite_url;
     QString date_of_birth;
+    // Seconds until the account's next free wheel spin, as the game server counts
+    // them; -1 when the reply does not say.
+    int next_free_spin_seconds = -1;
 
     RUMMY_RECORD(UserModel, mobile_number, unique_name, avatar_path, auth_token, player_status, exisiting_user,
                  wallet, gender, email, first_name, last_name, is_username_updated_on_first_signup,
-                 mobile_verified, avatar_full_path, guest_player, refer_code, deposite_url, date_of_birth)
+                 mobile_verified, avatar_full_path, guest_player, refer_code, deposite_url, date_of_birth,
+                 next_free_spin_seconds)
     bool operator==(const UserModel&) const = default;
 };
 

@@ -31,6 +31,12 @@ ServerManager::ServerManager(FrameLoop& loop, QObject* parent) : QObject(parent)
     }
     g_instance = this;
     active_ = true;
+    wallet_.fetch = [this] {
+        if (!isLoggedIn())
+            return false;
+        UserProfileRequest({});
+        return true;
+    };
     startedAt_ = loop_.timeSinceStart();
     nextPingAt_ = startedAt_ + kKeepAliveAfter;
     loop_.setPump([this] {
@@ -239,6 +245,8 @@ void ServerManager::signInScreen(const char* why)
 void ServerManager::OnSFSLogout(const SfsEvent&)
 {
     qCInfo(lcSession) << "logout confirmed";
+    wallet_.clear();
+    profileWaiters_.clear();
     if (hooks.accountEnded)
         hooks.accountEnded();
     if (hooks.logoutView)
@@ -263,6 +271,8 @@ void ServerManager::OnConnectionLost(const SfsEvent& e)
     }
     if (hooks.closeWebView)
         hooks.closeWebView();
+    wallet_.clear();
+    profileWaiters_.clear();
     if (hooks.accountEnded)
         hooks.accountEnded();
     SettingsStore& store = SettingsStore::instance();

@@ -26,6 +26,7 @@
 #include "session/PacketCallback.h"
 #include "session/PrivateTableModel.h"
 #include "session/SessionHooks.h"
+#include "session/WalletModel.h"
 
 #include <QObject>
 #include <functional>
@@ -79,6 +80,8 @@ public:
     void GoldCoinValueRequestRequest(ReplyCallback<PrivateTableModel> callback);
     void SendGameTableRequest(const GameTableRequest& request);
     void SendGameTableRequest(const sfs2x::SfsObject& request);
+    // Every caller waiting when a profile reply comes gets that reply, and the
+    // wallet model takes its figures first.
     void UserProfileRequest(ReplyCallback<UserModel> callback);
     void RefreshFunChips(ReplyCallback<json::NoPayload> callback);
     void RefreshGoldCoins(const QString& coins, ReplyCallback<json::NoPayload> callback);
@@ -99,7 +102,6 @@ public:
     ReplyCallback<PrivateTableModel> goldCoinValueCallback;
     ReplyCallback<QString> JoinPrivateTableCallback;
     PacketCallback GameTableCallback;  // the table dispatcher (Response<GameTableResponse>)
-    ReplyCallback<UserModel> UserProfileCallback;
     ReplyCallback<json::NoPayload> RefreshChipsCallback;
     ReplyCallback<json::NoPayload> RefreshCoinsCallback;
     PacketCallback onGoingGameListCallback;  // Response<QList<OnGoingGameListModel>>
@@ -109,6 +111,9 @@ public:
     PacketCallback rejoinCallback;           // Response<RejoinModel>
 
     SessionHooks hooks;
+
+    // The player's money as the house last stated it.
+    WalletModel& wallet() { return wallet_; }
 
     // The watchdog's next check, in whole seconds since the frame loop started.
     int nextInternetCheck() const { return nextInternetCheck_; }
@@ -125,8 +130,12 @@ private:
     void signInScreen(const char* why);
     bool attemptUnderWay() const;
 
+    void takeProfile(const Response<UserModel>& reply);
+
     FrameLoop& loop_;
     bool active_ = false;
+    WalletModel wallet_;
+    QList<ReplyCallback<UserModel>> profileWaiters_;
     std::unique_ptr<sfs2x::SfsClient> sfs_;
     bool useEncryption_ = true;
     bool cryptoPending_ = false; // connected, the session key not yet in place

@@ -98,8 +98,21 @@ void ServerManager::SendGameTableRequest(const SfsObject& request) { sendRequest
 
 void ServerManager::UserProfileRequest(ReplyCallback<UserModel> callback)
 {
-    UserProfileCallback = std::move(callback);
+    if (callback)
+        profileWaiters_.append(std::move(callback));
     sendRequest(R::USER_INFORMATION, {});
+}
+
+void ServerManager::takeProfile(const Response<UserModel>& reply)
+{
+    if (reply.isValid()) {
+        const int spin = reply.data.next_free_spin_seconds;
+        wallet_.take(reply.data.wallet, spin >= 0 ? std::optional<int>(spin) : std::nullopt);
+    }
+    // Served as one: a caller that asks while another waits needs no reply of its own.
+    const auto waiting = std::exchange(profileWaiters_, {});
+    for (const auto& callback : waiting)
+        callback(reply);
 }
 
 void ServerManager::RefreshFunChips(ReplyCallback<json::NoPayload> callback)

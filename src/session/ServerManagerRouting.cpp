@@ -82,7 +82,7 @@ void ServerManager::OnExtensionResponseHandler(const sfs2x::SfsEvent& e)
         }
         deliverRaw(packet, cmd, GameTableCallback);
     } else if (cmd == R::USER_INFORMATION) {
-        deliver(packet, cmd, UserProfileCallback);
+        deliver<UserModel>(packet, cmd, [this](const Response<UserModel>& r) { takeProfile(r); });
     } else if (cmd == R::UPDATE_CHIPS) {
         deliver(packet, cmd, RefreshChipsCallback);
     } else if (cmd == R::UPDATE_COINS) {

@@ -3,6 +3,7 @@
 #include "foundation/CacheMemory.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
+#include "session/WalletModel.h"
 
 namespace rummy {
 
@@ -10,8 +11,10 @@ AccountPanelView::AccountPanelView(FrameLoop& loop, QObject* parent)
     : Screen(loop, Screens::accountPanelView, QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/AccountPanelView.qml")),
              Orientation::Landscape, parent)
     , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+    , m_wallet(WalletModel::forScreen(this))
 {
     addEffect(m_sliding);
+    connect(m_wallet, &WalletModel::changed, this, &AccountPanelView::SetWalletDetails);
 }
 
 void AccountPanelView::onShown()
@@ -22,11 +25,13 @@ void AccountPanelView::onShown()
 
 void AccountPanelView::SetWalletDetails()
 {
-    const Wallet w = CacheMemory::userModel ? CacheMemory::userModel->wallet : Wallet{};
+    const Wallet w = m_wallet->known() ? m_wallet->wallet()
+                                       : CacheMemory::userModel ? CacheMemory::userModel->wallet : Wallet{};
     m_total = Money::rupees(w.cash);
     m_inPlay = Money::rupees(w.in_play_cash);
     m_withdraw = Money::rupees(w.cash_withdrawal);
     m_bonus = Money::rupees(w.total_bonus);
+    m_coins = QString::number(w.coins);
     emit walletChanged();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The account panel: the wallet as the lobby header last fetched it (total cash,
-// cash in play, withdrawable cash, bonus). It asks the server nothing itself.
+// The account panel: the wallet model's figures (total cash, cash in play,
+// withdrawable cash, bonus, coins), followed while it shows. It asks the server
+// nothing itself.
 #include "effects/SlidingEffect.h"
 #include "shell/Screen.h"
 
 namespace rummy {
+
+class WalletModel;
 
 class AccountPanelView : public Screen
 {
@@ -14,6 +17,7 @@ class AccountPanelView : public Screen
     Q_PROPERTY(QString inPlayCashText READ inPlayCashText NOTIFY walletChanged)
     Q_PROPERTY(QString withdrawCashText READ withdrawCashText NOTIFY walletChanged)
     Q_PROPERTY(QString bonus READ bonus NOTIFY walletChanged)
+    Q_PROPERTY(QString coinsText READ coinsText NOTIFY walletChanged)
     Q_PROPERTY(bool bonusSection READ bonusSection NOTIFY walletChanged)
 
 public:
@@ -24,6 +28,7 @@ public:
     QString inPlayCashText() const { return m_inPlay; }
     QString withdrawCashText() const { return m_withdraw; }
     QString bonus() const { return m_bonus; }
+    QString coinsText() const { return m_coins; }
     bool bonusSection() const { return m_bonusShown; }
 
     void SetWalletDetails();
@@ -38,7 +43,8 @@ protected:
 
 private:
     SlidingEffect* m_sliding;
-    QString m_total, m_inPlay, m_withdraw, m_bonus;
+    WalletModel* m_wallet;
+    QString m_total, m_inPlay, m_withdraw, m_bonus, m_coins;
     bool m_bonusShown = false;
 };
 

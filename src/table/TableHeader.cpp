@@ -1,6 +1,7 @@
 #include "table/TableHeader.h"
 
 #include "foundation/CacheMemory.h"
+#include "session/WalletModel.h"
 #include "foundation/Constants.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
@@ -70,7 +71,9 @@ void TableHeader::SetTableHeader()
     m_prize = amount(detail.prize_after_deduction, cash);
     const auto fee = Money::parse(detail.entry_fee);
     m_entryFees = QStringLiteral("Bet : ") + (fee ? QString::number(*fee, 'f', 2) : detail.entry_fee);
-    if (CacheMemory::userModel)
+    if (const WalletModel* w = WalletModel::instance(); w && w->known())
+        m_walletV2 = TableText::plainNumber(w->cash());
+    else if (CacheMemory::userModel)
         m_walletV2 = TableText::plainNumber(CacheMemory::userModel->wallet.cash);
     emit changed();
     setVisible(true);

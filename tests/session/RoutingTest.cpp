@@ -139,7 +139,7 @@ TEST_F(Routing, TypedRepliesAndTheirHooks)
     EXPECT_EQ(refreshed, 1);
 
     std::optional<Response<UserModel>> user;
-    sm->UserProfileCallback = [&](const Response<UserModel>& r) { user = r; };
+    sm->UserProfileRequest([&](const Response<UserModel>& r) { user = r; });
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(R"({"unique_name":"ravi"})")));
     ASSERT_TRUE(user);
     EXPECT_EQ(user->data.unique_name, QStringLiteral("ravi"));
@@ -303,4 +303,63 @@ TEST_F(Routing, RequestsBeforeTheZoneLogInAreDroppedNotSent)
     EXPECT_TRUE(sm->isLoggedIn());
     sm->JoinTableRequest("g7", {}, {});
     EXPECT_TRUE(pump([&] { return requests("JOIN_TABLE") == 1; }));
+}
+
+namespace {
+QByteArray profile(const char* wallet, const char* extra = "")
+{
+    return QByteArray(R"({"unique_name":"ravi","wallet":)") + wallet + extra + "}";
+}
+}  // namespace
+
+// Whoever asks, every profile reply reaches the one wallet model first; callers
+// waiting together are all answered by the next reply; a refusal changes nothing;
+// the account's end empties it.
+TEST_F(Routing, EveryProfileReplyFeedsTheOneWalletModel)
+{
+    connectLoggedIn();
+    WalletModel& wallet = sm->wallet();
+    ASSERT_EQ(WalletModel::instance(), &wallet);
+    EXPECT_FALSE(wallet.known());
+    EXPECT_EQ(wallet.cashText(), QString());
+    int changes = 0;
+    QObject::connect(&wallet, &WalletModel::changed, [&] { ++changes; });
+
+    QStringList answered;
+    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "lobby " + r.data.unique_name; });
+    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "wallet " + r.data.unique_name; });
+    EXPECT_TRUE(wallet.refresh());
+    ASSERT_TRUE(pump([&] { return requests("USER_INFORMATION") >= 3; }));
+    sm->OnExtensionResponseHandler(reply(
+        "USER_INFORMATION",
+        validPacket(profile(R"({"chips":9820,"cash":760.5,"cash_withdrawal":300,"coins":250,"in_play_cash":40,"total_bonus":25})",
+                            R"(,"next_free_spin_seconds":3600)"))));
+    EXPECT_EQ(answered, (QStringList{"lobby ravi", "wallet ravi"}));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
+    EXPECT_EQ(wallet.withdrawableText(), QString::fromUtf8("₹300"));
+    EXPECT_EQ(wallet.inPlayCashText(), QString::fromUtf8("₹40"));
+    EXPECT_EQ(wallet.bonusText(), QString::fromUtf8("₹25"));
+    EXPECT_EQ(wallet.chipsText(), QStringLiteral("9820"));
+    EXPECT_EQ(wallet.coinsText(), QStringLiteral("250"));
+    EXPECT_EQ(wallet.nextFreeSpinSeconds(), std::optional<int>(3600));
+
+    // The same figures again: a reply, no change.
+    sm->OnExtensionResponseHandler(reply(
+        "USER_INFORMATION",
+        validPacket(profile(R"({"chips":9820,"cash":760.5,"cash_withdrawal":300,"coins":250,"in_play_cash":40,"total_bonus":25})"))));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(wallet.replies(), 2);
+    EXPECT_EQ(answered.size(), 2) << "the served callers are not called again";
+    EXPECT_FALSE(wallet.nextFreeSpinSeconds()) << "a reply that does not say leaves the spin unknown";
+
+    // A refusal states no figures.
+    sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket("{}", "invalid", "Session expired")));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
+    EXPECT_EQ(changes, 1);
+
+    sm->OnSFSLogout({});
+    EXPECT_FALSE(wallet.known());
+    EXPECT_EQ(wallet.coinsText(), QString());
+    EXPECT_EQ(changes, 2);
 }

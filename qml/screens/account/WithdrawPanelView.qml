@@ -88,6 +88,12 @@ PanelPage {
                     }
                 }
             }
+            Rectangle { width: 1; height: 110; color: Theme.paperEdge }
+            Figure {
+                caption: "Coins"
+                amount: root.screen ? root.screen.coinsText : ""
+                amountObjectName: "walletCoinsText"
+            }
         }
         Column {
             anchors.right: parent.right
@@ -116,7 +122,7 @@ PanelPage {
         rowSpacing: 22
         Road { objectName: "bankAccountDetailsBtn"; glyph: "⌂"; label: "Bank details"; line: "Where winnings are paid"; onClicked: root.screen.bankAccountDetailsBtn() }
         Road { objectName: "kycBtn"; glyph: "✓"; label: "KYC"; line: "Aadhaar and PAN"; onClicked: root.screen.kycBtn() }
-        Road { objectName: "buyCoinsBtn"; glyph: "●"; label: "Buy coins"; line: "For private tables"; onClicked: root.screen.buyCoinsBtn() }
+        Road { objectName: "buyCoinsBtn"; glyph: "●"; label: "Buy coins"; line: root.screen && root.screen.coinsText.length > 0 ? "You hold " + root.screen.coinsText : "For private tables"; onClicked: root.screen.buyCoinsBtn() }
         Road { objectName: "transactionHistory"; glyph: "↑"; label: "Withdrawals"; line: "Requests and transfers"; onClicked: root.screen.transactionHistory() }
         Road { objectName: "depositHistory"; glyph: "↓"; label: "Deposits"; line: "Money you added"; onClicked: root.screen.depositHistory() }
         Road { objectName: "bonusHistory"; glyph: "★"; label: "Bonuses"; line: "Bonus credits"; onClicked: root.screen.bonusHistory() }

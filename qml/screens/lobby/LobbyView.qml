@@ -77,7 +77,7 @@ Item {
                         font.family: Theme.family
                         font.pixelSize: Theme.heading
                         font.bold: true
-                        width: Math.min(implicitWidth, 230)
+                        width: Math.min(implicitWidth, 200)
                         elide: Text.ElideRight
                     }
                     Text {
@@ -90,9 +90,11 @@ Item {
             }
 
             Row {
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: 60
-                spacing: 16
+                // Flush against the round buttons, so the balances never run under them.
+                anchors.right: headerButtons.left
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
                 Pill {
                     coin: "●"
                     amount: root.screen ? root.screen.funchipsText : ""
@@ -110,6 +112,15 @@ Item {
                         Accessible.name: "Refresh chips"
                         MouseArea { id: chipsArea; anchors.fill: parent; onClicked: root.screen.RefreshChips() }
                     }
+                }
+                Pill {
+                    coin: "✪"
+                    amount: root.screen ? root.screen.coinsText : ""
+                    amountObjectName: "coinsText"
+                    caption: "Coins"
+                    captionSize: root.smallPrint
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Coins " + amount
                 }
                 Pill {
                     objectName: "CashDetails"
@@ -139,6 +150,7 @@ Item {
             }
 
             Row {
+                id: headerButtons
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter

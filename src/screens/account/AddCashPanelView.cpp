@@ -6,6 +6,7 @@
 #include "platform/Logging.h"
 #include "screens/account/AddCashMoneyHolderValues.h"
 #include "screens/account/RequestGuard.h"
+#include "session/WalletModel.h"
 
 namespace rummy {
 
@@ -18,8 +19,10 @@ AddCashPanelView::AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* par
              Orientation::Landscape, parent)
     , m_ui(ui)
     , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+    , m_wallet(WalletModel::forScreen(this))
 {
     addEffect(m_sliding);
+    connect(m_wallet, &WalletModel::changed, this, &AddCashPanelView::changed);
     for (const char* amount : kPresets) {
         auto* preset = new AddCashMoneyHolderValues(QString::fromLatin1(amount), true, this);
         preset->copyAmount = [this, preset](const QString& text) {
@@ -30,6 +33,14 @@ AddCashPanelView::AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* par
         };
         m_presets << preset;
     }
+}
+
+QString AddCashPanelView::existingAmountText() const
+{
+    if (m_wallet->known())
+        return m_wallet->cashText();
+    // Driven without a session: the profile the lobby cached.
+    return CacheMemory::userModel ? Money::rupees(CacheMemory::userModel->wallet.cash) : QString();
 }
 
 QList<QObject*> AddCashPanelView::presets() const
@@ -69,8 +80,6 @@ void AddCashPanelView::onShown()
         for (AddCashMoneyHolderValues* p : std::as_const(m_presets))
             p->Start();
     }
-    if (CacheMemory::userModel)
-        m_existing = Money::rupees(CacheMemory::userModel->wallet.cash);
     m_busy = false;
     m_error.clear();
     emit changed();

@@ -14,6 +14,7 @@ namespace rummy {
 
 class AddCashMoneyHolderValues;
 class UiServices;
+class WalletModel;
 
 class AddCashPanelView : public Screen, public AddCashForm
 {
@@ -36,7 +37,8 @@ public:
     std::function<Task()> deposit;
 
     QObject* slidingEffect() const { return m_sliding; }
-    QString existingAmountText() const { return m_existing; }
+    // The wallet model's cash ("₹150.5").
+    QString existingAmountText() const;
     QString amountField() const { return m_amount; }
     void setAmountField(const QString& text);
     QString bonusField() const { return m_bonus; }
@@ -67,7 +69,8 @@ private:
     UiServices& m_ui;
     SlidingEffect* m_sliding;
     QList<AddCashMoneyHolderValues*> m_presets;
-    QString m_existing, m_amount, m_bonus, m_error;
+    WalletModel* m_wallet;
+    QString m_amount, m_bonus, m_error;
     bool m_bonusShown = false;
     bool m_busy = false;
     bool m_started = false;

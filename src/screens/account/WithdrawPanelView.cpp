@@ -3,6 +3,7 @@
 #include "foundation/CacheMemory.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
+#include "session/WalletModel.h"
 
 namespace rummy {
 
@@ -11,15 +12,19 @@ WithdrawPanelView::WithdrawPanelView(FrameLoop& loop, UiServices& ui, QObject* p
              Orientation::Landscape, parent)
     , m_ui(ui)
     , m_sliding(new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this))
+    , m_wallet(WalletModel::forScreen(this))
 {
     addEffect(m_sliding);
+    connect(m_wallet, &WalletModel::changed, this, &WithdrawPanelView::figuresChanged);
 }
+
+QString WithdrawPanelView::totalCashHeader() const { return m_wallet->cashText(); }
+QString WithdrawPanelView::totalCashWithdrawal() const { return m_wallet->withdrawableText(); }
+QString WithdrawPanelView::coinsText() const { return m_wallet->coinsText(); }
 
 void WithdrawPanelView::onShown()
 {
-    // The last figures known until the server's arrive.
-    if (CacheMemory::userModel && m_cash.isEmpty())
-        setFigures(CacheMemory::userModel->wallet);
+    // The last figures known show until the server's arrive.
     m_ui.showLoader(QStringLiteral("Fetching..."));
     if (!requestProfile || !requestProfile([this](const Response<UserModel>& reply) { ProfileCallback(reply); }))
         m_ui.hideLoader();
@@ -34,14 +39,8 @@ void WithdrawPanelView::ProfileCallback(const Response<UserModel>& reply)
         m_ui.showAlert(reply.message);
         return;
     }
-    setFigures(reply.data.wallet);
-}
-
-void WithdrawPanelView::setFigures(const Wallet& wallet)
-{
-    m_cash = Money::rupees(wallet.cash);
-    m_withdrawable = Money::rupees(wallet.cash_withdrawal);
-    emit figuresChanged();
+    if (!m_wallet->fedElsewhere(this))
+        m_wallet->take(reply.data.wallet);
 }
 
 void WithdrawPanelView::open(const QString& screen)

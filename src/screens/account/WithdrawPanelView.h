@@ -1,7 +1,8 @@
 #pragma once
-// The withdrawal screen: the cash and the withdrawable cash (fetched anew on every
-// showing), Withdraw (the amount pop-up), and the roads to bank details, KYC, add
-// cash, coins and the withdrawal history.
+// The withdrawal screen: the cash, the withdrawable cash and the coins (the wallet
+// model's, asked anew on every showing and followed while the screen is open),
+// Withdraw (the amount pop-up), and the roads to bank details, KYC, add cash, coins
+// and the histories.
 #include "effects/SlidingEffect.h"
 #include "foundation/Response.h"
 #include "foundation/UserModel.h"
@@ -12,6 +13,7 @@
 namespace rummy {
 
 class UiServices;
+class WalletModel;
 
 class WithdrawPanelView : public Screen
 {
@@ -19,6 +21,7 @@ class WithdrawPanelView : public Screen
     Q_PROPERTY(QObject* slidingEffect READ slidingEffect CONSTANT)
     Q_PROPERTY(QString totalCashHeader READ totalCashHeader NOTIFY figuresChanged)
     Q_PROPERTY(QString totalCashWithdrawal READ totalCashWithdrawal NOTIFY figuresChanged)
+    Q_PROPERTY(QString coinsText READ coinsText NOTIFY figuresChanged)
 
 public:
     static inline const QString minimumInfo = QStringLiteral("The minimum withdrawal amount must be at least INR100");
@@ -32,8 +35,9 @@ public:
     std::function<void()> openGameHistory;
 
     QObject* slidingEffect() const { return m_sliding; }
-    QString totalCashHeader() const { return m_cash; }
-    QString totalCashWithdrawal() const { return m_withdrawable; }
+    QString totalCashHeader() const;
+    QString totalCashWithdrawal() const;
+    QString coinsText() const;
 
     // The profile reply (also passed on by the lobby's header update).
     void ProfileCallback(const Response<UserModel>& reply);
@@ -59,11 +63,10 @@ protected:
 private:
     bool ready() const { return showing() && !closing(); }
     void open(const QString& screen);
-    void setFigures(const Wallet& wallet);
 
     UiServices& m_ui;
     SlidingEffect* m_sliding;
-    QString m_cash, m_withdrawable;
+    WalletModel* m_wallet;
 };
 
 } // namespace rummy

@@ -9,6 +9,7 @@
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/lobby/PoolRummyView.h"
 #include "session/ServerManager.h"
+#include "session/WalletModel.h"
 #include "shell/PictureCache.h"
 #include "table/TableText.h"
 #include "webapi/APIManager.h"
@@ -75,6 +76,13 @@ LobbyView::LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCa
     m_sliding = new SlidingEffect(loop, QPointF(0, -260), QPointF(0, 0), this);
     m_scaling = new ScalingEffect(loop, 1.0, this);
     connect(&m_pictures, &PictureCache::picturesChanged, this, &LobbyView::headerChanged);
+    m_wallet = WalletModel::forScreen(this);
+    connect(m_wallet, &WalletModel::changed, this, &LobbyView::headerChanged);
+}
+
+QString LobbyView::CashText() const
+{
+    return m_wallet->known() ? TableText::plainNumber(m_wallet->cash()) : QString();
 }
 
 QString LobbyView::avatarSource() const { return m_pictures.source(m_avatar); }
@@ -154,8 +162,8 @@ void LobbyView::UpdateHeaderData(const Response<UserModel>& response)
     if (!u.player_status.isEmpty())
         CacheMemory::PlayerStatus = u.player_status;
     m_usernameText = u.unique_name;
-    m_funchipsText = QString::number(u.wallet.chips);
-    m_cashText = TableText::plainNumber(u.wallet.cash);
+    if (!m_wallet->fedElsewhere(this))
+        m_wallet->take(u.wallet);
     if (showing() && !u.avatar_path.isEmpty()) {
         m_avatar = absolute(u.avatar_path);
         m_pictures.want(m_avatar);

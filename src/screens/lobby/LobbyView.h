@@ -10,6 +10,7 @@
 #include "foundation/Response.h"
 #include "foundation/UserModel.h"
 #include "session/BaseView.h"
+#include "session/WalletModel.h"
 #include "shell/Screen.h"
 
 #include <QVariantList>
@@ -31,6 +32,7 @@ class LobbyView : public Screen
     Q_PROPERTY(QString usernameText READ usernameText NOTIFY headerChanged)
     Q_PROPERTY(QString funchipsText READ funchipsText NOTIFY headerChanged)
     Q_PROPERTY(QString CashText READ CashText NOTIFY headerChanged)
+    Q_PROPERTY(QString coinsText READ coinsText NOTIFY headerChanged)
     Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY headerChanged)
     Q_PROPERTY(bool avatarShown READ avatarShown NOTIFY headerChanged)
     Q_PROPERTY(bool cashOffered READ cashOffered NOTIFY gameTypeChanged)
@@ -47,8 +49,11 @@ public:
     QObject* slidingEffect() const { return m_sliding; }
     QObject* scalingEffect() const { return m_scaling; }
     QString usernameText() const { return m_usernameText; }
-    QString funchipsText() const { return m_funchipsText; }
-    QString CashText() const { return m_cashText; }
+    // The figures are the wallet model's (what the house last stated).
+    QString funchipsText() const { return m_wallet->chipsText(); }
+    QString CashText() const;
+    QString coinsText() const { return m_wallet->coinsText(); }
+    WalletModel& wallet() const { return *m_wallet; }
     QString avatarSource() const;
     // The avatar picture has arrived; until then the header shows the name's initial.
     bool avatarShown() const;
@@ -151,7 +156,8 @@ private:
     BaseView m_joiner;
     SlidingEffect* m_sliding = nullptr;
     ScalingEffect* m_scaling = nullptr;
-    QString m_usernameText, m_funchipsText, m_cashText, m_avatar, m_lastResult;
+    WalletModel* m_wallet = nullptr;
+    QString m_usernameText, m_avatar, m_lastResult;
     bool m_isPrivateTable = false;
     bool m_firstShown = false;
     int m_unread = 0;
