@@ -156,6 +156,16 @@ HttpReply coinPrice(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(QStringLiteral("coin price %1").arg(price));
 }
 
+// The wheel's free-spin period, as an operator would change it while players are on.
+HttpReply wheelPeriod(WebContext& ctx, const WebRequest& r)
+{
+    bool ok = false;
+    const qint64 seconds = r.value(QStringLiteral("seconds")).toLongLong(&ok);
+    if (!ok || seconds < 0) return HttpReply::invalid(QStringLiteral("bad seconds"));
+    ctx.store.setSetting(QStringLiteral("free_spin_seconds"), QString::number(seconds));
+    return HttpReply::valid(QStringLiteral("free spin every %1 s").arg(seconds));
+}
+
 HttpReply idToken(WebContext& ctx, const WebRequest& r)
 {
     const QString email = r.value(QStringLiteral("email")).trimmed().toLower();
@@ -207,6 +217,7 @@ void install(Router& router, WebContext& ctx)
     const QList<QPair<const char*, Action>> actions{
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
+        {"wheel_period", wheelPeriod},
         {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand},
         {"standings", standings}, {"total", total}};
     for (const auto& entry : actions) {

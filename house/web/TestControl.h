@@ -8,6 +8,7 @@
 //   notify       unique_name (empty: everyone), title, message
 //   tournament   id, title, entry_fee (rupees or chips), cash (1|0), status, max_players
 //   coin_price   price (rupees per coin)
+//   wheel_period seconds                  -> the fortune wheel's free-spin period
 //   id_token     email                    -> data.id_token for the e-mail sign-in
 //   credit       unique_name, deposit, winnings, bonus (rupees), chips, coins
 //   kick         auth_token, message      -> the realtime sessions of that token are kicked

@@ -154,6 +154,19 @@ Item {
                 font.bold: true
             }
             Text {
+                objectName: "noticeText"
+                visible: text.length > 0
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: root.screen ? root.screen.noticeText : ""
+                color: Theme.gold
+                font.family: Theme.family
+                font.pixelSize: Theme.body + 2
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: "One free spin every few hours. The coins go straight to your wallet."

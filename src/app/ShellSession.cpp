@@ -275,7 +275,9 @@ void ShellSession::registerWheel()
     wheel.PrizeAmount = s.wheelPrizeAmount;
     UIManager& ui = m_client->ui();
     m_wheel = new FortuneWheel(m_loop, *m_layers.store, wheel, {}, &ui);
-    m_wheel->refreshCoins = [this](int coins) { m_lobby->RefreshCoins(coins); };
+    m_wheel->claimCoins = [this](int coins, std::function<void(const Response<CoinCredit>&)> answered) {
+        return m_lobby->RefreshCoins(coins, std::move(answered));
+    };
     m_wheel->playSpin = [this] { m_audio->OnSpinWheel(); };
     m_wheel->playWin = [this] { m_audio->OnFortuneWin(); };
     m_wheel->stopSounds = [this] { m_audio->StopSounds(); };

@@ -15,6 +15,7 @@
 //
 // Everything runs on the frame loop's thread: the pump delivers the client's
 // queued events once per frame, a duty runs the watchdog and the keep-alive.
+#include "foundation/CoinCredit.h"
 #include "foundation/GameListModel.h"
 #include "foundation/Response.h"
 #include "foundation/TournamentListModel.h"
@@ -84,7 +85,8 @@ public:
     // wallet model takes its figures first.
     void UserProfileRequest(ReplyCallback<UserModel> callback);
     void RefreshFunChips(ReplyCallback<json::NoPayload> callback);
-    void RefreshGoldCoins(const QString& coins, ReplyCallback<json::NoPayload> callback);
+    // False when it could not be sent (the link is down): no reply will come.
+    bool RefreshGoldCoins(const QString& coins, ReplyCallback<CoinCredit> callback);
     void OnGoingGameListRequest(PacketCallback callback);
     void LAST_ROUND_RESULT(const QString& tableid, PacketCallback callback);
     void SCORE_BOARD(const QString& tableid, PacketCallback callback);
@@ -103,7 +105,7 @@ public:
     ReplyCallback<QString> JoinPrivateTableCallback;
     PacketCallback GameTableCallback;  // the table dispatcher (Response<GameTableResponse>)
     ReplyCallback<json::NoPayload> RefreshChipsCallback;
-    ReplyCallback<json::NoPayload> RefreshCoinsCallback;
+    ReplyCallback<CoinCredit> RefreshCoinsCallback;
     PacketCallback onGoingGameListCallback;  // Response<QList<OnGoingGameListModel>>
     PacketCallback lastRoundResultCallback;  // Response<LiveGameModel>
     PacketCallback scoreboardCallback;       // Response<ScoreboardModel>

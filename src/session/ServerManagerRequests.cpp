@@ -121,7 +121,7 @@ void ServerManager::RefreshFunChips(ReplyCallback<json::NoPayload> callback)
     sendRequest(R::UPDATE_CHIPS, {});
 }
 
-void ServerManager::RefreshGoldCoins(const QString& coins, ReplyCallback<json::NoPayload> callback)
+bool ServerManager::RefreshGoldCoins(const QString& coins, ReplyCallback<CoinCredit> callback)
 {
     RefreshCoinsCallback = std::move(callback);
     bool ok = false;
@@ -130,7 +130,7 @@ void ServerManager::RefreshGoldCoins(const QString& coins, ReplyCallback<json::N
         qCWarning(lcSession) << "wheel prize is not an integer; sending 0 coins";
     SfsObject params;
     params.putInt(K::coins, ok ? amount : 0);
-    sendRequest(R::UPDATE_COINS, params);
+    return sendRequest(R::UPDATE_COINS, params);
 }
 
 void ServerManager::OnGoingGameListRequest(PacketCallback callback)

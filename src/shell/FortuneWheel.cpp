@@ -3,6 +3,7 @@
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
+#include "session/WalletModel.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -14,6 +15,9 @@ namespace {
 // Milliseconds from 1 January of year 1 to the Unix epoch.
 constexpr qint64 kEpochOffsetMs = 62135596800000LL;
 constexpr qint64 kTicksPerSecond = 10'000'000;
+// A claim sent but unanswered this long is sent again once the link is back (the
+// server credits a period's prize once, so a second claim cannot pay twice).
+constexpr qint64 kClaimPatience = 5 * kTicksPerSecond;
 const QColor kSliceColours[] = {QColor("#c7363f"), QColor("#f6c343"), QColor("#1b7d50"), QColor("#2f80c9"),
                                 QColor("#7b3fb8"), QColor("#e07b24"), QColor("#0e5a38"), QColor("#8e1f28")};
 
@@ -28,10 +32,28 @@ FortuneWheel::FortuneWheel(FrameLoop& loop, SettingsStore& store, Settings setti
     , m_settings(std::move(settings))
     , m_now(now ? std::move(now) : Ticks(&FortuneWheel::ticksNow))
     , m_scaling(new ScalingEffect(loop, 1.0, this))
+    , m_wallet(WalletModel::forScreen(this))
 {
     addEffect(m_scaling);
     GenerateSlices();
     m_duty = loop.addDuty([this](double dt) { tick(dt); });
+    // Each profile reply says when the next free spin is due, and shows the link works.
+    connect(m_wallet, &WalletModel::refreshed, this, [this] {
+        if (const auto seconds = m_wallet->nextFreeSpinSeconds())
+            takeServerTime(*seconds);
+        if (m_pendingPrize > 0 && (m_claimSentAt == 0 || m_now() - m_claimSentAt >= kClaimPatience))
+            sendClaim();
+    });
+    connect(m_wallet, &WalletModel::changed, this, [this] {
+        // The account ended: nothing of its spins stays.
+        if (!m_wallet->known()) {
+            m_due.reset();
+            m_pendingPrize = 0;
+            m_claimSentAt = 0;
+            m_notice.clear();
+            emit stateChanged();
+        }
+    });
 }
 
 FortuneWheel::~FortuneWheel() { loop().removeDuty(m_duty); }
@@ -73,6 +95,15 @@ void FortuneWheel::onShown()
         m_slowSpeed = 1;
         m_spinCount = 0;
     }
+    if (m_pendingPrize == 0)
+        m_notice.clear();
+    // The server's word on the next spin, asked anew; until it answers, the last one.
+    m_wallet->refresh();
+    if (m_due) {
+        m_free = false;
+        countdown();
+        return;
+    }
     const auto stored = m_store.getString(QString::fromLatin1(storeKey));
     bool ok = false;
     const qint64 last = stored ? stored->toLongLong(&ok) : 0;
@@ -93,13 +124,14 @@ void FortuneWheel::onHidden()
     if (stopSounds)
         stopSounds();
     m_prizeShown = false;
-    m_prizeTask.stop();
     if (spinning()) {
-        // An abandoned spin is a used spin, and wins nothing.
+        // The spin was used: its prize is still asked for, never dropped with the wheel.
+        const int slice = m_prizeSlice >= 0 ? m_prizeSlice : choosePrizeSlice();
         m_spinning = m_stopping = false;
         m_prizeSlice = -1;
         m_closeVisible = true;
         RefreshTimer();
+        claim(m_slices.value(slice).Prizetext.toInt());
     }
     emit stateChanged();
 }
@@ -122,14 +154,31 @@ void FortuneWheel::RefreshTimer()
     countdown();
 }
 
+void FortuneWheel::takeServerTime(int seconds)
+{
+    m_due = m_now() + qint64(seconds) * kTicksPerSecond;
+    if (spinning() || m_pendingPrize > 0)
+        return;
+    m_free = false;
+    countdown();
+    emit stateChanged();
+}
+
 void FortuneWheel::countdown()
 {
     if (m_free)
         return;
-    // Signed: a last spin "in the future" (the clock was set back) counts as just now.
-    const qint64 elapsed = std::max<qint64>(0, (m_now() - m_lastSpin) / kTicksPerSecond);
-    const double remaining = m_settings.EachFreeSpinTime * 3600.0 - double(elapsed);
-    const qint64 x = qint64(std::trunc(remaining));
+    qint64 x = 0;
+    if (m_due) {
+        x = qint64(std::trunc(double(*m_due - m_now()) / kTicksPerSecond));
+        if (*m_due - m_now() < 0)
+            x = -1;
+    } else {
+        // Signed: a last spin "in the future" (the clock was set back) counts as just now.
+        const qint64 elapsed = std::max<qint64>(0, (m_now() - m_lastSpin) / kTicksPerSecond);
+        const double remaining = m_settings.EachFreeSpinTime * 3600.0 - double(elapsed);
+        x = qint64(std::trunc(remaining));
+    }
     if (x < 0) {
         OnFreeSpinAvailable();
         return;
@@ -156,15 +205,18 @@ void FortuneWheel::SpinWheel()
     emit stateChanged();
 }
 
+int FortuneWheel::choosePrizeSlice()
+{
+    if (!m_settings.RandomPrize)
+        for (int i = 0; i < m_slices.size(); ++i)
+            if (m_slices[i].Prizetext == m_settings.PrizeAmount)
+                return i;
+    return std::uniform_int_distribution<int>(0, int(m_slices.size()) - 1)(m_random);
+}
+
 void FortuneWheel::StopWheel()
 {
-    m_prizeSlice = -1;
-    if (!m_settings.RandomPrize)
-        for (int i = 0; i < m_slices.size() && m_prizeSlice < 0; ++i)
-            if (m_slices[i].Prizetext == m_settings.PrizeAmount)
-                m_prizeSlice = i;
-    if (m_prizeSlice < 0)
-        m_prizeSlice = std::uniform_int_distribution<int>(0, int(m_slices.size()) - 1)(m_random);
+    m_prizeSlice = choosePrizeSlice();
     m_spinning = false;
     m_stopping = true;
 }
@@ -222,32 +274,72 @@ void FortuneWheel::land(double dt)
     m_spinCount = 0;
     m_closeVisible = true;
     RefreshTimer();
-    m_prizeTask = loop().start(prizeLater());
+    const int slice = m_prizeSlice;
+    m_prizeSlice = -1;
+    claim(m_slices.value(slice).Prizetext.toInt());
     emit stateChanged();
 }
 
-Task FortuneWheel::prizeLater()
+void FortuneWheel::claim(int coins)
 {
-    co_await seconds(1);
-    DisplayPrize();
+    if (coins <= 0) {
+        qCWarning(lcShell) << "wheel prize is not a whole number of coins; nothing asked";
+        return;
+    }
+    m_pendingPrize = coins;
+    m_claimSentAt = 0;
+    sendClaim();
+}
+
+void FortuneWheel::sendClaim()
+{
+    const int coins = m_pendingPrize;
+    if (coins <= 0)
+        return;
+    const bool sent = claimCoins && claimCoins(coins, [this, coins](const Response<CoinCredit>& reply) {
+        onClaimAnswer(coins, reply);
+    });
+    if (sent) {
+        m_claimSentAt = m_now();
+        m_notice.clear();
+    } else {
+        qCInfo(lcShell) << "wheel prize of" << coins << "coins waits for the connection";
+        m_claimSentAt = 0;
+        m_notice = offlineNotice.arg(coins);
+    }
+    emit stateChanged();
+}
+
+void FortuneWheel::onClaimAnswer(int coins, const Response<CoinCredit>& reply)
+{
+    if (m_pendingPrize != coins)
+        return; // an answer to a claim already settled
+    m_pendingPrize = 0;
+    m_claimSentAt = 0;
+    if (reply.data.next_free_spin_seconds >= 0)
+        m_due = m_now() + qint64(reply.data.next_free_spin_seconds) * kTicksPerSecond;
+    m_free = false;
+    if (reply.isValid()) {
+        m_notice.clear();
+        m_prize = QString::number(reply.data.coins > 0 ? reply.data.coins : coins);
+        DisplayPrize();
+    } else {
+        m_notice = reply.message;
+        m_prizeShown = false;
+    }
+    countdown();
+    emit stateChanged();
 }
 
 void FortuneWheel::DisplayPrize()
 {
-    if (m_prizeSlice < 0)
+    // Only over the wheel: a hidden wheel's credit reaches the player as the server's message.
+    if (!showing() || closing())
         return;
-    m_prize = m_slices[m_prizeSlice].Prizetext;
     m_prizeShown = true;
     emit stateChanged();
     if (playWin)
         playWin();
-    bool ok = false;
-    const int coins = m_prize.toInt(&ok);
-    if (ok && refreshCoins)
-        refreshCoins(coins);
-    else if (!ok)
-        qCWarning(lcShell) << "wheel prize is not a whole number:" << m_prize;
-    m_prizeSlice = -1;
 }
 
 void FortuneWheel::OkBtnClick()

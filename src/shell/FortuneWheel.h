@@ -1,10 +1,15 @@
 #pragma once
 // The fortune wheel: a free spin for coins every few hours. A spin turns at full
 // speed, slows down and lands exactly on the prize slice (the configured prize,
-// else a random one); a second later the prize shows and the coins are asked of
-// the game server. The last spin's time is kept in the settings store; a clock
-// set back never grants a spin early, and a hidden wheel abandons its spin.
+// else a random one), and that prize is asked of the game server at once. Only the
+// server's answer is announced: its credit shows the prize panel, its refusal shows
+// its message. When the next free spin is due is the server's word (its profile
+// reply and its answer to each claim), which no log-out loses; the time kept in the
+// settings store stands in only while the server has not said. A wheel hidden
+// mid-spin still asks for the spin's prize: a spin the player started is never lost.
 #include "effects/ScalingEffect.h"
+#include "foundation/CoinCredit.h"
+#include "foundation/Response.h"
 #include "platform/FrameLoop.h"
 #include "shell/Screen.h"
 #include "shell/SliceProperties.h"
@@ -30,6 +35,7 @@ class FortuneWheel : public Screen
     Q_PROPERTY(bool prizePanelShown READ prizePanelShown NOTIFY stateChanged)
     Q_PROPERTY(QString Prizetext READ prizeText NOTIFY stateChanged)
     Q_PROPERTY(bool spinning READ spinning NOTIFY stateChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY stateChanged)
 
 public:
     struct Settings
@@ -48,8 +54,13 @@ public:
     FortuneWheel(FrameLoop& loop, SettingsStore& store, Settings settings, Ticks now = {}, QObject* parent = nullptr);
     ~FortuneWheel() override;
 
-    // Set by the app: the coin credit, and the sounds.
-    std::function<void(int coins)> refreshCoins;
+    static inline const QString offlineNotice =
+        QStringLiteral("No connection. Your %1 coins will be claimed when you are back online.");
+
+    // Set by the app: asks the server to credit the prize ("UPDATE_COINS"); false when
+    // it could not be sent. `answered` gets the server's reply.
+    std::function<bool(int coins, std::function<void(const Response<CoinCredit>&)> answered)> claimCoins;
+    // Set by the app: the sounds.
     std::function<void()> playSpin, playWin, stopSounds;
 
     QObject* scalingEffect() const { return m_scaling; }
@@ -62,6 +73,10 @@ public:
     bool prizePanelShown() const { return m_prizeShown; }
     QString prizeText() const { return m_prize; }
     bool spinning() const { return m_spinning || m_stopping; }
+    // The server's refusal, or that the claim waits for the connection.
+    QString noticeText() const { return m_notice; }
+    // Coins of a prize asked for (or waiting to be) and not yet answered; 0 when none.
+    int pendingPrize() const { return m_pendingPrize; }
     int prizeSlice() const { return m_prizeSlice; }
     // The disc angle that brings a slice's middle to the zero mark.
     double landingAngle(int slice) const;
@@ -91,7 +106,11 @@ private:
     void turn(double degrees);
     void land(double dt);
     void countdown();
-    Task prizeLater();
+    int choosePrizeSlice();
+    void claim(int coins);
+    void sendClaim();
+    void onClaimAnswer(int coins, const Response<CoinCredit>& reply);
+    void takeServerTime(int seconds);
 
     SettingsStore& m_store;
     Settings m_settings;
@@ -108,8 +127,11 @@ private:
     bool m_firstShown = false;
     int m_prizeSlice = -1;
     qint64 m_lastSpin = 0;
-    QString m_timer, m_prize;
-    ScopedTask m_prizeTask;
+    std::optional<qint64> m_due;      // ticks when the server says the next free spin is due
+    int m_pendingPrize = 0;
+    qint64 m_claimSentAt = 0;         // ticks; 0 while no claim is on its way
+    QString m_timer, m_prize, m_notice;
+    class WalletModel* m_wallet;
 };
 
 } // namespace rummy

@@ -430,8 +430,9 @@ TEST_F(LobbyScreens, ATournamentIsJoinedAndFollowsTheHousesPushes)
 
 namespace {
 
-// The wheel's spin lands, the house credits the prize, and a second spin before
-// the house's period is refused with its message.
+// The wheel's spin lands, the house credits the prize and says when the next spin
+// is due, which a log-out does not forget; a spin the house refuses (its period
+// changed meanwhile) shows the house's message and its time, and credits nothing.
 TEST_F(LobbyScreens, AFreeSpinIsCreditedByTheHouseAndAnEarlyOneRefused)
 {
     guestToLobby();
@@ -451,22 +452,40 @@ TEST_F(LobbyScreens, AFreeSpinIsCreditedByTheHouseAndAnEarlyOneRefused)
     ASSERT_TRUE(pump([&] { return session->wheel().prizePanelShown(); }, 30000)) << why();
     const int prize = session->wheel().prizeText().toInt();
     EXPECT_GT(prize, 0);
-    const QString answer = takeAlert();
-    EXPECT_FALSE(answer.isEmpty());
-    EXPECT_EQ(coins(), before + prize) << answer.toStdString();
+    EXPECT_EQ(takeAlert(), QStringLiteral("%1 coins have been added to your wallet").arg(prize));
+    EXPECT_EQ(coins(), before + prize);
+    ASSERT_TRUE(pump([&] { return lobby().coinsText() == QString::number(before + prize); })) << why();
+    EXPECT_TRUE(session->wheel().timerText().startsWith(QLatin1String("Next Free Turn :03:59")))
+        << session->wheel().timerText().toStdString();
     frames.advance(0.3);
     shoot(QStringLiteral("wheel-prize.png"));
     ASSERT_TRUE(click(QStringLiteral("OKBtn")));
     frames.advance(0.8);
 
-    // A spin the client offers too early (its record gone) meets the house's period.
+    // The settings file forgets the spin (as a log-out empties it): the house does not.
     store->deleteKey(QString::fromLatin1(FortuneWheel::storeKey));
     ASSERT_TRUE(click(QStringLiteral("fortuneWheelBtn")));
-    ASSERT_TRUE(pump([&] { return session->wheel().spinEnabled(); }));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::fortuneWheelPanel) && !ui().isLoaderShowing(); }));
     frames.advance(0.5);
+    EXPECT_FALSE(session->wheel().spinEnabled());
+    EXPECT_TRUE(shown(QStringLiteral("TimerText")).startsWith(QLatin1String("Next Free Turn :03:59")))
+        << shown(QStringLiteral("TimerText")).toStdString();
+    ASSERT_TRUE(click(QStringLiteral("CloseBtn")));
+    frames.advance(0.8);
+
+    // The operator shortens the period: the wheel offers a spin; lengthened again before
+    // the tap, the house refuses it with its message and the true time.
+    ASSERT_TRUE(control(QStringLiteral("wheel_period"), {QStringLiteral("seconds=0")}).contains(QLatin1String("\"valid\"")));
+    ASSERT_TRUE(click(QStringLiteral("fortuneWheelBtn")));
+    ASSERT_TRUE(pump([&] { return session->wheel().spinEnabled(); })) << why();
+    frames.advance(0.5);
+    ASSERT_TRUE(control(QStringLiteral("wheel_period"), {QStringLiteral("seconds=7200")}).contains(QLatin1String("\"valid\"")));
     ASSERT_TRUE(click(QStringLiteral("SpinBtn")));
-    ASSERT_TRUE(pump([&] { return session->wheel().prizePanelShown(); }, 30000)) << why();
     EXPECT_EQ(takeAlert(), QStringLiteral("Your next free spin is not due yet"));
+    EXPECT_FALSE(session->wheel().prizePanelShown());
+    EXPECT_EQ(session->wheel().noticeText(), QStringLiteral("Your next free spin is not due yet"));
+    EXPECT_TRUE(session->wheel().timerText().startsWith(QLatin1String("Next Free Turn :01:59")))
+        << session->wheel().timerText().toStdString();
     EXPECT_EQ(coins(), before + prize);
     expectNoWarnings();
 }

@@ -247,14 +247,18 @@ void LobbyView::RefreshChips()
         });
 }
 
-void LobbyView::RefreshCoins(int coins)
+bool LobbyView::RefreshCoins(int coins, std::function<void(const Response<CoinCredit>&)> answered)
 {
-    if (ServerManager* sm = session())
-        sm->RefreshGoldCoins(QString::number(coins), [this](const Response<json::NoPayload>& reply) {
-            if (reply.isValid())
-                UpdateHeader();
-            m_ui.showAlert(reply.message);
-        });
+    ServerManager* sm = session();
+    if (!sm)
+        return false;
+    return sm->RefreshGoldCoins(QString::number(coins), [this, answered](const Response<CoinCredit>& reply) {
+        if (reply.isValid())
+            m_wallet->refresh();
+        m_ui.showAlert(reply.message);
+        if (answered)
+            answered(reply);
+    });
 }
 
 void LobbyView::RestrictBlockPlayer(const std::function<void()>& playGame)

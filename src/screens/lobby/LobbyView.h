@@ -6,6 +6,7 @@
 // mode, the create confirmation. The header refreshes on every showing.
 #include "effects/ScalingEffect.h"
 #include "effects/SlidingEffect.h"
+#include "foundation/CoinCredit.h"
 #include "foundation/GameListModel.h"
 #include "foundation/Response.h"
 #include "foundation/UserModel.h"
@@ -88,7 +89,9 @@ public:
     Q_INVOKABLE void UpdateHeader();
     void UpdateHeaderData(const Response<UserModel>& response);
     Q_INVOKABLE void RefreshChips();
-    void RefreshCoins(int coins);
+    // The wheel's prize: "UPDATE_COINS"; the server's message is shown and, once
+    // credited, the wallet refreshed. False when it could not be sent.
+    bool RefreshCoins(int coins, std::function<void(const Response<CoinCredit>&)> answered = {});
     void RestrictBlockPlayer(const std::function<void()>& playGame);
     Q_INVOKABLE void CheckforActivepanels();
 

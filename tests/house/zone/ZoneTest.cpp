@@ -171,6 +171,27 @@ TEST_F(ZoneCommands, WheelCoinsAreCreditedOncePerPeriodAndOnlyForWheelPrizes)
     EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("wheel_prize")}).size(), 1);
 }
 
+// Credited, refused and in the profile, the house says when the next free spin is due.
+TEST_F(ZoneCommands, EveryWheelAnswerAndTheProfileSayWhenTheNextSpinIsDue)
+{
+    store->setSetting(QStringLiteral("free_spin_seconds"), QStringLiteral("3600"));
+    player(1, QStringLiteral("carol"));
+    request(1, "USER_INFORMATION");
+    EXPECT_EQ(last(1, "USER_INFORMATION")->packet["data"]["next_free_spin_seconds"].toInt(-1), 0) << "due at once";
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    const auto paid = last(1, "UPDATE_COINS");
+    EXPECT_EQ(paid->packet["status"].toString(), "valid");
+    EXPECT_EQ(paid->packet["data"]["coins"].toInt(), 50);
+    EXPECT_EQ(paid->packet["data"]["next_free_spin_seconds"].toInt(), 3600);
+    request(1, "UPDATE_COINS", {{"coins", 50}});
+    const auto refused = last(1, "UPDATE_COINS");
+    EXPECT_EQ(refused->packet["status"].toString(), "invalid");
+    EXPECT_EQ(refused->packet["data"]["coins"].toInt(), 0);
+    EXPECT_EQ(refused->packet["data"]["next_free_spin_seconds"].toInt(), 3600);
+    request(1, "USER_INFORMATION");
+    EXPECT_EQ(last(1, "USER_INFORMATION")->packet["data"]["next_free_spin_seconds"].toInt(), 3600);
+}
+
 TEST_F(ZoneCommands, WheelCoinsMustBeAnIntThatIsAPrizeExactly)
 {
     store->setSetting(QStringLiteral("free_spin_seconds"), QStringLiteral("0"));
