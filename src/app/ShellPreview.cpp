@@ -2,7 +2,7 @@
 
 #include "app/LiveClient.h"
 #include "app/ShellSession.h"
-#include "platform/device/DesktopLocationService.h"
+#include "platform/device/QtLocationService.h"
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/MemorySettingsStore.h"
 

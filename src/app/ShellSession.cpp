@@ -23,7 +23,7 @@
 #include "foundation/DeploymentSettings.h"
 #include "foundation/StoredSettingsManager.h"
 #include "platform/Logging.h"
-#include "platform/device/DesktopLocationService.h"
+#include "platform/device/QtLocationService.h"
 #include "platform/device/QtDevice.h"
 #include "platform/device/QtSoundPlayer.h"
 #include "platform/settings/IniSettingsStore.h"
@@ -70,9 +70,9 @@ std::optional<double> number(const QString& text)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
-DesktopLocationConfig locationConfig(const DeploymentSettings& s)
+LocationConfig locationConfig(const DeploymentSettings& s)
 {
-    DesktopLocationConfig c;
+    LocationConfig c;
     c.permissionAnswers = s.locationPermission.split(QLatin1Char(','), Qt::SkipEmptyParts);
     c.enabled = s.locationEnabled;
     c.latitude = number(s.latitude);
@@ -339,7 +339,7 @@ ShellSession::Layers ShellSession::realLayers()
     Layers layers;
     layers.store = std::make_unique<IniSettingsStore>(IniSettingsStore::defaultPath(), makeKeychainVault());
     layers.device = std::make_unique<QtDevice>();
-    layers.location = std::make_unique<DesktopLocationService>(locationConfig(DeploymentSettings::current()));
+    layers.location = std::make_unique<QtLocationService>(locationConfig(DeploymentSettings::current()));
     layers.sounds = std::make_unique<QtSoundPlayerFactory>();
     return layers;
 }

@@ -53,6 +53,22 @@ std::optional<QString> LocationManager::longitude() const
     return longitude_.isEmpty() ? std::nullopt : std::optional<QString>(longitude_);
 }
 
+void LocationManager::fetchLocation()
+{
+    m_joinWaiting = true;
+    CheckForLocation();
+}
+
+void LocationManager::readFailed(const char* why)
+{
+    qCDebug(lcShell) << why;
+    if (!std::exchange(m_joinWaiting, false))
+        return;
+    QPointer<LocationManager> self(this);
+    UiServices::instance()->showAlert(askText, [self] { if (self) self->fetchLocation(); }, QStringLiteral("OK"), [] {},
+                                      QStringLiteral("Cancel"));
+}
+
 void LocationManager::CheckForLocation()
 {
     if (m_service.asksPermission())
@@ -114,7 +130,7 @@ Task LocationManager::read(LocationManager* self)
     qCDebug(lcShell) << "Location Manager Started";
     co_await seconds(3);
     if (!service.serviceEnabled()) {
-        qCDebug(lcShell) << "Location Not Enable";
+        self->readFailed("Location Not Enable");
         co_return;
     }
     service.start();
@@ -124,14 +140,15 @@ Task LocationManager::read(LocationManager* self)
         --left;
     }
     if (left <= 0) {
-        qCDebug(lcShell) << "Timed out";
+        self->readFailed("Timed out");
         co_return;
     }
     const auto reading = service.lastReading();
     if (service.status() == Status::Failed || !reading) {
-        qCDebug(lcShell) << "Unable to determine device location";
+        self->readFailed("Unable to determine device location");
         co_return;
     }
+    self->m_joinWaiting = false;
     qCDebug(lcShell).noquote() << "Location: " << reading->latitude << reading->longitude << reading->altitude
                                << reading->horizontalAccuracy << reading->timestamp.toString(Qt::ISODate);
     self->latitude_ = QString::number(float(reading->latitude), 'f', 6);

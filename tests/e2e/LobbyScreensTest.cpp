@@ -4,7 +4,7 @@
 // created by one player and joined by code by another, and a running game found
 // and re-joined from the ongoing list. No QML warning on the way. Pictures land in
 // <build>/screenshots/.
-#include "platform/device/DesktopLocationService.h"
+#include "platform/device/QtLocationService.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/sfs2x/SfsClient.h"
 #include "shell/CommonWebView.h"
@@ -50,10 +50,10 @@ protected:
             auto owned = std::make_unique<RecordingShareSheet>();
             sheet = owned.get();
             layers.share = std::move(owned);
-            DesktopLocationConfig where;
+            LocationConfig where;
             where.latitude = 19.076;
             where.longitude = 72.8777;
-            layers.location = std::make_unique<DesktopLocationService>(where);
+            layers.location = std::make_unique<QtLocationService>(where);
         };
         houseFlags = {QStringLiteral("--test-control")};
         WindowRun::SetUp();

@@ -174,32 +174,60 @@ TEST_F(LocationTest, CancelLeavesEverythingAsItWas)
     EXPECT_FALSE(ui->isAlertShowing());
 }
 
-TEST_F(LocationTest, AServiceThatNeverStartsTimesOutAfterTwentyTries)
+TEST_F(LocationTest, AServiceWithNoFixTimesOutAfterTenSeconds)
 {
     service.granted = true;
     service.afterStart = LocationService::Status::Initializing;
     startManager();
-    frames.advance(3.0 + 19.5);
+    frames.advance(3.0 + 9.5);
     EXPECT_TRUE(location->reading());
     frames.advance(1.0);
-    EXPECT_FALSE(location->reading()) << "about 23 s after the start";
+    EXPECT_FALSE(location->reading()) << "about 13 s after the start";
     EXPECT_FALSE(location->latitude());
     EXPECT_EQ(service.stops, 0) << "a timed-out service is left running";
+    EXPECT_FALSE(ui->isAlertShowing()) << "the launch read fails quietly: no join waits for it";
 }
 
-TEST_F(LocationTest, ALocationServiceSwitchedOffOrFailingGivesNoPosition)
+// A cash join that waits for the position is told when the read cannot give one.
+TEST_F(LocationTest, AReadAJoinWaitsForEndsWithTheAlertWhateverStopsIt)
 {
+    struct Case {
+        const char* name;
+        bool enabled;
+        LocationService::Status afterStart;
+        double wait;
+    };
+    const Case cases[] = {{"switched off", false, LocationService::Status::Running, 3.5},
+                          {"failed", true, LocationService::Status::Failed, 3.5},
+                          {"no fix", true, LocationService::Status::Initializing, 3.0 + 10.5}};
     service.granted = true;
     service.enabled = false;
     startManager();
     frames.advance(3.5);
-    EXPECT_EQ(service.starts, 0);
-    service.enabled = true;
+    for (const Case& c : cases) {
+        service.enabled = c.enabled;
+        service.afterStart = c.afterStart;
+        const int startsBefore = service.starts;
+        location->fetchLocation();
+        frames.advance(c.wait);
+        EXPECT_EQ(service.starts - startsBefore, c.enabled ? 1 : 0) << c.name;
+        EXPECT_FALSE(location->latitude()) << c.name;
+        ASSERT_TRUE(ui->isAlertShowing()) << c.name;
+        EXPECT_EQ(ui->alertPopUp().descriptionText(), LocationManager::askText) << c.name;
+        ui->alertPopUp().OnReject();
+        frames.advance(0.7);
+        EXPECT_FALSE(ui->isAlertShowing()) << c.name;
+    }
+    // OK tries again, and a good read then gives the position with no alert.
     service.afterStart = LocationService::Status::Failed;
     location->fetchLocation();
     frames.advance(3.5);
-    EXPECT_EQ(service.starts, 1);
-    EXPECT_FALSE(location->latitude());
+    ASSERT_TRUE(ui->isAlertShowing());
+    service.afterStart = LocationService::Status::Running;
+    ui->alertPopUp().OnAccept();
+    frames.advance(0.7 + 3.5);
+    ASSERT_TRUE(location->latitude());
+    EXPECT_FALSE(ui->isAlertShowing());
 }
 
 } // namespace

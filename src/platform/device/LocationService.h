@@ -1,7 +1,7 @@
 #pragma once
 // The device's location service and its runtime permission, as the location
 // gate uses them: ask for the permission, read one position, open the app's
-// settings page. DesktopLocationService is the desktop one.
+// settings page. QtLocationService is the desktop one.
 #include <QDateTime>
 #include <functional>
 #include <optional>

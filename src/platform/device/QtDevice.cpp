@@ -5,6 +5,10 @@
 #include <QDesktopServices>
 #include <QNetworkInformation>
 
+#ifdef Q_OS_ANDROID
+#include "platform/android/AndroidOrientation.h"
+#endif
+
 namespace rummy {
 
 QtDevice::QtDevice(QObject* parent)
@@ -46,6 +50,10 @@ bool QtDevice::openInBrowser(const QUrl& url)
 void QtDevice::setOrientation(Orientation orientation)
 {
     qCDebug(lcPlatform) << "orientation" << (orientation == Orientation::Portrait ? "portrait" : "landscape");
+#ifdef Q_OS_ANDROID
+    AndroidOrientation::request(orientation == Orientation::Landscape);
+#endif
+    // A desktop window keeps its shape; the screens lay themselves out in it.
 }
 
 } // namespace rummy
