@@ -162,6 +162,9 @@ int main(int argc, char** argv)
     web.context().kickSessions = [&realtime](const QString& token, const QString& message) {
         return realtime.kick(token, message);
     };
+    web.context().kickUser = [&realtime](qint64 userId, const QString& keep, const QString& message) {
+        return realtime.kickUser(userId, keep, message);
+    };
     web.context().handOf = [&realtime](const QString& name) { return realtime.zone().handOf(name); };
     web.context().standingsOf = [&realtime](const QString& name) { return realtime.zone().standingsOf(name); };
     web.context().setTotal = [&realtime](const QString& name, int total) { return realtime.zone().setTotalOf(name, total); };

@@ -21,6 +21,7 @@ class BenchHost : public TableHost {
 public:
     void deliver(const QString&, const QString&, const QByteArray& packet) override { bytes += packet.size(); }
     std::optional<ZoneUser> user(const QString& token) override { return users.value(token); }
+    qint64 heldElsewhere(const QString&, const QString&, bool) const override { return 0; }
     ZoneUser newBot() override { return {}; }
     bool book(const QString&, const QString&, const GameRules&, const QList<ZoneUser>&,
               const QList<LedgerEntry>&) override

@@ -178,6 +178,18 @@ int RealtimeServer::kick(const QString& authToken, const QString& message)
     return count;
 }
 
+int RealtimeServer::kickUser(qint64 userId, const QString& keepToken, const QString& message)
+{
+    int count = 0;
+    const auto all = impl_->sessions;
+    for (RealtimeSession* s : all)
+        if (s && s->loggedIn() && s->userId() == userId && (keepToken.isEmpty() || s->authToken() != keepToken)) {
+            s->kick(message);
+            ++count;
+        }
+    return count;
+}
+
 int RealtimeServer::sessionCount() const { return int(impl_->sessions.size()); }
 
 }  // namespace house

@@ -60,6 +60,9 @@ public:
     // Throws out every session logged in with this auth token: moderator message,
     // disconnection with reason kick, socket closed.
     int kick(const QString& authToken, const QString& message);
+    // The same for every session of the user not logged in with keepToken (a revoked
+    // sign-in loses its open connection too).
+    int kickUser(qint64 userId, const QString& keepToken, const QString& message);
     int sessionCount() const;
 
 signals:

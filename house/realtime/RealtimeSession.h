@@ -31,6 +31,7 @@ public:
     int id() const { return id_; }
     bool loggedIn() const { return loggedIn_; }
     QString authToken() const { return authToken_; }
+    int userId() const { return userId_; }
     QString sessionToken() const { return sessionToken_; }
 
     void sendExtension(const QString& command, const QByteArray& packet);

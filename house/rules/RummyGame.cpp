@@ -557,8 +557,7 @@ public:
             Seat& w = seats[winner];
             w.view.playerEnum = PlayerState::Winner;
             w.view.points = 0;
-            w.view.gameWinner = true;
-            w.view.meldCardReceived = true;
+            w.view.gameWinner = true;  // melds are marked only where they were shown
         }
         QList<std::optional<int>>& scores = dealScores.last();
         for (int i = 0; i < seats.size(); ++i) {

@@ -59,6 +59,15 @@ QString freeName(WebContext& ctx, const QString& stem)
     return stem + HouseSettings::randomText(10);
 }
 
+// New accounts from one network past its allowance: the wait, in words the player reads.
+HttpReply tooManyAccounts(qint64 waitSeconds)
+{
+    const qint64 minutes = std::max<qint64>(1, (waitSeconds + 59) / 60);
+    const QString when = minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    return HttpReply::invalid(QStringLiteral("Too many new accounts from your network. Please try again in %1.").arg(when),
+                              QJsonObject{{QStringLiteral("wait_seconds"), waitSeconds}});
+}
+
 QString sourceOf(const WebRequest& r) { return QString::fromUtf8(r.header("Requesting-Source")).trimmed(); }
 
 HttpReply sendOtp(WebContext& ctx, const WebRequest& r, const QString& mobile, const QString& purpose)
@@ -141,7 +150,7 @@ void login(WebContext& ctx, const WebRequest& r, Router::Respond respond)
             ctx.store.otps().verify(u.mobileNumber, QStringLiteral("reset"), password) == Otps::Check::Ok) {
             ctx.hashes.hash(password, [&ctx, u, respond](const QString& hash) {
                 ctx.store.users().setPasswordHash(u.id, hash);
-                ctx.store.sessions().revokeAllOf(u.id);
+                ctx.endOtherSessions(u.id);
                 ctx.limits.passwordPassed(u.id);
                 respond(signedIn(ctx, u, QStringLiteral("Signed in successfully.")));
             });
@@ -186,6 +195,10 @@ void registerUser(WebContext& ctx, const WebRequest& r, Router::Respond respond)
     if (!Validation::isPassword(password)) return respond(HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters.")));
     if (!referCode.isEmpty() && !ctx.store.users().byReferCode(referCode))
         return respond(HttpReply::invalid(QStringLiteral("The referral code is not valid.")));
+    // Judged before the password is hashed, and counted at once, so a burst cannot slip
+    // past the count while its hashes run.
+    if (const qint64 wait = ctx.limits.signUpWait(r.remote)) return respond(tooManyAccounts(wait));
+    ctx.limits.signedUp(r.remote);
     NewUser n;
     n.uniqueName = name;
     n.mobileNumber = mobile;
@@ -234,6 +247,8 @@ HttpReply verificationOtp(WebContext& ctx, const WebRequest& r, const UserRow& u
 
 HttpReply guestLogin(WebContext& ctx, const WebRequest& r)
 {
+    if (const qint64 wait = ctx.limits.guestWait(r.remote)) return tooManyAccounts(wait);
+    ctx.limits.guestMade(r.remote);
     NewUser n;
     n.uniqueName = freeName(ctx, QStringLiteral("Guest"));
     n.guest = true;
@@ -253,7 +268,13 @@ HttpReply forgotPassword(WebContext& ctx, const WebRequest& r)
     // The same answer either way, so the form cannot be used to find accounts.
     const QString message =
         QStringLiteral("If this account exists, a temporary password has been sent to its registered mobile number.");
-    if (user && !user->guest && !user->mobileNumber.isEmpty()) {
+    const bool texts = user && !user->guest && !user->mobileNumber.isEmpty();
+    // The code send limits, per number and per peer. A name with no number behind it is
+    // counted as if it were one, so the lock gives no account away either.
+    const QString counted = texts ? user->mobileNumber : QStringLiteral("name:") + name.toLower();
+    if (const qint64 wait = ctx.limits.otpSendWait(counted, r.remote)) return WebContext::tooMany(wait);
+    ctx.limits.otpSent(counted, r.remote);
+    if (texts) {
         const QString code = ctx.store.otps().issue(user->mobileNumber, QStringLiteral("reset"));
         if (!code.isEmpty())
             ctx.sms.send(user->mobileNumber,
@@ -282,7 +303,7 @@ void changePassword(WebContext& ctx, const WebRequest& r, const UserRow& user, R
             if (!ctx.store.users().setPasswordHash(user.id, hash))
                 return respond(HttpReply::invalid(QStringLiteral("Something went wrong. Please try again.")));
             // Whoever else held a sign-in of this account holds it no more.
-            ctx.store.sessions().revokeOthersOf(user.id, token);
+            ctx.endOtherSessions(user.id, token);
             respond(HttpReply::valid(QStringLiteral("Your password has been changed.")));
         });
     });

@@ -60,6 +60,8 @@ HouseSettings HouseSettings::loadOrCreate(const QString& path, QString* error)
         s.otpSendsPerNumber = int(number("limits/otp_sends_per_number", s.otpSendsPerNumber));
         s.otpSendsPerPeer = int(number("limits/otp_sends_per_peer", s.otpSendsPerPeer));
         s.otpWrongPerNumber = int(number("limits/otp_wrong_per_number", s.otpWrongPerNumber));
+        s.signUpsPerPeer = int(number("limits/sign_ups_per_peer", s.signUpsPerPeer));
+        s.guestsPerPeer = int(number("limits/guests_per_peer", s.guestsPerPeer));
         s.limitWindowSeconds = number("limits/window_seconds", s.limitWindowSeconds);
     }
     if (!s.save(path)) {
@@ -98,6 +100,8 @@ bool HouseSettings::save(const QString& path) const
         ini.setValue(QStringLiteral("limits/otp_sends_per_number"), otpSendsPerNumber);
         ini.setValue(QStringLiteral("limits/otp_sends_per_peer"), otpSendsPerPeer);
         ini.setValue(QStringLiteral("limits/otp_wrong_per_number"), otpWrongPerNumber);
+        ini.setValue(QStringLiteral("limits/sign_ups_per_peer"), signUpsPerPeer);
+        ini.setValue(QStringLiteral("limits/guests_per_peer"), guestsPerPeer);
         ini.setValue(QStringLiteral("limits/window_seconds"), limitWindowSeconds);
         ini.sync();
         if (ini.status() != QSettings::NoError) return false;

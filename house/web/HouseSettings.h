@@ -34,6 +34,9 @@ struct HouseSettings {
     int otpSendsPerNumber = 5;
     int otpSendsPerPeer = 20;
     int otpWrongPerNumber = 10;
+    // New accounts per peer address in the same window: registrations and guests.
+    int signUpsPerPeer = 30;
+    int guestsPerPeer = 100;
     qint64 limitWindowSeconds = 900;
 
     // Reads DIR/house.ini, writing the missing keys (new secrets on first start).

@@ -54,6 +54,14 @@ void SignInLimits::otpSent(const QString& mobile, const QHostAddress& peer)
     tries_.count(peerKey("otp-send", peer), perWindow(settings_.otpSendsPerPeer));
 }
 
+qint64 SignInLimits::signUpWait(const QHostAddress& peer) const { return tries_.waitFor(peerKey("sign-up", peer)); }
+
+void SignInLimits::signedUp(const QHostAddress& peer) { tries_.count(peerKey("sign-up", peer), perWindow(settings_.signUpsPerPeer)); }
+
+qint64 SignInLimits::guestWait(const QHostAddress& peer) const { return tries_.waitFor(peerKey("guest", peer)); }
+
+void SignInLimits::guestMade(const QHostAddress& peer) { tries_.count(peerKey("guest", peer), perWindow(settings_.guestsPerPeer)); }
+
 qint64 SignInLimits::otpCheckWait(const QString& mobile) const { return tries_.waitFor(numberKey("otp-wrong", mobile)); }
 
 void SignInLimits::otpFailed(const QString& mobile)

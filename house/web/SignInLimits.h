@@ -1,7 +1,8 @@
 #pragma once
 // The sign-in limits the web API applies before any password is hashed or code checked:
 // wrong passwords per account and per peer address, one-time codes sent per number and
-// per peer, and wrong codes per number across resends (a resend never resets them).
+// per peer, wrong codes per number across resends (a resend never resets them), and new
+// accounts and guests per peer.
 // Each answer is a wait in seconds; 0 means go ahead.
 #include "house/web/HouseSettings.h"
 #include "house/web/TryLimits.h"
@@ -20,6 +21,12 @@ public:
 
     qint64 otpSendWait(const QString& mobile, const QHostAddress& peer) const;
     void otpSent(const QString& mobile, const QHostAddress& peer);
+
+    // New accounts: registrations and guests each have their own allowance per peer.
+    qint64 signUpWait(const QHostAddress& peer) const;
+    void signedUp(const QHostAddress& peer);
+    qint64 guestWait(const QHostAddress& peer) const;
+    void guestMade(const QHostAddress& peer);
 
     qint64 otpCheckWait(const QString& mobile) const;
     void otpFailed(const QString& mobile);

@@ -53,6 +53,9 @@ HttpReply addCoins(WebContext& ctx, const WebRequest& r, const UserRow& user)
     // The price is the house's, whatever the app computed.
     if (*paise != coins * ctx.settings.coinPriceRupees * 100)
         return HttpReply::invalid(QStringLiteral("The coin price has changed. Please try again."));
+    // A coin pack is a payment like any deposit: the same cap holds.
+    if (*paise > ctx.settings.maxDepositRupees * 100)
+        return HttpReply::invalid(QStringLiteral("Maximum deposit amount is %1%2.").arg(rupeeSign()).arg(ctx.settings.maxDepositRupees));
     return startPayment(ctx, user, QStringLiteral("coins"), *paise, coins);
 }
 

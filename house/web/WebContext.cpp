@@ -26,6 +26,14 @@ HttpReply WebContext::missing(const QString& what)
     return HttpReply::invalid(QStringLiteral("Please enter %1.").arg(what));
 }
 
+int WebContext::endOtherSessions(qint64 userId, const QString& keepToken)
+{
+    const int revoked = keepToken.isEmpty() ? store.sessions().revokeAllOf(userId)
+                                            : store.sessions().revokeOthersOf(userId, keepToken);
+    if (kickUser) kickUser(userId, keepToken, QStringLiteral("Your password was changed. Please sign in again."));
+    return revoked;
+}
+
 HttpReply WebContext::tooMany(qint64 waitSeconds)
 {
     return HttpReply::invalid(TryLimits::refusal(waitSeconds), QJsonObject{{QStringLiteral("wait_seconds"), waitSeconds}});

@@ -36,6 +36,8 @@ public:
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
     // Kicks the realtime sessions logged in with a token; how many. Set when running.
     std::function<int(const QString& authToken, const QString& message)> kickSessions;
+    // Kicks the realtime sessions of a user but those of keepToken. Set when running.
+    std::function<int(qint64 userId, const QString& keepToken, const QString& message)> kickUser;
     // For tests: the card ids of the named player's hand at a running table.
     std::function<std::optional<QList<int>>(const QString& uniqueName)> handOf;
     // For tests: the players of the named player's running game with their points; and
@@ -54,6 +56,10 @@ public:
     // The same, answering later (work such as password hashing runs off the event loop).
     void apiAsync(Router& router, const QByteArray& method, const QString& path, AsyncHandler handler);
     void accountAsync(Router& router, const QString& path, AsyncAuthedHandler handler);
+
+    // Ends every sign-in of the user but keepToken's (empty: all), realtime connections
+    // included; how many sessions were revoked.
+    int endOtherSessions(qint64 userId, const QString& keepToken = {});
 
     QString siteUrl(const QString& path) const { return siteBase + path; }
     QString uploadsDir() const;

@@ -107,6 +107,19 @@ bool Table::inRunningGame(const QString& token) const
     return s >= 0 && game_ && !seats_[s]->left && gamePlayers_.contains(token);
 }
 
+qint64 Table::heldFrom(const QString& token) const
+{
+    const int s = seatOf(token);
+    if (s < 0 || !game_ || game_->finished() || !gamePlayers_.contains(token) || !rules_.isPoints())
+        return 0;
+    return stake();
+}
+
+qint64 Table::available(const ZoneUser& user) const
+{
+    return user.balance(rules_.isCash()) - host_.heldElsewhere(user.record.auth_token, id_, rules_.isCash());
+}
+
 int Table::minPlayers() const { return rules_.isPoints() ? 2 : rules_.seats(); }
 
 qint64 Table::stake() const
@@ -163,7 +176,7 @@ ActionResult Table::join(const ZoneUser& user)
         return {};
     if (!acceptsNewPlayers())
         return ActionResult::refused(QStringLiteral("This table is full or its game has started"));
-    if (!user.bot && user.balance(rules_.isCash()) < stake())
+    if (!user.bot && available(user) < stake())
         return ActionResult::refused(QStringLiteral("Insufficient balance to join this table"));
     for (auto& s : seats_)
         if (!s) {
@@ -328,7 +341,7 @@ void Table::startGame()
     for (int i = 0; i < seats_.size(); ++i) {
         if (!seats_[i] || seats_[i]->user.bot)
             continue;
-        if (seats_[i]->user.balance(rules_.isCash()) < stake()) {
+        if (available(seats_[i]->user) < stake()) {
             const QString token = seats_[i]->user.record.auth_token;
             sendTo(token, kRemoved, QStringLiteral("Insufficient balance to play this table"));
             freeSeat(i);
@@ -606,7 +619,7 @@ ActionResult Table::answerRejoin(const QString& token, bool accept)
     if (accept) {
         refreshWallets();
         const int s = seatOf(token);
-        if (s >= 0 && seats_[s]->user.balance(rules_.isCash()) < rules_.entryFeeUnits)
+        if (s >= 0 && available(seats_[s]->user) < rules_.entryFeeUnits)
             return ActionResult::refused(QStringLiteral("Insufficient balance to rejoin"));
     }
     return game_->answerRejoin(idx, accept);
@@ -749,11 +762,25 @@ WirePlayer Table::wirePlayer(const Seat& seat, const PlayerView* view) const
     return p;
 }
 
+// A running Pool or Deals game shows the prize of what was paid in, rejoins included.
+WireGame Table::advertisedGame() const
+{
+    WireGame g = rules_.game;
+    if (!game_ || rules_.isPoints())
+        return g;
+    const qint64 pot = game_->prizePool();
+    const qint64 prize = pot - pot * rules_.rakePercent / 100;
+    const bool cash = rules_.isCash();
+    g.pool_deal_prize = cash ? prize / 100.0 : double(prize);
+    g.prize_after_deduction = int(cash ? prize / 100 : prize);
+    return g;
+}
+
 WireLiveGame Table::liveGame() const
 {
     WireLiveGame g;
     const GameConfig& c = game_->config();
-    g.gameDetail = rules_.game;
+    g.gameDetail = advertisedGame();
     g.timerElapsed = game_->stateElapsedSeconds();
     g.stateElapsed = game_->stateElapsedSeconds();
     if (auto cut = game_->cutJoker()) {
@@ -804,7 +831,7 @@ WireTable Table::snapshot() const
 {
     WireTable t;
     t.id = id_;
-    t.gameModel = rules_.game;
+    t.gameModel = advertisedGame();
     t.gameWaitingTime = options_.gameWaitingTime;
     t.timerElapsed = int(phaseElapsedMs_ / 1000);
     t.round = dealsBefore_ + (game_ ? game_->round() : 0);

@@ -44,6 +44,9 @@ public:
     bool acceptsNewPlayers() const;
     bool closed() const { return phase_ == Phase::Closed; }
     int humanCount() const;
+    // What this table's running game may still take from the player: a Points loss is
+    // settled at the deal's end, up to the stake; Pool and Deals entries are paid at start.
+    qint64 heldFrom(const QString& token) const;
     int occupiedSeats() const;  // reserved or seated
     int seatedCount() const;    // sent PLAYER_TAKE_SEAT (bots always)
     QString title() const;
@@ -86,6 +89,7 @@ private:
     int seatOf(const QString& token) const;
     int minPlayers() const;
     qint64 stake() const;  // what a player must hold to sit down
+    qint64 available(const ZoneUser& user) const;  // the balance less what other tables hold
     void broadcast(const QString& eventType, const QString& message = {});
     void sendTo(const QString& token, const QString& eventType, const QString& message = {});
     void freeSeat(int seat);
@@ -103,6 +107,7 @@ private:
     bool pickPending() const;
     WireCard wireCard(const Card& card, int groupId = 0, bool openDeck = false) const;
     WireLiveGame liveGame() const;
+    WireGame advertisedGame() const;
     QString nameOf(const QString& token) const;
 
     QString id_;

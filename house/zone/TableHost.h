@@ -17,6 +17,9 @@ public:
     virtual void deliver(const QString& authToken, const QString& command, const QByteArray& packet) = 0;
     // The user's current record and balances (fresh from the store for humans).
     virtual std::optional<ZoneUser> user(const QString& authToken) = 0;
+    // What the player's running games at other tables hold of the balance (cash or
+    // chips): a seat can only count on the rest.
+    virtual qint64 heldElsewhere(const QString& authToken, const QString& tableId, bool cash) const = 0;
     // A bot to fill a seat; its token is internal to the house.
     virtual ZoneUser newBot() = 0;
     // Books ledger entries of one game (`gameKey`), for the given players (by engine

@@ -46,6 +46,14 @@ public:
             outbox(ZoneMessage{sid, command, packet});
     }
     std::optional<ZoneUser> user(const QString& token) override { return zstore.userForToken(token); }
+    qint64 heldElsewhere(const QString& token, const QString& tableId, bool cash) const override
+    {
+        qint64 held = 0;
+        for (const auto& [id, t] : tables)
+            if (id != tableId && t->rules().isCash() == cash)
+                held += t->heldFrom(token);
+        return held;
+    }
     ZoneUser newBot() override
     {
         ZoneUser bot;
@@ -234,7 +242,7 @@ public:
             refuse(sid, kJoin, *why);
             return;
         }
-        if (who->balance(rules->isCash()) < (rules->isPoints() ? rules->game.full_count * rules->pointValueUnits
+        if (who->balance(rules->isCash()) - heldElsewhere(token, {}, rules->isCash()) < (rules->isPoints() ? rules->game.full_count * rules->pointValueUnits
                                                                  : rules->entryFeeUnits)) {
             refuse(sid, kJoin, QStringLiteral("Insufficient balance to join this table"));
             return;

@@ -5,6 +5,8 @@
 #include "house/store/Store.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -120,6 +122,67 @@ TEST_F(HouseProcess, KeyFromTheHttpsEndpointEncryptsTheLogin)
     // A token that belongs to no live session gets no key.
     const QByteArray none = fetchKey(QStringLiteral("00000000000000000000000000000000"), false);
     EXPECT_FALSE(rummy::sfs2x::PacketCipher::fromKeyReply(none).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+class RevokedSessions : public HouseProcess {
+protected:
+    QJsonObject post(const QString& path, const QByteArray& form)
+    {
+        QNetworkAccessManager net;
+        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/%2").arg(https).arg(path)));
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(QSslCertificate::fromPath(dir.filePath(QStringLiteral("ca.pem"))));
+        request.setSslConfiguration(ssl);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        request.setRawHeader("Requesting-Source", "android");
+        QNetworkReply* reply = net.post(request, form);
+        QDeadlineTimer deadline(10000);
+        while (!reply->isFinished() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QJsonObject json = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return json;
+    }
+    static QString tokenOf(const QJsonObject& reply)
+    {
+        return reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("auth_token")).toString();
+    }
+};
+
+// A sign-in ended by a password change also loses the realtime connection it held open;
+// the sign-in that made the change keeps its own.
+TEST_F(RevokedSessions, APasswordChangeClosesTheRevokedRealtimeConnection)
+{
+    ASSERT_TRUE(start());
+    const QString zonePassword =
+        QSettings(dir.filePath(QStringLiteral("client.ini")), QSettings::IniFormat).value("server/zone_password").toString();
+    const QString first = tokenOf(post(QStringLiteral("api/register"),
+                                       "username=revoked&mobile_number=9800011122&password=first1&refer_code="));
+    const QString second = tokenOf(post(QStringLiteral("api/login"), "username=revoked&password=first1"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    RawClient old, kept;
+    for (auto [client, token] : {std::pair{&old, first}, std::pair{&kept, second}}) {
+        ASSERT_TRUE(client->connectTo(tcp));
+        ASSERT_FALSE(client->handshake().isEmpty());
+        auto in = client->login(token, zonePassword);
+        ASSERT_TRUE(in && !in->params.contains("ec"));
+    }
+    const QJsonObject changed = post(QStringLiteral("api/change_password"),
+                                     "auth_token=" + second.toUtf8() +
+                                         "&current_password=first1&new_password=second2&confirm_new_password=second2");
+    ASSERT_EQ(changed.value(QStringLiteral("status")).toString(), QStringLiteral("valid"));
+    const auto gone = old.system(rummy::sfs2x::Action::ClientDisconnection, 3000);
+    ASSERT_TRUE(gone) << "the revoked sign-in still holds its realtime connection";
+    EXPECT_EQ(gone->params.getInteger("dr"), 1) << "closed as a kick";
+    EXPECT_TRUE(old.socket.waitForDisconnected(3000) || old.socket.state() == QAbstractSocket::UnconnectedState);
+    // The changing sign-in still answers pings.
+    kept.send(rummy::sfs2x::SfsMessage::system(rummy::sfs2x::Action::PingPong));
+    EXPECT_TRUE(kept.system(rummy::sfs2x::Action::PingPong, 3000));
 }
 
 }  // namespace

@@ -386,3 +386,30 @@ TEST_F(GameFlow, LeavingMidDealIsADrop)
 }
 
 }  // namespace
+
+// A deal won because nobody else is left in it: the winner showed no melds, and the
+// record says so; what the others did is kept as it happened.
+TEST_F(GameFlow, AWinnerLeftAloneIsNotMarkedAsHavingMelded)
+{
+    struct Case {
+        const char* name;
+        int players;
+        bool wrongShow;
+    };
+    for (const Case c : {Case{"the others drop", 3, false}, Case{"the other shows wrong", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        make(points(4, 10, 10), c.players);
+        startToTurn();
+        const int first = c.wrongShow ? wrongShow() : dropTurn();
+        if (!c.wrongShow) dropTurn();
+        ASSERT_EQ(game->gameEnum(), QStringLiteral("GAME_RESULT"));
+        int winner = -1;
+        for (int i = 0; i < game->playerCount(); ++i)
+            if (game->player(i).gameWinner) winner = i;
+        ASSERT_GE(winner, 0);
+        EXPECT_NE(winner, first);
+        EXPECT_EQ(game->player(winner).playerEnum, PlayerState::Winner);
+        EXPECT_FALSE(game->player(winner).meldCardReceived);
+        EXPECT_TRUE(game->player(first).meldCardReceived) << "the shown or dropped hand was received";
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -199,4 +200,66 @@ TEST_F(SignInLimitsTest, AResentCodeReplacesTheEarlierOne)
     ASSERT_NE(first, second);
     EXPECT_EQ(checkCode(mobile, first).status(), kInvalid) << "the earlier code no longer signs in";
     EXPECT_EQ(checkCode(mobile, second).status(), kValid);
+}
+
+TEST_F(SignInLimitsTest, TemporaryPasswordsAreTextedUnderTheCodeSendLimits)
+{
+    registerUser(QStringLiteral("kiran"), QStringLiteral("9811122233"), QStringLiteral("right1"));
+    auto texts = [&] {
+        QFile outbox(dir.filePath(QStringLiteral("sms-outbox.txt")));
+        if (!outbox.open(QIODevice::ReadOnly)) return 0;
+        return int(outbox.readAll().count('\n'));
+    };
+    auto forgot = [&](const QString& name) { return post(QStringLiteral("api/forgot_password"), {{QStringLiteral("username"), name}}); };
+    // A burst at one account: the number gets its allowance of texts, then a lock.
+    int refused = 0;
+    for (int i = 0; i < 50; ++i)
+        if (isLock(forgot(QStringLiteral("kiran")))) ++refused;
+    EXPECT_EQ(texts(), settings.otpSendsPerNumber);
+    EXPECT_EQ(refused, 50 - settings.otpSendsPerNumber);
+    // Codes asked for by mobile share the number's count.
+    EXPECT_TRUE(isLock(sendCode(QStringLiteral("9811122233"))));
+    // A name with no account locks after the same allowance, so the lock tells nothing.
+    for (int i = 0; i < settings.otpSendsPerNumber; ++i) EXPECT_FALSE(isLock(forgot(QStringLiteral("ghost")))) << i;
+    EXPECT_TRUE(isLock(forgot(QStringLiteral("ghost"))));
+    // Past the quiet window the account is texted again.
+    now += settings.limitWindowSeconds + 1;
+    EXPECT_EQ(forgot(QStringLiteral("kiran")).status(), kValid);
+    EXPECT_EQ(texts(), settings.otpSendsPerNumber + 1);
+}
+
+TEST_F(SignInLimitsTest, OnePeerMakesOnlyItsAllowanceOfAccountsAndGuests)
+{
+    settings.signUpsPerPeer = 4;
+    settings.guestsPerPeer = 6;
+    auto isAccountLock = [](const WebReplyData& r) {
+        return r.status() == kInvalid &&
+               r.message().startsWith(QStringLiteral("Too many new accounts from your network. Please try again in ")) &&
+               waitOf(r) > 0;
+    };
+    auto signUp = [&](int i) {
+        return post(QStringLiteral("api/register"),
+                    {{QStringLiteral("username"), QStringLiteral("maker%1").arg(i)},
+                     {QStringLiteral("mobile_number"), QStringLiteral("98700000%1").arg(i, 2, 10, QLatin1Char('0'))},
+                     {QStringLiteral("password"), QStringLiteral("secret1")}, {QStringLiteral("refer_code"), QString()}});
+    };
+    int made = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto r = signUp(i);
+        if (r.status() == kValid) ++made;
+        else EXPECT_TRUE(isAccountLock(r)) << r.message().toStdString();
+    }
+    EXPECT_EQ(made, settings.signUpsPerPeer);
+    // Guests have an allowance of their own.
+    int guests = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto r = post(QStringLiteral("api/create_guest_login"), {});
+        if (r.status() == kValid) ++guests;
+        else EXPECT_TRUE(isAccountLock(r)) << r.message().toStdString();
+    }
+    EXPECT_EQ(guests, settings.guestsPerPeer);
+    // The window over, the peer may make accounts again.
+    now += settings.limitWindowSeconds + 1;
+    EXPECT_EQ(signUp(20).status(), kValid);
+    EXPECT_EQ(post(QStringLiteral("api/create_guest_login"), {}).status(), kValid);
 }

@@ -233,3 +233,18 @@ TEST_F(WalletApiTest, HistoryListsOnlyTheirOwnRows)
     const QString other = guestToken();
     EXPECT_TRUE(post(QStringLiteral("api/game_history"), {{QStringLiteral("auth_token"), other}}).list().isEmpty());
 }
+
+TEST_F(WalletApiTest, ACoinPackIsHeldToTheDepositCap)
+{
+    auto buy = [&](const QString& amount, const QString& coins) {
+        return post(QStringLiteral("api/add_coins"), {{QStringLiteral("amount"), amount}, {QStringLiteral("version_code"), QStringLiteral("1.0.0")},
+                                                      {QStringLiteral("auth_token"), token}, {QStringLiteral("coins"), coins}});
+    };
+    const qint64 cap = settings.maxDepositRupees;
+    const auto over = buy(QString::number(cap * 10), QString::number(cap * 10 / settings.coinPriceRupees));
+    EXPECT_EQ(over.status(), kInvalid);
+    EXPECT_TRUE(over.message().startsWith(QStringLiteral("Maximum deposit amount is"))) << over.message().toStdString();
+    EXPECT_EQ(buy(QString::number(cap + 1), QString::number((cap + 1) / settings.coinPriceRupees)).status(), kInvalid);
+    EXPECT_EQ(buy(QString::number(cap), QString::number(cap / settings.coinPriceRupees)).status(), kValid);
+    EXPECT_EQ(wallet(QStringLiteral("dev")).coins, 0) << "nothing is credited before the payment";
+}

@@ -715,6 +715,14 @@ TEST_F(ZoneBots, AnEliminatedPlayerIsOfferedARejoinAndPaysAgainToTakeIt)
     EXPECT_EQ(answer->packet["status"].toString(), "valid") << answer->raw.constData();
     EXPECT_EQ(answer->packet["data"]["time"].toInt(), 0);
     EXPECT_EQ(store->wallets().of(ids[1])->chips, before - 100);
+    // The prize every seat is shown follows what was paid in: four entries and a rejoin.
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "REFRESH_TABLE"}});
+    const auto shown = lastEvent(1, "REFRESH_TABLE");
+    ASSERT_TRUE(shown.has_value());
+    const QJsonValue data = shown->packet["data"];
+    EXPECT_EQ(data["gameModel"]["pool_deal_prize"].toDouble(), 500);
+    EXPECT_EQ(data["gameModel"]["prize_after_deduction"].toInt(), 500);
+    EXPECT_EQ(data["liveGameModel"]["gameDetail"]["pool_deal_prize"].toDouble(), 500);
 }
 
 }  // namespace
@@ -834,6 +842,64 @@ TEST_F(ZoneCommands, TheOnlineCountReachesACrowdOnceASecondNotOncePerArrival)
     EXPECT_EQ(last(1, "LIVE_PLAYERS")->packet["data"].toInt(), kCrowd);
     zone->advance(1000);
     EXPECT_EQ(counts(1), 2) << "nothing changed, nothing sent";
+}
+
+}  // namespace
+
+namespace {
+
+// One stake's worth of cash cannot sit at two Points tables at once: the running game
+// holds its stake until it ends, and a second seat counts only on the rest.
+TEST_F(ZoneBots, ARunningGameHoldsItsStakeFromASecondCashTable)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 11;
+    c.botJoinWaitMs = 1000;
+    c.botDelayMs = 200;
+    c.botJitterMs = 200;
+    startZone(c);
+    // The first band's stake is 80 points of 10 paise.
+    player(1, QStringLiteral("dev"), 10000, 1000);
+    auto joinAndSit = [&](const char* game) -> QString {
+        request(1, "JOIN_TABLE", {{"game_id", game}});
+        const auto r = last(1, "JOIN_TABLE");
+        if (r->packet["status"].toString() != QLatin1String("valid"))
+            return {};
+        const QString id = r->packet["data"].toString();
+        request(1, "GAME_PLAY_EVENT", {{"table_id", id}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+        return id;
+    };
+    auto running = [&](const QString& id) {
+        request(1, "GAME_PLAY_EVENT", {{"table_id", id}, {"table_event_type", "REFRESH_TABLE"}});
+        const auto s = lastEvent(1, "REFRESH_TABLE");
+        return s && s->packet["data"]["tableEnum"].toString() == QLatin1String("GAME_RUNNING");
+    };
+    auto advanceUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) zone->advance(500);
+        return done();
+    };
+    const QString first = joinAndSit("pts-c-2-1");
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(advanceUntil([&] { return running(first); }));
+
+    request(1, "JOIN_TABLE", {{"game_id", "pts-c-4-1"}});
+    const auto refused = last(1, "JOIN_TABLE");
+    EXPECT_EQ(refused->packet["status"].toString(), "invalid");
+    EXPECT_EQ(refused->packet["message"].toString(), "Insufficient balance to join this table");
+
+    // With a second stake in the wallet both tables start, and both stay covered.
+    house::WalletChange topUp;
+    topUp.kind = QStringLiteral("deposit");
+    topUp.depositPaise = 700;
+    ASSERT_TRUE(store->wallets().apply(ids[1], topUp));
+    const QString second = joinAndSit("pts-c-4-1");
+    ASSERT_FALSE(second.isEmpty());
+    ASSERT_TRUE(advanceUntil([&] { return running(second); }));
+    EXPECT_TRUE(running(first));
+    const auto w = store->wallets().of(ids[1]);
+    EXPECT_GE(w->depositPaise + w->winningsPaise, 2 * 800);
+    EXPECT_GE(w->depositPaise, 0);
 }
 
 }  // namespace
