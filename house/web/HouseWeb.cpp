@@ -28,13 +28,47 @@ HouseWeb::HouseWeb(Store& store, HouseSettings& settings, HouseWebConfig config)
     if (config_.testControl) TestControl::install(router_, context_);
 }
 
-HouseWeb::~HouseWeb() = default;
+// The listeners and their connections go in their own thread, then that thread ends.
+HouseWeb::~HouseWeb()
+{
+    if (!io_.isRunning()) return;
+    WebServer* https = https_.release();
+    WebServer* http = http_.release();
+    WebServer* chooser = chooser_.release();
+    WebServer* any = https ? https : http ? http : chooser;
+    if (any)
+        QMetaObject::invokeMethod(
+            any,
+            [https, http, chooser] {
+                delete https;
+                delete http;
+                delete chooser;
+            },
+            Qt::BlockingQueuedConnection);
+    io_.quit();
+    io_.wait();
+}
+
+std::unique_ptr<WebServer> HouseWeb::startServer(const Router& router, const QHostAddress& address, quint16 port,
+                                                 quint16* bound, const CertificateFiles* tls, QString* error)
+{
+    auto server = std::make_unique<WebServer>(router, config_.limits);
+    if (tls && !server->setupTls(tls->serverCertificate, tls->serverPrivateKey, error)) return nullptr;
+    server->setRouterContext(&routes_);
+    server->moveToThread(&io_);
+    QMetaObject::invokeMethod(
+        server.get(), [&] { *bound = server->listenOn(address, port); }, Qt::BlockingQueuedConnection);
+    return server;
+}
 
 bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
 {
-    https_ = std::make_unique<WebServer>(router_, config_.limits);
-    if (!https_->setupTls(certificates.serverCertificate, certificates.serverPrivateKey, error)) return false;
-    httpsPort_ = https_->listenOn(config_.address, config_.httpsPort);
+    if (!io_.isRunning()) {
+        io_.setObjectName(QStringLiteral("web-io"));
+        io_.start();
+    }
+    https_ = startServer(router_, config_.address, config_.httpsPort, &httpsPort_, &certificates, error);
+    if (!https_) return false;
     if (httpsPort_ == 0) {
         if (error) *error = QStringLiteral("cannot listen for HTTPS on port %1").arg(config_.httpsPort);
         return false;
@@ -43,8 +77,7 @@ bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
     context_.siteBase = QStringLiteral("https://%1:%2/").arg(host).arg(httpsPort_);
     if (config_.httpPort >= 0) {
         // Plain HTTP never leaves the machine.
-        http_ = std::make_unique<WebServer>(router_, config_.limits);
-        httpPort_ = http_->listenOn(QHostAddress::LocalHost, quint16(config_.httpPort));
+        http_ = startServer(router_, QHostAddress::LocalHost, quint16(config_.httpPort), &httpPort_, nullptr, error);
         if (httpPort_ == 0) {
             if (error) *error = QStringLiteral("cannot listen for HTTP on port %1").arg(config_.httpPort);
             return false;
@@ -52,8 +85,7 @@ bool HouseWeb::start(const CertificateFiles& certificates, QString* error)
     }
     // A browser opens the chooser; it trusts no house certificate authority, so the page
     // comes over plain HTTP, which never leaves the machine (as the redirect back does).
-    chooser_ = std::make_unique<WebServer>(chooserRouter_, config_.limits);
-    chooserPort_ = chooser_->listenOn(QHostAddress::LocalHost, config_.chooserPort);
+    chooser_ = startServer(chooserRouter_, QHostAddress::LocalHost, config_.chooserPort, &chooserPort_, nullptr, error);
     if (chooserPort_ == 0) {
         if (error) *error = QStringLiteral("cannot listen for the account chooser on port %1").arg(config_.chooserPort);
         return false;

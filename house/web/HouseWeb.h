@@ -2,6 +2,8 @@
 // The house's web side: the HTTPS listener with every API route, the payment page, the
 // site pages and the realtime key endpoint; the Google account chooser over plain HTTP on
 // loopback; optionally the whole API over plain HTTP on loopback and the test-control routes.
+// The listeners (TLS, reading, writing) run on a thread of their own; the routes run on
+// the caller's thread, which also serves the games, and see only complete requests.
 //
 //   house::HouseWeb web(store, settings, {.dataDir = dir, .httpsPort = 0});
 //   if (!web.start(certs, &error)) ...
@@ -13,6 +15,8 @@
 #include "house/web/WebContext.h"
 
 #include <QHostAddress>
+#include <QObject>
+#include <QThread>
 #include <memory>
 
 namespace house {
@@ -45,10 +49,15 @@ public:
     const WebServer* httpsServer() const { return https_.get(); }
 
 private:
+    std::unique_ptr<WebServer> startServer(const Router& router, const QHostAddress& address, quint16 port,
+                                           quint16* bound, const CertificateFiles* tls, QString* error);
+
     HouseWebConfig config_;
     WebContext context_;
     Router router_;
     Router chooserRouter_;
+    QObject routes_;     // the routes' thread, for the listeners to hand requests to
+    QThread io_;
     std::unique_ptr<WebServer> https_;
     std::unique_ptr<WebServer> http_;
     std::unique_ptr<WebServer> chooser_;

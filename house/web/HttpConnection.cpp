@@ -39,6 +39,7 @@ HttpConnection::HttpConnection(qintptr descriptor, const TlsIdentity& tls, const
                                Dispatch dispatch, QObject* parent)
     : QObject(parent), limits_(limits), dispatch_(std::move(dispatch)), parser_({.maxBody = limits.maxBody})
 {
+    clock_.start();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &HttpConnection::onTimeout);
 
@@ -86,6 +87,14 @@ bool HttpConnection::isIdle() const
     return state_ == State::Open && !parser_.midRequest() && !parser_.hasReady();
 }
 
+bool HttpConnection::isArriving() const { return state_ == State::Open && requestStartMs_ >= 0; }
+
+double HttpConnection::slowness() const
+{
+    if (!isArriving()) return 0;
+    return double(now() - requestStartMs_ + 1) / double(requestBytes_ + 1);
+}
+
 void HttpConnection::close()
 {
     if (!socket_) return;
@@ -103,16 +112,25 @@ void HttpConnection::armTimer()
     case State::Handshake: break;  // one deadline from accept, set once
     case State::Dispatching: timer_.stop(); break;
     case State::Closing: timer_.start(kClosingMs); break;
-    case State::Open:
-        if (parser_.inBody()) {
-            timer_.start(limits_.bodyStallMs);  // moving bodies keep going, however slow
-        } else if (parser_.midRequest()) {
-            if (!wasMidRequest_) timer_.start(limits_.headMs);  // the head's deadline runs from its first byte
-        } else {
+    case State::Open: {
+        if (requestStartMs_ < 0) {
             timer_.start(limits_.idleMs);
+            break;
         }
-        wasMidRequest_ = parser_.midRequest() && !parser_.inBody();
+        // The nearest of: the request's own deadline, the head's, a stalled body, and the
+        // next look at the body's rate.
+        const qint64 t = now();
+        const qint64 age = t - requestStartMs_;
+        qint64 next = limits_.requestMs - age;
+        if (parser_.inBody()) {
+            next = std::min(next, limits_.bodyStallMs - (t - lastByteMs_));
+            next = std::min<qint64>(next, age < limits_.rateGraceMs ? limits_.rateGraceMs - age : 1000);
+        } else {
+            next = std::min<qint64>(next, limits_.headMs - age);
+        }
+        timer_.start(int(std::max<qint64>(1, next)));
         break;
+    }
     }
 }
 
@@ -121,10 +139,37 @@ void HttpConnection::onTimeout()
     if (state_ == State::Handshake) {
         qCDebug(lcHouseWeb) << "TLS handshake abandoned by" << peer_.toString();
         emit handshakeFailed();
-    } else if (state_ == State::Open && parser_.midRequest()) {
-        qCDebug(lcHouseWeb) << "request from" << peer_.toString() << "stalled; connection closed";
+        close();
+        return;
+    }
+    if (state_ == State::Open && requestStartMs_ >= 0) {
+        const qint64 t = now();
+        const qint64 age = t - requestStartMs_;
+        const char* why = nullptr;
+        if (age >= limits_.requestMs) why = "took too long";
+        else if (!parser_.inBody() && age >= limits_.headMs) why = "sent its head too slowly";
+        else if (parser_.inBody() && t - lastByteMs_ >= limits_.bodyStallMs) why = "stalled";
+        else if (parser_.inBody() && age >= limits_.rateGraceMs && requestBytes_ * 1000 < limits_.minBytesPerSecond * age)
+            why = "arrived too slowly";
+        if (!why) {
+            armTimer();
+            return;
+        }
+        qCDebug(lcHouseWeb) << "request from" << peer_.toString() << why << "; connection closed";
     }
     close();
+}
+
+// A request's clock starts with its first byte; its bytes count toward its rate.
+void HttpConnection::noteArrival(qint64 bytes, bool wasMidRequest)
+{
+    const qint64 t = now();
+    if (!wasMidRequest && (parser_.midRequest() || parser_.hasReady())) {
+        requestStartMs_ = t;
+        requestBytes_ = 0;
+    }
+    requestBytes_ += bytes;
+    if (bytes > 0) lastByteMs_ = t;
 }
 
 void HttpConnection::onReadable()
@@ -139,7 +184,9 @@ void HttpConnection::onReadable()
     // tiny requests never piles up here.
     if (!parser_.hasReady()) {
         const QByteArray bytes = socket_->readAll();
+        const bool wasMid = requestStartMs_ >= 0;
         if (!bytes.isEmpty()) parser_.feed(bytes);
+        noteArrival(bytes.size(), wasMid);
         if (parser_.failed()) {
             refuse(parser_.errorStatus());
             return;
@@ -161,6 +208,10 @@ void HttpConnection::serveReady()
     }
     state_ = State::Dispatching;
     continueSent_ = false;
+    // Whatever follows in the buffer is the next request, starting now.
+    requestStartMs_ = parser_.midRequest() || parser_.hasReady() ? now() : -1;
+    requestBytes_ = 0;
+    lastByteMs_ = now();
     armTimer();
     const bool keepAlive = message->keepAlive;
     const bool headOnly = message->method == "HEAD";

@@ -191,3 +191,110 @@ TEST_F(WebServerLimitsTest, HugeBodiesAreRefusedFromTheirHeadersWithoutBeingKept
     EXPECT_LT(peak - before, 100 * 1024) << "resident memory grew by " << (peak - before) / 1024 << " MB";
     EXPECT_LT(timedGuestLogin(), answeredMs);
 }
+
+namespace {
+
+// A request fed a little at a time from its own TLS connection.
+struct SlowSender {
+    std::unique_ptr<QSslSocket> socket;
+    QByteArray step;  // sent on each feed()
+    void feed()
+    {
+        if (socket->state() == QAbstractSocket::ConnectedState) socket->write(step);
+    }
+    bool closed() const { return socket->state() == QAbstractSocket::UnconnectedState; }
+};
+
+QByteArray slowHead(qint64 length)
+{
+    return "POST /api/login HTTP/1.1\r\nHost: x\r\nRequesting-Source: android\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(length) + "\r\n\r\n";
+}
+
+}  // namespace
+
+class SlowRequestsTest : public WebServerLimitsTest {
+protected:
+    house::WebServerLimits limits() const override
+    {
+        house::WebServerLimits l;
+        l.requestMs = 1500;
+        l.rateGraceMs = 600;
+        l.minBytesPerSecond = 200;
+        return l;
+    }
+
+    // Feeds every sender each 100 ms until all are closed or `ms` passed.
+    bool feedUntilClosed(std::vector<SlowSender>& senders, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            bool all = true;
+            for (SlowSender& s : senders) {
+                s.feed();
+                all &= s.closed();
+            }
+            if (all) return true;
+            waitUntil([] { return false; }, 100);
+        }
+        return false;
+    }
+};
+
+TEST_F(SlowRequestsTest, BodiesAndHeadsThatKeepMovingAreClosedAtTheRequestDeadlineOrForTheirRate)
+{
+    std::vector<SlowSender> senders;
+    // A byte a step: under the minimum rate once the grace is over.
+    senders.push_back({openTls(), "a"});
+    senders.back().socket->write(slowHead(1000000));
+    // A head that never ends, one header line a step.
+    senders.push_back({openTls(), "X-Pad: 1\r\n"});
+    senders.back().socket->write("POST /api/login HTTP/1.1\r\n");
+    // A body fast enough for the rate, too long for the request's deadline.
+    senders.push_back({openTls(), QByteArray(1024, 'a')});
+    senders.back().socket->write(slowHead(1000000));
+    QElapsedTimer clock;
+    clock.start();
+    // Before the fix none of them was closed until a 10 or 15 s stall timer, never while moving.
+    EXPECT_TRUE(feedUntilClosed(senders, 4000)) << "still open after " << clock.elapsed() << " ms";
+    EXPECT_EQ(web->httpsServer()->openConnections(), 0);
+}
+
+class SlowRequestsCrowdTest : public WebServerLimitsTest {
+protected:
+    house::WebServerLimits limits() const override
+    {
+        house::WebServerLimits l;
+        l.maxPerPeer = 8;
+        return l;
+    }
+};
+
+// Every slot of the peer (on loopback, everyone's peer) holds a body that keeps moving:
+// a newcomer pushes out the one that has sent least for its time and is answered at once.
+TEST_F(SlowRequestsCrowdTest, ANormalRequestIsAnsweredWhileEverySlotHoldsASlowBody)
+{
+    std::vector<SlowSender> senders;
+    for (int i = 0; i < 8; ++i) {
+        senders.push_back({openTls(), "a"});
+        senders.back().socket->write(slowHead(1000000));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1300) {
+        for (SlowSender& s : senders) s.feed();
+        waitUntil([] { return false; }, 100);
+    }
+    ASSERT_EQ(web->httpsServer()->openConnections(), 8);
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer one;
+        one.start();
+        const auto r = post(QStringLiteral("api/create_guest_login"), {});
+        EXPECT_EQ(r.status(), QStringLiteral("valid")) << "request " << i << " was not served";
+        EXPECT_LT(one.elapsed(), 1000);
+        for (SlowSender& s : senders) s.feed();
+    }
+    EXPECT_GE(web->httpsServer()->slowEvictions(), 1);
+}
