@@ -171,6 +171,7 @@ protected:
 
     // checkRecovered() runs at every pump step (eachPump).
     bool canPlay() override { return !recovering; }
+    int interruptions() override { return cuts; }
     bool gameGone() override
     {
         return !recovering && !seated() && ui().isScreenShowing(Screens::lobbyView) && houseHand().isEmpty();

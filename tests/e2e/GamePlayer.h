@@ -2,9 +2,9 @@
 // The player's side of a whole game for the end-to-end tests: guest sign-in, the
 // lobby's join, then every own turn with a different move beside the pick and the
 // discard (a sort, a group, a drag, picks from both decks, shows in Pool), the hand
-// checked against the house's record at the start of each own turn, offers turned
-// down, a leave once out of the game, and the header checked against the house's
-// wallet after.
+// checked against the house's record at the start of each own turn and after its pick
+// and its discard (a move the house did not take fails the test), offers turned down,
+// a leave once out of the game, and the header checked against the house's wallet after.
 #include "foundation/Constants.h"
 #include "hand/Card.h"
 #include "hand/HitTarget.h"
@@ -29,6 +29,9 @@ struct GameCase
     const char* name;
     const char* variant; // points, pool101, deals
     int seats;
+    // Own turns a whole game of this kind plays at least (the player never declares,
+    // so the bots end each deal); fewer means the player was not really playing.
+    int ownTurnsAtLeast = 1;
 };
 inline void PrintTo(const GameCase& game, std::ostream* out) { *out << game.name; }
 
@@ -146,15 +149,63 @@ protected:
         return pump([&] { return hand().handCardCount() == 14 && hand().animationFinished(); }, 8000);
     }
 
+    // A run with faults: how many times the link was cut so far. A move made across a cut
+    // may be lost on the way and is then not judged.
+    virtual int interruptions() { return 0; }
+    // The deal is over for the player (its result is up, or the player is out of it).
+    bool dealOver()
+    {
+        const PlayerModel* p = me();
+        return client().results().result().showing() || !seated()
+               || (p && (p->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || p->gameFinish));
+    }
+    // The house holds the hand the client shows, of `cards` cards; its answer to the
+    // move may still be on the way, so it is asked again for a while. The house holds
+    // no hand once the deal has ended (a bot declared straight after the move).
+    ::testing::AssertionResult houseTook(const char* move, int turn, int cards)
+    {
+        QList<int> house, mine;
+        QDeadlineTimer deadline(5000);
+        do {
+            mine = clientHand();
+            house = houseHand();
+            if (int(mine.size()) == cards && house == mine)
+                return ::testing::AssertionSuccess();
+            if (house.isEmpty() && dealOver())
+                return ::testing::AssertionSuccess();
+            pump([] { return false; }, 50);
+        } while (!deadline.hasExpired());
+        QStringList c, h;
+        for (int id : mine)
+            c << QString::number(id);
+        for (int id : house)
+            h << QString::number(id);
+        return ::testing::AssertionFailure() << "own turn " << turn << ": the house did not take the " << move
+                                             << ": the client holds " << mine.size() << " [" << c.join(',').toStdString()
+                                             << "], the house " << house.size() << " [" << h.join(',').toStdString()
+                                             << "], " << cards << " wanted";
+    }
+
     // One own turn, each time with a different move beside the pick and the discard.
+    // It counts once the house has taken both the pick and the discard (or the show).
     void playTurn(int turn, bool show)
     {
-        ++turnsChecked;
         watch();
+        const int cutsBefore = interruptions();
+        const auto judged = [&] { return interruptions() == cutsBefore; };
         EXPECT_EQ(clientHand(), houseHand()) << "own turn " << turn;
         if (turn == 0)
             hand().SortCards();
-        if (!pick(turn % 2 == 1))
+        const bool picked = pick(turn % 2 == 1);
+        if (!judged())
+            return;
+        if (!picked) {
+            ADD_FAILURE() << "own turn " << turn << ": no pick reached the hand: " << why();
+            return;
+        }
+        const ::testing::AssertionResult pickTaken = houseTook("pick", turn, 14);
+        EXPECT_TRUE(pickTaken || !judged()) << pickTaken.message();
+        if (!pickTaken)
             return;
         QList<Card*> cards = hand().inHandCards();
         if (turn % 4 == 2 && cards.size() >= 3) {
@@ -167,18 +218,34 @@ protected:
         }
         frames.step(2);
         cards = hand().inHandCards();
-        cards.last()->tap();
+        Card* thrown = cards.last();
+        const int thrownId = thrown->cardId();
+        thrown->tap();
         if (show) {
             hand().FinishButton();
             acceptQuestion();
             pump([&] { return hand().declareCountdownRunning() || !hand().isOwnTurn(); }, 5000);
             if (hand().declareCountdownRunning())
                 hand().DeclareGameBeforeTimeOut();
+            // A show is taken when the house ends the deal for the player: a wrong show
+            // (the likely one) or a win.
+            const bool taken = pump([&] { return dealOver(); }, 10000);
+            EXPECT_TRUE(taken || !judged()) << "own turn " << turn << ": the house did not take the show: " << why();
+            if (!taken)
+                return;
             ++shows;
         } else {
             hand().DiscardButton();
+            pump([&] { return hand().handCardCount() <= 13; }, 5000);
+            const ::testing::AssertionResult discardTaken = houseTook("discard", turn, 13);
+            EXPECT_TRUE(discardTaken || !judged()) << discardTaken.message();
+            EXPECT_FALSE(houseHand().contains(thrownId) && judged())
+                << "own turn " << turn << ": the house still holds the card thrown, " << thrownId;
+            if (!discardTaken)
+                return;
         }
-        pump([&] { return hand().handCardCount() <= 13; }, 5000);
+        if (judged())
+            ++turnsChecked;
     }
 
     void dragFirstCardOntoAnotherSlot()
@@ -292,7 +359,7 @@ public:
 
         playGame(game);
         ASSERT_TRUE(backInLobby()) << game.name << " did not end: " << why();
-        EXPECT_GE(turnsChecked, 1) << "no own turn was played";
+        EXPECT_GE(turnsChecked, game.ownTurnsAtLeast) << "own turns the house took both moves of";
         if (QLatin1String(game.variant) == QLatin1String("pool101")) {
             EXPECT_GE(shows, 1);
         }
@@ -308,7 +375,7 @@ public:
         // The header shows the house's wallet once the game is settled.
         ASSERT_TRUE(pump([&] { return digits(lobby().funchipsText()) == houseChips(); }, 10000))
             << "header " << lobby().funchipsText().toStdString() << ", house " << houseChips();
-        std::printf("[ game ] %s: own turns %d (hand checked at each), groups %d, drags %d, shows %d, deals %lld, %s\n",
+        std::printf("[ game ] %s: own turns %d (pick and discard taken by the house at each), groups %d, drags %d, shows %d, deals %lld, %s\n",
                     game.name, turnsChecked, groups, drags, shows, qlonglong(rounds.size()),
                     finished() ? "played to the end" : "eliminated, then left");
     }

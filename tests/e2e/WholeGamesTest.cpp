@@ -1,9 +1,10 @@
 // Whole games through the client's own components, one human seat against the
 // house's bots: Points, Pool 101 and Deals at two and at six seats. The player
 // sorts, groups, drags, picks from both decks, discards and, in Pool, places
-// shows; at the start of each own turn the hand the client draws is the hand
-// the house holds for the player, and at the end the lobby's header shows the
-// house's wallet.
+// shows; at the start of each own turn, after its pick and after its discard the
+// hand the client draws is the hand the house holds for the player, the game lasts
+// the own turns a game of its kind plays, and at the end the lobby's header shows
+// the house's wallet.
 #include "tests/e2e/GamePlayer.h"
 #include "tests/e2e/WindowRun.h"
 
@@ -64,15 +65,18 @@ TEST_F(WatchedGame, APointsGameAtSixSeatsDrawnAtEveryEvent)
 {
     ASSERT_TRUE(load({1600, 720})) << view->errors().value(0).toString().toStdString();
     start();
-    playWholeGame(GameCase{"Points6Drawn", "points", 6});
+    playWholeGame(GameCase{"Points6Drawn", "points", 6, 3});
     EXPECT_GE(saved, 10) << "pictures of the game in " << m_dir.toStdString();
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WholeGame,
-                         ::testing::Values(GameCase{"Points2", "points", 2}, GameCase{"Points6", "points", 6},
-                                           GameCase{"Pool101x2", "pool101", 2}, GameCase{"Pool101x6", "pool101", 6},
-                                           GameCase{"Deals2", "deals", 2}, GameCase{"Deals6", "deals", 6}),
+                         // The floors are about half of what a run plays (Points 9 and 6, Pool 6 and
+                         // 5, Deals 19 and 12): the bots' deals vary with the timing, a player who
+                         // cannot play falls far below.
+                         ::testing::Values(GameCase{"Points2", "points", 2, 5}, GameCase{"Points6", "points", 6, 3},
+                                           GameCase{"Pool101x2", "pool101", 2, 4}, GameCase{"Pool101x6", "pool101", 6, 3},
+                                           GameCase{"Deals2", "deals", 2, 8}, GameCase{"Deals6", "deals", 6, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
