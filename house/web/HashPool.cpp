@@ -4,15 +4,31 @@
 
 #include <QThread>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace house {
 
-// Half the cores at idle priority: a flood of sign-ins gets what the games leave over,
-// never the other way round.
-HashPool::HashPool()
+namespace {
+
+// A tenth of a normal thread's share when the processor is contended: a flood of
+// sign-ins yields to the games, yet a sign-in on a busy machine still ends in seconds.
+// (The idle scheduling class left it waiting for as long as anything else wanted the
+// processor: a sign-in during a build never came back.)
+void lowerThisThread()
 {
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-    pool_.setThreadPriority(QThread::IdlePriority);
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
 }
+
+}  // namespace
+
+// Half the cores, each worker at a low share.
+HashPool::HashPool() { pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2)); }
 
 // Finish what is running before the object goes, so no result meets a dead receiver.
 HashPool::~HashPool() { pool_.waitForDone(); }
@@ -20,6 +36,7 @@ HashPool::~HashPool() { pool_.waitForDone(); }
 void HashPool::run(std::function<std::function<void()>()> work)
 {
     pool_.start([this, work = std::move(work)] {
+        lowerThisThread();
         auto deliver = work();
         QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
     });

@@ -12,6 +12,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 const QString kValid = QStringLiteral("valid");
@@ -135,6 +137,15 @@ TEST_F(SignInLimitsTest, AKickEndsTheKickedSignIn)
     EXPECT_EQ(post(QStringLiteral("api/profile"), {{QStringLiteral("auth_token"), token}}).status(), kInvalid);
 }
 
+// The CPU time the calling thread has used: what it did itself, whatever the machine's
+// load (a wall-clock figure stretches with every other process).
+static qint64 threadCpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
 TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
 {
     registerUser(QStringLiteral("asha"), QStringLiteral("9888888888"), QStringLiteral("right1"));
@@ -149,6 +160,12 @@ TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
     // Warm the connections first, so their handshakes are not what is measured.
     EXPECT_EQ(login(QStringLiteral("asha"), QStringLiteral("right1")).status(), kValid);
 
+    // One hash's CPU time on this thread, the event loop's.
+    const QString stored = house::PasswordHasher::hash(QStringLiteral("yardstick"));
+    const qint64 hashStart = threadCpuUs();
+    house::PasswordHasher::verify(QStringLiteral("yardstick"), stored);
+    const qint64 oneHashUs = threadCpuUs() - hashStart;
+
     constexpr int kTries = 60;
     int answered = 0;
     qint64 worstGap = 0;
@@ -161,7 +178,10 @@ TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
         worstGap = std::max(worstGap, at - last);
         last = at;
     });
-    tick.start(1);
+    // Ticks every 5 ms: fine enough for the stall bound, few enough that their own cost
+    // stays small beside a hash even when a loaded machine stretches the flood tenfold.
+    const qint64 loopStart = threadCpuUs();
+    tick.start(5);
     for (int i = 0; i < kTries; ++i) {
         QNetworkReply* reply = nam->post(request, QByteArrayLiteral("username=asha&password=wrong") + QByteArray::number(i));
         QObject::connect(reply, &QNetworkReply::finished, reply, [&answered, reply] {
@@ -174,16 +194,18 @@ TEST_F(SignInLimitsTest, AFloodOfPasswordTriesNeverStallsTheEventLoop)
     QObject::connect(&done, &QTimer::timeout, &loop, [&] {
         if (answered == kTries || clock.elapsed() > 30000) loop.quit();
     });
-    done.start(5);
+    done.start(50);
     loop.exec();
+    const qint64 loopUs = threadCpuUs() - loopStart;
     EXPECT_EQ(answered, kTries);
-    // With the hashing on the loop the worst gap was at least one hash, and mostly the
-    // sum of a burst of them; the yardstick is one hash timed here, under the same load.
-    const QString stored = house::PasswordHasher::hash(QStringLiteral("yardstick"));
-    QElapsedTimer oneHash;
-    oneHash.start();
-    house::PasswordHasher::verify(QStringLiteral("yardstick"), stored);
-    EXPECT_LT(worstGap, oneHash.elapsed()) << "the event loop stalled " << worstGap << " ms";
+    // The hashes ran elsewhere: on the loop the tries would cost it a hash each besides
+    // its own work (TLS, parsing, the database, the ticks), about a tenth of a hash a try.
+    EXPECT_LT(loopUs, kTries * oneHashUs / 3) << "the event loop spent " << loopUs / 1000 << " ms of CPU on " << kTries
+                                     << " tries, one hash costs " << oneHashUs / 1000 << " ms";
+    // A stall a player would feel, with room for a loaded machine's scheduling.
+    EXPECT_LT(worstGap, 150) << "the event loop stalled " << worstGap << " ms";
+    std::printf("[ flood ] %d tries: the loop's CPU %lld ms (one hash %lld ms), worst gap %lld ms\n", kTries,
+                loopUs / 1000, oneHashUs / 1000, worstGap);
 }
 
 TEST_F(SignInLimitsTest, AResentCodeReplacesTheEarlierOne)
