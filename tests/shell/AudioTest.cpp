@@ -1,6 +1,8 @@
 // The sound bank: a playing sound is not restarted, stop and stop-all only
-// while sound is on, sound off stops everything, the turn vibrates.
+// while sound is on, sound off stops everything, the turn vibrates; the app's
+// player limits every volume to the 0..1 range, the bank's one-off clips included.
 #include "platform/device/Device.h"
+#include "platform/device/QtSoundPlayer.h"
 #include "shell/AudioController.h"
 #include "tests/support/RecordingSoundPlayer.h"
 
@@ -86,9 +88,45 @@ TEST_F(AudioTest, OneOffClipsShareOneExtraPlayer)
     audio.audioManager.playClip(QUrl("qrc:/b.wav"));
     auto* extra = static_cast<test::RecordingSoundPlayer*>(audio.audioManager.getEmptySource());
     EXPECT_EQ(extra->plays, 1) << "busy: the second clip is skipped";
-    EXPECT_EQ(extra->volume(), 1.0) << "1.5 is limited to full volume";
     audio.audioManager.stopClip();
     EXPECT_FALSE(extra->playing);
+}
+
+struct VolumeCase
+{
+    double asked;
+    double played;
+};
+
+// The app's player, before its effect is made (the first clip makes it) and after.
+TEST(QtSoundPlayerTest, LimitsTheVolumeToTheRangeBeforeAndAfterItsClip)
+{
+    const VolumeCase cases[] = {{-0.5, 0.0}, {0.0, 0.0}, {0.4, 0.4}, {1.0, 1.0}, {1.5, 1.0}, {7.0, 1.0}};
+    for (const VolumeCase& c : cases) {
+        QtSoundPlayer early;
+        early.setVolume(c.asked);
+        EXPECT_DOUBLE_EQ(early.volume(), c.played) << "asked " << c.asked << " before the clip";
+        early.setSource(QUrl::fromLocalFile(QStringLiteral(RUMMY_SOURCE_DIR "/assets/sounds/Timer.wav")));
+        EXPECT_DOUBLE_EQ(early.volume(), c.played) << "asked " << c.asked << ", then the clip";
+
+        QtSoundPlayer late;
+        late.setSource(QUrl::fromLocalFile(QStringLiteral(RUMMY_SOURCE_DIR "/assets/sounds/Timer.wav")));
+        late.setVolume(c.asked);
+        EXPECT_DOUBLE_EQ(late.volume(), c.played) << "asked " << c.asked << " after the clip";
+    }
+}
+
+// The bank asks more than full volume of its one-off player; the app's player plays it
+// at full volume.
+TEST(QtSoundPlayerTest, TheBanksOneOffClipsPlayAtFullVolume)
+{
+    QtSoundPlayerFactory players;
+    CountingDevice device;
+    AudioController audio{players, &device};
+    audio.audioManager.playClip(QUrl::fromLocalFile(QStringLiteral(RUMMY_SOURCE_DIR "/assets/sounds/Timer.wav")));
+    SoundPlayer* extra = audio.audioManager.getEmptySource();
+    ASSERT_TRUE(extra);
+    EXPECT_DOUBLE_EQ(extra->volume(), 1.0);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
     explicit RecordingSoundPlayer(QStringList* log) : m_log(log) {}
     void setSource(const QUrl& clip) override { source = clip; }
     void setVolume(double v) override { volumeSet = v; }
-    double volume() const override { return qMin(1.0, volumeSet); }
+    double volume() const override { return volumeSet; } // as told: the limiting is the real player's
     void setLooping(bool l) override { looping = l; }
     void play() override
     {
