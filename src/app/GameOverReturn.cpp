@@ -39,10 +39,9 @@ void GameOverReturn::gameEnded()
     ++m_gamesFinished;
     const GameTableResponse* snapshot = m_table.snapshot();
     const QString subType = snapshot ? snapshot->gameModel.game_sub_type : QString();
+    // Points: the next deal comes at this table; the dispatcher has cleared the last one.
     if (subType == Constants::GAME_SUB_TYPE::POOL || subType == Constants::GAME_SUB_TYPE::DEALS)
         m_removalWait = ScopedTask(m_loop.start(leaveUnlessRemoved()));
-    else
-        m_table.LeaveTable();
 }
 
 // Without the server's removal the player is not left on a finished table.

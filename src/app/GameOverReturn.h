@@ -1,8 +1,10 @@
 #pragma once
-// The end of a game: a Points game leaves the table for the lobby at "GAME_END"; a Pool
-// or Deals game waits for the server's removal, which brings the winner pop-up or the
-// message before the lobby, and leaves by itself if that never comes. The lobby shows
-// the winner and the player's points of the last deal.
+// The end of a game: at a Points table the player stays seated for the next deal until
+// they leave or the server removes them (a player who cannot pay the next deal gets the
+// server's message, then the lobby); a Pool or Deals game waits for the server's
+// removal, which brings the winner pop-up or the message before the lobby, and leaves
+// by itself if that never comes. The lobby shows the winner and the player's points of
+// the last deal.
 #include "platform/Task.h"
 
 #include <QObject>

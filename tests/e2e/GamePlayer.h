@@ -286,6 +286,18 @@ protected:
         }
     }
 
+    // A Points table keeps the player seated for the next game: leave once one has ended.
+    void leaveFinishedGame()
+    {
+        const GameTableResponse* t = client().table().snapshot();
+        const bool points = t && t->gameModel.game_sub_type == Constants::GAME_SUB_TYPE::POINT;
+        if (points && finished() && seated() && !m_leaving) {
+            m_leaving = true;
+            client().table().tableHeader()->leaveTableBtn();
+            acceptQuestion();
+        }
+    }
+
     // Plays until the client is back in the lobby after the game; `beforeDeal` runs at
     // the first own turn of each deal.
     void playGame(const GameCase& game, const std::function<void(int round)>& beforeDeal = {})
@@ -296,7 +308,7 @@ protected:
         int turnInDeal = 0;
         QDeadlineTimer deadline(170000);
         while (!backInLobby() && !deadline.hasExpired()) {
-            if (!pump([&] { answerOffers(); watch(); return (myTurn() && canPlay()) || backInLobby(); }, 60000) || backInLobby())
+            if (!pump([&] { answerOffers(); leaveFinishedGame(); watch(); return (myTurn() && canPlay()) || backInLobby(); }, 60000) || backInLobby())
                 break;
             const GameTableResponse* t = client().table().snapshot();
             const int round = t ? t->round : 0;

@@ -6,6 +6,7 @@
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "hand/Card.h"
+#include "shell/AlerPopUp.h"
 #include "table/TableHeader.h"
 #include "tests/e2e/ClientRun.h"
 
@@ -33,10 +34,24 @@ protected:
         pump([&] { return hand().handCardCount() == 13 || ended(); });
         return afterPick;
     }
-    bool ended() { return session->gameOver().gamesFinished() > m_finishedBefore && !seated(); }
+    // The game ended and the player left: a Points table keeps the player seated for the
+    // next game, so the player leaves as soon as one has ended.
+    bool ended()
+    {
+        const bool over = session->gameOver().gamesFinished() > m_finishedBefore;
+        if (over && seated() && !m_left) {
+            m_left = true;
+            client().table().tableHeader()->leaveTableBtn();
+            if (ui().alertPopUp().showing())
+                ui().alertPopUp().OnAccept();
+        }
+        return over && !seated();
+    }
     int m_finishedBefore = 0;
+    bool m_left = false;
     void sit()
     {
+        m_left = false;
         m_finishedBefore = session->gameOver().gamesFinished();
         ASSERT_TRUE(playPracticePointsForTwo()) << why();
         ASSERT_TRUE(pump([&] { return seated(); })) << why();
