@@ -122,6 +122,7 @@ void GameResult::hide()
     m_authTokens.clear();
     isShowResult = false;
     m_isDrop = false;
+    m_lastDealView = false;
     emit showingChanged();
     emit changed();
 }
@@ -132,7 +133,17 @@ void GameResult::HideResult() { hide(); }
 
 void GameResult::ShowResult(const LiveGameModel* gameModel, bool isLastDeal)
 {
+    const bool wasShowing = m_showing;
     show();
+    // Rows are refilled in place only from one deal's result to the next event of the
+    // same deal (late melds); a last-deal view, or a result over one, starts afresh, so
+    // no card of the other deal stays beside the new scores.
+    if (wasShowing && (isLastDeal || m_lastDealView)) {
+        m_rows.clear();
+        m_authTokens.clear();
+        m_isDrop = false;
+    }
+    m_lastDealView = isLastDeal;
     if (!gameModel)
         return;
     const GameTableResponse* s = snapshot();

@@ -111,6 +111,7 @@ private:
     bool m_splitBtnVisible = false;
     bool m_isDrop = false;
     bool m_isWinOrLoosPlay = false;
+    bool m_lastDealView = false;
     ScopedTask m_updateTimerTask;
 };
 

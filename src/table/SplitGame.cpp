@@ -67,6 +67,9 @@ Task SplitGame::countdown()
             co_return;
         const int left = m_time - m_counter;
         m_timeText = QString::number(left);
+        // At 0 the offer has run out: no answer can count any more.
+        if (left <= 0)
+            m_confirmVisible = false;
         emit changed();
         co_await seconds(1);
         if (m_counter >= m_time || left <= 0) {
@@ -77,16 +80,16 @@ Task SplitGame::countdown()
     }
 }
 
+// The ring only shows the time: full, it stops. The countdown closes the panel, whatever
+// the frame step (frames that do not add up to exactly one second left it open).
 Task SplitGame::ring()
 {
-    while (!m_isCounterStart) {
+    while (!m_isCounterStart && m_fill < 1.0) {
         const double dt = co_await nextFrame();
         if (m_isCounterStart)
             break;
         m_fill = m_time > 0 ? std::min(1.0, m_fill + dt / m_time) : 1.0;
         emit fillChanged();
-        if (m_fill >= 1.0)
-            m_isCounterStart = true;
     }
 }
 

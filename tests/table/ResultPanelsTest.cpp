@@ -156,6 +156,38 @@ TEST_F(ResultPanelsTest, TheLastDealViewHasNoCountdownAndItsCloseStartsNone)
     EXPECT_EQ(result().timeAfterCloseResultPanel, 0) << "nothing left for the message line";
 }
 
+// The last deal on screen when the next one ends: the new result replaces it, cards and
+// all, and counts down to the next deal.
+TEST_F(ResultPanelsTest, AResultArrivingOverTheLastDealViewRefillsIt)
+{
+    QJsonObject last = resultEvent();
+    const QJsonObject& original = last;
+    const QJsonArray lastHand = original["data"]["liveGameModel"]["playerModels"][1]["inHandCardList"].toArray();
+    QJsonArray otherHand;
+    for (int i = lastHand.size() - 1; i >= 0; --i)
+        otherHand << lastHand[i];
+    QJsonArray shortHand = otherHand;
+    shortHand.removeLast(); // another deal's hand: not the same cards
+    setAt(last, player(1, "inHandCardList"), shortHand);
+    setAt(last, player(1, "points"), 7);
+    const QJsonObject& edited = last;
+    const auto previous = json::parse<LiveGameModel>(QJsonDocument(edited["data"]["liveGameModel"].toObject()).toJson());
+    ASSERT_TRUE(previous);
+    panels->SetSwitchGroupVisible(true);
+    panels->SelectLastDealSwitch();
+    panels->ShowResult(&*previous, true);
+    ASSERT_EQ(drawnCards(1), 12);
+    ASSERT_EQ(result().rows()[1].points, QStringLiteral("7"));
+
+    feed(resultEvent());
+    ASSERT_EQ(result().rows().size(), 2);
+    EXPECT_EQ(drawnCards(1), 13) << "the new deal's cards, not the last deal's";
+    EXPECT_NE(result().rows()[1].points, QStringLiteral("7"));
+    EXPECT_TRUE(result().nextGameInfoVisible());
+    EXPECT_FALSE(result().switchGroupVisible());
+    EXPECT_TRUE(result().nextGameInfo().startsWith(QStringLiteral("Next game starts in ")));
+}
+
 TEST_F(ResultPanelsTest, ClosingTheResultLeavesTheRemainingSecondsForTheMessageLine)
 {
     feed(resultEvent());
@@ -274,6 +306,39 @@ TEST_F(ResultPanelsTest, ASplitCountdownOfFiveShowsFiveToZeroThenCloses)
     EXPECT_FALSE(split.showing());
     EXPECT_TRUE(split.rowsData().isEmpty());
     EXPECT_FALSE(log.has("send SPLIT 1")) << "no answer when the time runs out";
+}
+
+// The app's frames are not exact sixtieths of a second: at any step the offer shows 5 to 0,
+// Accept goes at 0 (the offer has run out) and the countdown closes the panel.
+TEST_F(ResultPanelsTest, ASplitOfferEndsOnItsCountdownAtRealFrameSteps)
+{
+    feed(resultEvent([](QJsonObject& e) { setAt(e, "data/liveGameModel/gameResultTime", 60); }));
+    SplitGame& split = panels->split();
+    for (const double step : {0.016, 0.0171, 0.021}) {
+        SCOPED_TRACE(step);
+        QObject context;
+        QStringList seen;
+        bool acceptAtZero = false;
+        QObject::connect(&split, &SplitGame::changed, &context, [&] {
+            if (!split.showing())
+                return;
+            if (seen.isEmpty() || seen.last() != split.timeCountext())
+                seen << split.timeCountext();
+            if (split.timeCountext() == QLatin1String("0") && split.confirmVisible())
+                acceptAtZero = true;
+        });
+        offer("SPLIT", splits(5, {{"player0", false}}));
+        frames.advance(5.5, step);
+        EXPECT_TRUE(split.showing()) << "still open on its last second";
+        EXPECT_EQ(split.timeCountext(), QStringLiteral("0"));
+        EXPECT_FALSE(split.confirmVisible()) << "no Accept once the offer ran out";
+        frames.advance(0.5 + 3 * step, step);
+        EXPECT_FALSE(split.showing()) << "the countdown closed the panel";
+        EXPECT_EQ(seen, (QStringList{"5", "4", "3", "2", "1", "0"}));
+        EXPECT_FALSE(acceptAtZero);
+        EXPECT_FALSE(split.timerTaskStatus());
+    }
+    EXPECT_FALSE(log.has("send SPLIT 1"));
 }
 
 TEST_F(ResultPanelsTest, ShowingOrHidingTheResultClosesTheOffers)
