@@ -30,8 +30,13 @@ void TournamentView::playEntry()
     ShowTournaments();
 }
 
+// Always the list as it stands now: a push during the entry wait or the exit must not
+// add its rows to the ones already made.
 void TournamentView::ShowTournaments()
 {
+    const QList<TournamentHolder*> gone = std::exchange(m_rows, {});
+    for (TournamentHolder* r : gone)
+        r->deleteLater();
     for (const TournamentListModel& t : CacheMemory::TournamentList) {
         auto* row = new TournamentHolder(this);
         row->registerAction = [this](const QString& id) {
@@ -58,7 +63,8 @@ void TournamentView::ClearTournament()
 
 void TournamentView::RefreshTournaments()
 {
-    if (!showing())
+    // Closing: the next showing builds its rows from the cache.
+    if (!showing() || closing())
         return;
     m_refresh = loop().start(refresh());
 }
@@ -68,7 +74,8 @@ Task TournamentView::refresh()
     m_ui.showLoader(QStringLiteral("Please wait tournaments are Updating..."));
     ClearTournament();
     co_await seconds(0.2);
-    ShowTournaments();
+    if (showing() && !closing())
+        ShowTournaments();
     m_ui.hideLoader();
 }
 

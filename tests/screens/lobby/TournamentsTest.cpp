@@ -140,4 +140,37 @@ TEST_F(TournamentsTest, AListArrivingWhileHiddenOnlyChangesTheCache)
     EXPECT_FALSE(ui->isLoaderShowing());
 }
 
+// Pushes that land in the 0.15 s entry wait, in the refresh's own wait, or in the
+// 0.6 s exit: never two rows for one tournament.
+TEST_F(TournamentsTest, AListPushedDuringTheEntryWaitOrTheExitAddsNoRows)
+{
+    view->Show();
+    frames.advance(0.05);
+    view->RefreshTournaments();
+    frames.advance(0.5);
+    EXPECT_EQ(view->tournamentHolders().size(), 2) << "pushed during the entry wait";
+    EXPECT_FALSE(ui->isLoaderShowing());
+
+    view->RefreshTournaments();
+    frames.advance(0.1);
+    view->Show();
+    view->RefreshTournaments();
+    frames.advance(0.5);
+    EXPECT_EQ(view->tournamentHolders().size(), 2) << "pushed twice over";
+
+    view->DisableTournamentPanel();
+    frames.advance(0.2);
+    view->RefreshTournaments();
+    frames.advance(0.2);
+    view->Show();
+    frames.advance(1.0);
+    EXPECT_EQ(view->tournamentHolders().size(), 2) << "pushed during the exit, shown again";
+    view->DisableTournamentPanel();
+    frames.advance(0.3);
+    view->RefreshTournaments();
+    frames.advance(0.6);
+    EXPECT_TRUE(view->tournamentHolders().isEmpty()) << "no rows once hidden";
+    EXPECT_FALSE(ui->isLoaderShowing());
+}
+
 } // namespace
