@@ -126,18 +126,24 @@ void BaseView::seatAt(const QString& tableId)
         sm->SendGameTableRequest(GameTableRequest{tableId, Constants::GAME_TABLE_EVENT::PLAYER_TAKE_SEAT});
 }
 
+// A "valid" reply that names no table seats nobody: the player is told, not left
+// pressing Play with nothing happening.
+static QString withoutTable(const char* what, const QString& message)
+{
+    qCWarning(lcSession) << "valid" << what << "reply without a table id";
+    UiServices::instance()->hideLoader();
+    return message.trimmed().isEmpty() ? QStringLiteral("Could not join the table. Please try again.") : message;
+}
+
 void BaseView::OnJoinTableReply(const Response<QString>& reply)
 {
-    if (reply.isValid()) {
-        if (reply.data.isEmpty()) {
-            qCWarning(lcSession) << "valid join reply without a table id ignored";
-            return;
-        }
+    if (reply.isValid() && !reply.data.isEmpty()) {
         seatAt(reply.data);
         return;
     }
+    const QString message = reply.isValid() ? withoutTable("join", reply.message) : reply.message;
     UiServices::instance()->showAlert(
-        reply.message,
+        message,
         [] {
             UiServices* ui = UiServices::instance();
             if (!ui->isScreenShowing(Screens::gameRoom))
@@ -157,7 +163,7 @@ void BaseView::OnCreatePrivateTableReply(const Response<PrivateTableModel>& repl
         return;
     }
     if (reply.data.privateTableId.isEmpty()) {
-        qCWarning(lcSession) << "valid create-private-table reply without a table id ignored";
+        UiServices::instance()->showAlert(withoutTable("create-private-table", reply.message));
         return;
     }
     CacheMemory::privateTableCode = reply.data.privateTableId;
@@ -172,7 +178,7 @@ void BaseView::OnJoinPrivateTableReply(const Response<QString>& reply)
         return;
     }
     if (reply.data.isEmpty()) {
-        qCWarning(lcSession) << "valid join-private-table reply without a table id ignored";
+        UiServices::instance()->showAlert(withoutTable("join-private-table", reply.message));
         return;
     }
     seatAt(reply.data);

@@ -124,21 +124,27 @@ TEST_F(JoinFlow, ValidJoinReplySeatsThePlayerAndASecondReplySeatsAgain)
     EXPECT_EQ(lastParams("GAME_PLAY_EVENT").getText("table_id"), QStringLiteral("t78"));
 }
 
-TEST_F(JoinFlow, ValidRepliesWithoutATableIdAreIgnored)
+// A "valid" reply naming no table seats nobody and says so: the server's message, or
+// the client's own when the server gave none.
+TEST_F(JoinFlow, ValidRepliesWithoutATableIdSeatNobodyAndTellThePlayer)
 {
     ui.showing.insert(Screens::lobbyView);
     view.JoinTable(nullptr, {}, "g1");
-    sm->OnExtensionResponseHandler(reply("JOIN_TABLE", validPacket()));
+    sm->OnExtensionResponseHandler(reply("JOIN_TABLE", validPacket("null", "valid", "")));
     view.JoinPrivateTableResponseHandler("CODE1");
-    sm->OnExtensionResponseHandler(reply("JOIN_PRIVATE_TABLE", validPacket("\"\"")));
+    sm->OnExtensionResponseHandler(reply("JOIN_PRIVATE_TABLE", validPacket("\"\"", "valid", "No such table code")));
     view.CreatePrivateTableResponseHandler("g3");
-    sm->OnExtensionResponseHandler(reply("CREATE_PRIVATE_TABLE", validPacket("{}")));
+    sm->OnExtensionResponseHandler(reply("CREATE_PRIVATE_TABLE", validPacket("{}", "valid", " ")));
     settle(50);
     EXPECT_TRUE(ui.showing.contains(Screens::lobbyView));
     EXPECT_FALSE(ui.showing.contains(Screens::gameRoom));
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
     EXPECT_EQ(requests("GAME_PLAY_EVENT"), 0);
-    EXPECT_FALSE(ui.alert);
+    QStringList said;
+    for (const auto& a : ui.alerts)
+        said << a.message;
+    EXPECT_EQ(said, (QStringList{"Could not join the table. Please try again.", "No such table code",
+                                 "Could not join the table. Please try again."}));
 }
 
 TEST_F(JoinFlow, FailedJoinAlertReturnsFromTheGameRoomOnOk)
