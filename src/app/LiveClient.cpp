@@ -97,6 +97,7 @@ void LiveClient::wireGameRoom()
     m_connectionNotice = std::make_unique<ConnectionNotice>(
         m_loop, m_table, [this] { return m_server.isConnected(); },
         [this] { return m_ui.isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); });
+    connect(&m_hand, &GamePlayManager::requestSent, m_connectionNotice.get(), &ConnectionNotice::requestSent);
     // Back in front: the table catches up; quitting leaves the table first.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -1,10 +1,14 @@
 #include "table/ConnectionNotice.h"
 
+#include "foundation/Constants.h"
+#include "platform/Logging.h"
 #include "table/GameTableEventHandler.h"
 
 #include <cmath>
 
 namespace rummy {
+
+const QString ConnectionNotice::waitingText = QStringLiteral("Waiting for the server…");
 
 ConnectionNotice::ConnectionNotice(FrameLoop& loop, GameTableEventHandler& table, std::function<bool()> connected,
                                    std::function<bool()> atTable, QObject* parent)
@@ -21,6 +25,39 @@ ConnectionNotice::ConnectionNotice(FrameLoop& loop, GameTableEventHandler& table
             set(false, {});
         }
     });
+    connect(&table, &GameTableEventHandler::eventArrived, this, &ConnectionNotice::answered);
+}
+
+void ConnectionNotice::requestSent(const QString& tableEventType)
+{
+    namespace E = Constants::GAME_TABLE_EVENT;
+    // The grouping report has no answer of its own.
+    if (tableEventType != E::CARD_PICKED && tableEventType != E::PLAYER_TURN_FINISH
+        && tableEventType != E::PLAYER_DROP && tableEventType != E::REQUEST_MELD_CARD)
+        return;
+    if (m_answerWait.running() || m_waiting)
+        return; // the oldest unanswered move sets the time
+    m_answerWait = ScopedTask(m_loop.start(waitForAnswer()));
+}
+
+Task ConnectionNotice::waitForAnswer()
+{
+    co_await seconds(answerWaitSeconds);
+    if (m_lost || !m_connected() || !m_atTable())
+        co_return; // a lost link says "Reconnecting…" instead
+    qCInfo(lcTable) << "no answer from the server for" << answerWaitSeconds << "s";
+    m_waiting = true;
+    set(true, waitingText);
+}
+
+void ConnectionNotice::answered()
+{
+    m_answerWait.stop();
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (!m_lost)
+        set(false, {});
 }
 
 ConnectionNotice::~ConnectionNotice()
@@ -32,11 +69,15 @@ void ConnectionNotice::frame(double dt)
 {
     if (!m_atTable()) {
         m_lost = false;
+        m_waiting = false;
+        m_answerWait.stop();
         set(false, {});
         return;
     }
     if (!m_connected() && !m_lost) {
         m_lost = true;
+        m_waiting = false;
+        m_answerWait.stop();
         m_since = 0;
     }
     if (!m_lost)

@@ -1,9 +1,11 @@
 #pragma once
 // The notice over the table while the realtime link is down: "Reconnecting…"
 // with the seconds since the loss. It shows within a frame of the loss and
-// hides when the table has been rebuilt (its next event) or left. Its scrim
-// keeps taps off a table that cannot take moves.
+// hides when the table has been rebuilt (its next event) or left. A move sent
+// and unanswered for 2 s on a live link shows "Waiting for the server…" until
+// the next table event. Its scrim keeps taps off a table that cannot take moves.
 #include "platform/FrameLoop.h"
+#include "platform/Task.h"
 
 #include <QObject>
 #include <functional>
@@ -27,12 +29,21 @@ public:
     bool showing() const { return m_showing; }
     QString text() const { return m_text; }
 
+    // How long a move may go unanswered before the notice says so.
+    static constexpr double answerWaitSeconds = 2.0;
+    static const QString waitingText;
+    // A table request went out; the moves the server answers with a table event start the wait.
+    void requestSent(const QString& tableEventType);
+    // Any table event answers what was waiting.
+    void answered();
+
 signals:
     void changed();
 
 private:
     void frame(double dt);
     void set(bool showing, const QString& text);
+    Task waitForAnswer();
 
     FrameLoop& m_loop;
     std::function<bool()> m_connected, m_atTable;
@@ -41,6 +52,8 @@ private:
     bool m_lost = false;
     double m_since = 0;
     QString m_text;
+    bool m_waiting = false;
+    ScopedTask m_answerWait;
 };
 
 } // namespace rummy

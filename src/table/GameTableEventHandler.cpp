@@ -159,6 +159,7 @@ void GameTableEventHandler::onRejoinPacket(const QByteArray& packet)
 
 void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& response)
 {
+    emit eventArrived();
     if (keepScreenOn)
         keepScreenOn(true);
     ui().hideLoader();

@@ -120,6 +120,8 @@ public:
 
 signals:
     void snapshotChanged();
+    // Every table event the server sends, refused or of another table too: the server answers.
+    void eventArrived();
 
 private:
     void dispatch(const GameTableReply& response);

@@ -2,6 +2,7 @@
 #include "TableFixture.h"
 
 #include "session/ServerManager.h"
+#include "table/ConnectionNotice.h"
 
 #include <QLoggingCategory>
 
@@ -443,4 +444,41 @@ TEST_F(DispatcherTest, SessionDeliversTableEventsOffersAndHooks)
     EXPECT_FALSE(server.hooks.isResultPanelShowing());
     ASSERT_TRUE(server.splitCallback);
     ASSERT_TRUE(server.rejoinCallback);
+}
+
+// A move the server leaves unanswered: after 2 s on a live link the notice says so and
+// holds taps; the next table event, even a refusal, takes it away. A lost link says
+// "Reconnecting…" instead, and a report that has no answer starts no wait.
+TEST_F(TableTest, AMoveUnansweredForTwoSecondsShowsTheWaitingNotice)
+{
+    seatOwnTurn();
+    bool connected = true;
+    ConnectionNotice notice(frames.loop, *table, [&] { return connected; }, [] { return true; });
+    notice.requestSent(QStringLiteral("GROUP_HAND_CARDS"));
+    frames.advance(3.0);
+    EXPECT_FALSE(notice.showing()) << "the grouping report has no answer to wait for";
+
+    notice.requestSent(QStringLiteral("CARD_PICKED"));
+    frames.advance(1.9);
+    EXPECT_FALSE(notice.showing());
+    notice.requestSent(QStringLiteral("PLAYER_TURN_FINISH")); // the older move sets the time
+    frames.advance(0.15);
+    EXPECT_TRUE(notice.showing());
+    EXPECT_EQ(notice.text(), QStringLiteral("Waiting for the server…"));
+    feedAs(QStringLiteral("own-turn-14.json"), QStringLiteral("CARD_PICKED"));
+    EXPECT_FALSE(notice.showing()) << "the answer came";
+
+    notice.requestSent(QStringLiteral("PLAYER_DROP"));
+    frames.advance(2.1);
+    ASSERT_TRUE(notice.showing());
+    QJsonObject refused = loadFixture(QStringLiteral("own-turn-14.json"));
+    refused[QStringLiteral("status")] = QStringLiteral("invalid");
+    feed(refused);
+    EXPECT_FALSE(notice.showing()) << "a refusal is an answer too";
+
+    notice.requestSent(QStringLiteral("REQUEST_MELD_CARD"));
+    frames.advance(0.5);
+    connected = false;
+    frames.advance(2.0);
+    EXPECT_TRUE(notice.text().startsWith(QStringLiteral("Reconnecting… "))) << notice.text().toStdString();
 }
