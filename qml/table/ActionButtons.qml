@@ -20,7 +20,14 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         spacing: 10
-        TableButton { text: "Drop"; tint: "#b71c1c"; visible: root.buttons ? root.buttons.dropVisible : false; onPressed: root.dropPressed() }
+        TableButton {
+            objectName: "dropBtn"
+            text: "Drop"
+            detail: root.buttons ? root.buttons.dropCost : ""
+            tint: "#b71c1c"
+            visible: root.buttons ? root.buttons.dropVisible : false
+            onPressed: root.dropPressed()
+        }
         TableButton { objectName: "sortBtn"; text: "Sort"; tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
         TableButton { text: "Group"; tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
         TableButton { text: "Discard"; tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }

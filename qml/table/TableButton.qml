@@ -1,28 +1,42 @@
-// A rounded table button; `pressed` forwards the tap.
+// A rounded table button; `pressed` forwards the tap. `detail`, when set, is a
+// smaller second line under the label (what the action costs).
 import QtQuick
 
 Rectangle {
     id: button
     property string text: ""
+    property string detail: ""
     property color tint: "#2e7d32"
     signal pressed()
-    implicitWidth: Math.max(96, label.implicitWidth + 28)
-    implicitHeight: 40
-    radius: height / 2
+    implicitWidth: Math.max(96, Math.max(label.implicitWidth, detailLabel.implicitWidth) + 28)
+    implicitHeight: detail.length > 0 ? 54 : 40
+    radius: detail.length > 0 ? 16 : height / 2
     color: area.pressed ? Qt.darker(tint, 1.3) : tint
     border.color: Qt.lighter(tint, 1.5)
     border.width: 2
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    Accessible.name: detail.length > 0 ? text + ", " + detail : text
     Accessible.onPressAction: button.pressed()
 
-    Text {
-        id: label
+    Column {
         anchors.centerIn: parent
-        text: button.text
-        color: "white"
-        font.pixelSize: 17
-        font.bold: true
+        Text {
+            id: label
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: button.text
+            color: "white"
+            font.pixelSize: 17
+            font.bold: true
+        }
+        Text {
+            id: detailLabel
+            objectName: button.objectName.length > 0 ? button.objectName + "Detail" : ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: button.detail.length > 0
+            text: button.detail
+            color: "#fff3e0"
+            font.pixelSize: 12
+        }
     }
     MouseArea {
         id: area

@@ -8,6 +8,7 @@
 #include "hand/GameRoomAnimationController.h"
 #include "platform/Logging.h"
 #include "table/ButtonStats.h"
+#include "table/DropCost.h"
 #include "table/GameTableEventHandler.h"
 
 namespace rummy {
@@ -26,8 +27,13 @@ void GamePlayManager::DropRequest()
     }
     isDropClicked = true;
     m_turnQuestionOpen = true;
+    QString question = QStringLiteral("Are you sure, you want to drop?");
+    const GameTableResponse* s = snapshot();
+    if (const PlayerModel* p = own(); s && p)
+        if (const auto cost = DropCost::of(*s, *p, m_isCardPicked))
+            question += QLatin1Char('\n') + cost->sentence();
     UiServices::instance()->showConfirmation(
-        QStringLiteral("Are you sure, you want to drop?"),
+        question,
         [this] {
             m_turnQuestionOpen = false;
             SendGroup();

@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/UiServices.h"
 #include "platform/settings/SettingsStore.h"
+#include "table/DropCost.h"
 #include "table/GamePlayManagerInterface.h"
 #include "table/GameTableEventHandler.h"
 
@@ -53,6 +54,19 @@ void ButtonStats::DropBtnStats(const GamePlayManagerInterface& hand)
     const GameTableResponse* s = snapshot();
     const PlayerModel* own = s ? s->GetPlayer(ownToken()) : nullptr;
     set(m_drop, hand.handCardCount() == 13 && own && own->turn && !isDeals() && isGameSarted && !hand.isCardPicked());
+}
+
+void ButtonStats::RefreshDropCost()
+{
+    const GameTableResponse* s = snapshot();
+    const PlayerModel* own = s ? s->GetPlayer(ownToken()) : nullptr;
+    // The button shows only before the turn's pick, so the pick does not count here.
+    const auto cost = own ? DropCost::of(*s, *own, false) : std::nullopt;
+    const QString text = cost ? cost->buttonText() : QString();
+    if (text == m_dropCost)
+        return;
+    m_dropCost = text;
+    emit dropCostChanged();
 }
 
 void ButtonStats::AutoDropStats(const GamePlayManagerInterface& hand)

@@ -19,6 +19,7 @@ class ButtonStats : public TableBaseView
     Q_PROPERTY(bool autoDropVisible READ autoDropVisible NOTIFY changed)
     Q_PROPERTY(bool autoDropOn READ autoDropOn NOTIFY changed)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY changed)
+    Q_PROPERTY(QString dropCost READ dropCost NOTIFY dropCostChanged)
 
 public:
     explicit ButtonStats(QObject* parent = nullptr);
@@ -31,6 +32,10 @@ public:
     bool autoDropVisible() const { return m_autoDropVisible; }
     bool autoDropOn() const { return m_autoDropOn; }
     bool shareVisible() const { return m_share; }
+    // What the Drop button's drop costs now ("First drop: 20 points (10 chips)"); empty
+    // when the own player cannot drop. Read again with every table event.
+    QString dropCost() const { return m_dropCost; }
+    void RefreshDropCost();
 
     // Play is on for the own player; while false every action control is hidden.
     bool isGameSarted = false;
@@ -55,6 +60,7 @@ public:
 
 signals:
     void changed();
+    void dropCostChanged();
 
 private:
     void set(bool& field, bool value);
@@ -69,6 +75,7 @@ private:
     bool m_autoDropVisible = false;
     bool m_autoDropOn = false;
     bool m_share = false;
+    QString m_dropCost;
 };
 
 } // namespace rummy

@@ -179,6 +179,7 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
     gameTableResponse = response.data;
     CurrentEvent = response.eventType;
     qCDebug(lcTable) << "table event" << CurrentEvent;
+    m_buttonStats->RefreshDropCost();
     emit snapshotChanged();
     if (m_hand)
         m_hand->SettleOwnMove(CurrentEvent == E::INFO_MESSAGE);

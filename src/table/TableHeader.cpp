@@ -6,6 +6,7 @@
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "table/DropCost.h"
 #include "table/GamePlayManagerInterface.h"
 #include "table/GameTableEventHandler.h"
 #include "table/ResultPanelsInterface.h"
@@ -96,22 +97,17 @@ QString TableHeader::leaveCost() const
         return {};
     const GameListModel& game = s->gameModel;
     const bool cash = game.game_type == C::GAME_TYPE::CASH;
-    const auto money = [cash](double v) {
-        return cash ? QStringLiteral("₹") + TableText::plainNumber(v) : TableText::plainNumber(v) + QStringLiteral(" chips");
-    };
     if (game.game_sub_type == C::GAME_SUB_TYPE::POINT) {
-        // A player who has picked in this deal drops in the middle.
         const GamePlayManagerInterface* hand = gameTableEventHandler ? gameTableEventHandler->hand() : nullptr;
-        const bool middle = own->turnCounter > 0 || (hand && hand->isCardPicked());
-        const int points = middle ? game.middle_drop : game.drop;
-        return QStringLiteral("Leaving now counts as a %1: %2 points (%3).")
-            .arg(middle ? QStringLiteral("middle drop") : QStringLiteral("drop"))
-            .arg(points)
-            .arg(money(points * game.point_value));
+        const auto cost = DropCost::of(*s, *own, hand && hand->isCardPicked());
+        if (!cost)
+            return {};
+        return QStringLiteral("Leaving now counts as a %1: %2.")
+            .arg(cost->middle ? QStringLiteral("middle drop") : QStringLiteral("drop"), cost->text());
     }
     const auto fee = Money::parse(game.entry_fee);
     return QStringLiteral("Leaving now gives up the game and its entry fee of %1.")
-        .arg(fee ? money(*fee) : game.entry_fee);
+        .arg(fee ? DropCost::money(*fee, cash) : game.entry_fee);
 }
 
 void TableHeader::leaveTableBtn()

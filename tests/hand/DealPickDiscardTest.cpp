@@ -341,7 +341,9 @@ TEST_F(HandTest, DropConfirmedShowsTheDroppedHandThatSpreadsBlocked)
     anim->setIsInShrinkState(false);
     hand->DropRequest();
     ASSERT_TRUE(ui.alert);
-    EXPECT_EQ(ui.alert->message, QStringLiteral("Are you sure, you want to drop?"));
+    // The question, then what the drop costs (a middle drop: the player has picked before).
+    EXPECT_EQ(ui.alert->message,
+              QStringLiteral("Are you sure, you want to drop?\nA middle drop costs 40 points (80 chips)."));
     ui.pressAccept();
     EXPECT_EQ(requests.count(QStringLiteral("PLAYER_DROP")), 1);
     EXPECT_TRUE(hand->handRow().hasDropBackCard());

@@ -170,3 +170,38 @@ TEST_F(ButtonRulesTest, ShareButtonOpensTheCodePanel)
     buttons()->pressShare();
     EXPECT_TRUE(ui.showing.contains(Screens::sharePrivateTableCode));
 }
+
+// The Drop button says what dropping now costs: 20 points before the player's first
+// pick of the deal, 40 after, and at a Points table what the points are worth.
+TEST_F(ButtonRulesTest, TheDropButtonSaysWhatTheDropCosts)
+{
+    struct Case
+    {
+        const char* subType;
+        const char* gameType;
+        int turnCounter;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Points", "Practice", 0, "First drop: 20 points (40 chips)"},
+        {"Points", "Practice", 3, "Middle drop: 40 points (80 chips)"},
+        {"Points", "Cash", 0, "First drop: 20 points (₹40)"},
+        {"Pool", "Cash", 1, "Middle drop: 40 points"},
+        {"Deals", "Practice", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.subType) + " " + c.gameType + " " + std::to_string(c.turnCounter));
+        QJsonObject e = loadFixture(QStringLiteral("own-turn-14.json"));
+        e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TURN_FINISH");
+        setAt(e, QStringLiteral("data/gameModel/game_sub_type"), QString::fromUtf8(c.subType));
+        setAt(e, QStringLiteral("data/gameModel/game_type"), QString::fromUtf8(c.gameType));
+        setAt(e, QStringLiteral("data/liveGameModel/playerModels/1/turnCounter"), c.turnCounter);
+        feed(e);
+        EXPECT_EQ(buttons()->dropCost(), QString::fromUtf8(c.text));
+    }
+    QJsonObject dropped = loadFixture(QStringLiteral("own-turn-14.json"));
+    dropped[QStringLiteral("eventType")] = QStringLiteral("PLAYER_DROP");
+    setAt(dropped, QStringLiteral("data/liveGameModel/playerModels/1/playerEnum"), QStringLiteral("DROP"));
+    feed(dropped);
+    EXPECT_TRUE(buttons()->dropCost().isEmpty()) << "nothing to drop any more";
+}
