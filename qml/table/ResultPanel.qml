@@ -208,7 +208,8 @@ Item {
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: modelData.total
-                                color: Theme.ink
+                                // What a loser pays is red, with its minus sign.
+                                color: modelData.loss ? Theme.rubyDeep : Theme.ink
                                 font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
                             }
                         }

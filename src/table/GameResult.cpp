@@ -62,7 +62,7 @@ QVariantList GameResult::rowsForView() const
         out << QVariantMap{{QStringLiteral("name"), r.name},     {QStringLiteral("result"), r.result},
                            {QStringLiteral("points"), r.points}, {QStringLiteral("total"), r.total},
                            {QStringLiteral("groups"), groups},   {QStringLiteral("meldsMissing"), r.meldsMissing},
-                           {QStringLiteral("own"), r.own}};
+                           {QStringLiteral("own"), r.own}, {QStringLiteral("loss"), r.loss}};
     }
     return out;
 }
@@ -202,8 +202,11 @@ void GameResult::fillRow(Row& row, const PlayerModel& player, bool allDropped)
     const QString token = player.userModel ? player.userModel->auth_token : QString();
     row.name = player.userModel ? player.userModel->unique_name : QString();
     row.points = TableText::plainNumber(player.points);
-    // Points rows carry the deal's amount; Pool and Deals the running total.
-    row.total = TableText::plainNumber(m_pointVariant ? player.points * m_pointValue : player.totalPoints);
+    // Points rows carry the deal's amount, a loser's with its minus sign; Pool and Deals
+    // the running total.
+    const double amount = m_pointVariant ? player.points * m_pointValue : player.totalPoints;
+    row.loss = m_pointVariant && amount > 0 && player.playerEnum != P::WINNER && !player.gameWinner;
+    row.total = TableText::plainNumber(row.loss ? -amount : amount);
     row.token = token;
     row.own = player.hasAuthToken(ownToken());
     row.result = resultWord(player.playerEnum);

@@ -39,6 +39,8 @@ public:
         QList<QStringList> groups;
         bool meldsMissing = false;
         bool own = false;
+        // A Points loser's amount: shown with its minus sign, in red.
+        bool loss = false;
     };
     // Group containers of a row; a card of a higher group is skipped.
     static constexpr int groupCount = 8;

@@ -102,7 +102,12 @@ TEST_F(ResultPanelsTest, APointsResultShowsPointsTimesThePointValue)
 {
     feed(resultEvent([](QJsonObject& e) { setAt(e, "data/gameModel/game_sub_type", "Points"); }));
     EXPECT_TRUE(result().pointVariant());
-    EXPECT_EQ(column(&GameResult::Row::total), (QStringList{"0", "68"}));
+    // The loser pays: its amount carries the minus sign and is marked for its colour.
+    EXPECT_EQ(column(&GameResult::Row::total), (QStringList{"0", "-68"}));
+    ASSERT_EQ(result().rows().size(), 2);
+    EXPECT_FALSE(result().rows()[0].loss);
+    EXPECT_TRUE(result().rows()[1].loss);
+    EXPECT_TRUE(result().rowsForView()[1].toMap().value(QStringLiteral("loss")).toBool());
 }
 
 TEST_F(ResultPanelsTest, WhenAllButOneDroppedNoHandIsDrawnNorRefilled)
