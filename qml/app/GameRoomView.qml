@@ -33,6 +33,7 @@ Item {
             layout: root.screen ? root.screen.layout : null
             hand: root.screen ? root.screen.hand : null
             theme: root.screen ? root.screen.theme : null
+            pictures: root.screen ? root.screen.pictures : null
         }
         HandView {
             anchors.fill: parent

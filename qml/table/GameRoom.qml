@@ -19,6 +19,7 @@ Item {
     // The end-of-deal panels, drawn on top when given (a live room draws them over its hand).
     property QtObject results: null
     property QtObject theme: null      // the table theme in use; null: the classic felt
+    property QtObject pictures: null   // downloaded pictures (the seats' avatars); null: initials only
     width: 1280
     height: 720
 
@@ -126,6 +127,7 @@ Item {
             objectName: "seat" + index
             slot: index
             seat: room.holder ? room.holder.players[index] : null
+            pictures: room.pictures
             x: room.seatCentres[index].x - width / 2
             y: room.seatCentres[index].y - 50
             function report() {

@@ -4,6 +4,7 @@ import QtQuick
 Item {
     id: root
     property QtObject seat: null
+    property QtObject pictures: null
     property int slot: 0
     readonly property bool shown: seat ? seat.visible : false
     implicitWidth: 150
@@ -64,9 +65,48 @@ Item {
         border.width: 3
         Text {
             anchors.centerIn: parent
+            visible: avatarPicture.status !== Image.Ready || avatarPicture.paintedWidth < 16
             text: root.seat && root.seat.playerName.length > 0 ? root.seat.playerName.charAt(0).toUpperCase() : ""
             color: "white"
             font.pixelSize: 36
+            font.bold: true
+        }
+        // The player's chosen avatar, over the initial once it has arrived.
+        Image {
+            id: avatarPicture
+            objectName: "seatAvatar" + root.slot
+            anchors.fill: parent
+            anchors.margins: 3
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: false
+            sourceSize: Qt.size(80, 80)
+            source: root.pictures && root.seat && root.seat.avatarAddress.length > 0
+                    ? root.pictures.source(root.seat.avatarAddress) + "&v=" + root.pictures.revision : ""
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.seat ? "Avatar of " + root.seat.fullName : ""
+        }
+    }
+
+    // The seconds left on the running ring, on its rim.
+    Rectangle {
+        objectName: "ringSeconds" + root.slot
+        visible: ring.visible && secondsText.text.length > 0
+        anchors.horizontalCenter: ring.horizontalCenter
+        anchors.verticalCenter: ring.bottom
+        anchors.verticalCenterOffset: -10
+        z: 1
+        width: Math.max(30, secondsText.implicitWidth + 12)
+        height: 22
+        radius: 11
+        color: Qt.rgba(0, 0, 0, 0.75)
+        border.color: ring.color
+        border.width: 2
+        Text {
+            id: secondsText
+            anchors.centerIn: parent
+            text: root.seat ? root.seat.ringSeconds : ""
+            color: "white"
+            font.pixelSize: 13
             font.bold: true
         }
     }
@@ -106,8 +146,13 @@ Item {
             anchors.centerIn: parent
             spacing: 1
             Text {
+                objectName: "seatName" + root.slot
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.seat ? root.seat.playerName : ""
+                // The whole name, cut only where the plate has no room for it.
+                width: Math.min(implicitWidth, plate.width - 12)
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                text: root.seat ? root.seat.fullName : ""
                 color: "white"
                 font.pixelSize: 16
                 font.bold: true
@@ -138,18 +183,37 @@ Item {
         }
     }
 
-    // Discard history: the button and the open row of discarded cards.
+    // Discard history: the button, a small fanned discard pile, and the open row of
+    // discarded cards.
     Rectangle {
         id: historyButton
+        objectName: "discardHistoryBtn" + root.slot
         anchors.left: plate.right
         anchors.leftMargin: -14
         anchors.bottom: plate.top
-        width: 28
-        height: 28
-        radius: 14
+        width: 32
+        height: 32
+        radius: 16
         color: "#37474f"
         border.color: "#cfd8dc"
-        Text { anchors.centerIn: parent; text: "\u2261"; color: "white"; font.pixelSize: 16 }
+        Accessible.role: Accessible.Button
+        Accessible.name: root.seat ? root.seat.discardsName : ""
+        Accessible.onPressAction: if (root.seat) root.seat.ShowPlayerDicardsHistory()
+        Repeater {
+            model: 3
+            Rectangle {
+                required property int index
+                x: 8 + index * 3
+                y: 7 + (2 - index)
+                width: 11
+                height: 15
+                radius: 2
+                rotation: (index - 1) * 14
+                color: index === 2 ? "#fafafa" : "#b0bec5"
+                border.color: "#263238"
+                border.width: 1
+            }
+        }
         MouseArea {
             anchors.fill: parent
             onClicked: if (root.seat) root.seat.ShowPlayerDicardsHistory()

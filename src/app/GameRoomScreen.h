@@ -6,6 +6,7 @@
 namespace rummy {
 
 class LiveClient;
+class PictureCache;
 
 class GameRoomScreen : public Screen
 {
@@ -17,9 +18,11 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* results READ results CONSTANT)
     Q_PROPERTY(QObject* connection READ connection CONSTANT)
     Q_PROPERTY(QObject* theme READ theme NOTIFY themeChanged)
+    Q_PROPERTY(QObject* pictures READ pictures CONSTANT)
 
 public:
-    explicit GameRoomScreen(LiveClient& client, QObject* parent = nullptr);
+    // `pictures` brings the seats' avatars; the room asks for each seated player's.
+    GameRoomScreen(LiveClient& client, PictureCache& pictures, QObject* parent = nullptr);
 
     QObject* table() const;
     QObject* layout() const;
@@ -27,6 +30,7 @@ public:
     QObject* animations() const;
     QObject* results() const;
     QObject* connection() const;
+    QObject* pictures() const;
     // The table theme in use (felt colours, card backs); null draws the classic one.
     QObject* theme() const { return m_theme; }
     void setTheme(QObject* theme)
@@ -39,7 +43,10 @@ signals:
     void themeChanged();
 
 private:
+    void wantAvatars();
+
     LiveClient& m_client;
+    PictureCache& m_pictures;
     QObject* m_theme = nullptr;
 };
 

@@ -204,7 +204,7 @@ void ShellSession::registerLobby()
     m_onGoing = new OnGoingGameList(m_loop, ui, &ui);
     ui.registerScreen(m_onGoing);
     registerTournaments();
-    m_room = new GameRoomScreen(*m_client, &ui);
+    m_room = new GameRoomScreen(*m_client, *m_pictures, &ui);
     ui.registerScreen(m_room);
     if (!m_layers.share)
 #ifdef Q_OS_ANDROID

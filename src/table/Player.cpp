@@ -2,6 +2,7 @@
 
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
+#include "foundation/DeploymentSettings.h"
 #include "foundation/UiServices.h"
 #include "table/ButtonStats.h"
 #include "table/GameTableEventHandler.h"
@@ -9,6 +10,7 @@
 #include "table/TableAudioInterface.h"
 #include "table/TableText.h"
 
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -47,9 +49,17 @@ void Player::SetPlayerInfo(const PlayerModel& playerModel)
     CurrentPlayerModel = playerModel;
     const UserModel user = playerModel.userModel.value_or(UserModel{});
     m_name = TableText::seatName(user.unique_name);
+    m_discardsName = QStringLiteral("Discards of ") + user.unique_name;
+    m_fullName = user.unique_name;
+    // A relative path is the web site's, as in the lobby's header.
+    const QUrl avatar(user.avatar_path);
+    m_avatar = user.avatar_path.isEmpty() ? QString()
+        : avatar.isRelative()             ? QUrl(DeploymentSettings::current().site).resolved(avatar).toString()
+                                          : user.avatar_path;
     m_point = TableText::plainNumber(playerModel.displayChips);
     authToken = user.auth_token;
     emit changed();
+    updateSeconds();
 
     const LiveGameModel* live = liveGame();
     const QString& turnEnum = playerModel.turnEnum;
@@ -82,6 +92,18 @@ void Player::startRing(Ring ring, double fullLength)
     emit changed();
     ValidateElapsedTimer();
     isTimerStart = true;
+    updateSeconds();
+}
+
+void Player::updateSeconds()
+{
+    const QString text = m_ring == Ring::None || time <= 0
+        ? QString()
+        : QString::number(int(std::ceil(m_fill * time - 1e-6)));
+    if (text == m_seconds)
+        return;
+    m_seconds = text;
+    emit ringSecondsChanged();
 }
 
 void Player::setFill(double fill)
@@ -94,6 +116,7 @@ void Player::setFill(double fill)
     m_fill = fill;
     if (redraw)
         emit ringFillChanged();
+    updateSeconds();
 }
 
 void Player::ValidateElapsedTimer()
@@ -129,6 +152,7 @@ void Player::ResetTime()
         m_ring = Ring::None;
         emit changed();
     }
+    updateSeconds();
 }
 
 void Player::setStatus(const QString& text)

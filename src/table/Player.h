@@ -23,6 +23,10 @@ class Player : public TableBaseView
     Q_PROPERTY(bool extraRingVisible READ isExtraRingVisible NOTIFY changed)
     Q_PROPERTY(bool turnPulse READ turnPulse NOTIFY changed)
     Q_PROPERTY(double ringFill READ ringFill NOTIFY ringFillChanged)
+    Q_PROPERTY(QString ringSeconds READ ringSeconds NOTIFY ringSecondsChanged)
+    Q_PROPERTY(QString avatarAddress READ avatarAddress NOTIFY changed)
+    Q_PROPERTY(QString discardsName READ discardsName NOTIFY changed)
+    Q_PROPERTY(QString fullName READ fullName NOTIFY changed)
     Q_PROPERTY(bool discardHistoryOpen READ discardHistoryOpen NOTIFY changed)
     Q_PROPERTY(QStringList discardFaces READ discardFaces NOTIFY changed)
 
@@ -46,6 +50,15 @@ public:
     bool turnPulse() const { return (m_ring == Ring::Initial || m_ring == Ring::Extra) && isOwnSeat(); }
     Ring ring() const { return m_ring; }
     double ringFill() const { return m_fill; }
+    // The whole seconds left on the running ring ("23"); empty while no ring runs.
+    // Changes once a second, not with every step of the fill.
+    QString ringSeconds() const { return m_seconds; }
+    // Where the player's chosen avatar is, as a full address; empty without one.
+    QString avatarAddress() const { return m_avatar; }
+    // The history button's accessible name: "Discards of " + the whole name.
+    QString discardsName() const { return m_discardsName; }
+    // The whole name; the seat cuts it only where it does not fit.
+    QString fullName() const { return m_fullName; }
     bool discardHistoryOpen() const { return m_historyOpen; }
     QStringList discardFaces() const { return m_discardFaces; }
 
@@ -71,11 +84,13 @@ public:
 signals:
     void changed();
     void ringFillChanged();
+    void ringSecondsChanged();
 
 private:
     void setStatus(const QString& text);
     void startRing(Ring ring, double fullLength);
     void setFill(double fill);
+    void updateSeconds();
     bool isOwnSeat() const;
 
     int m_slot;
@@ -88,6 +103,10 @@ private:
     bool m_moneyIcon = false;
     Ring m_ring = Ring::None;
     double m_fill = maxFillAmount;
+    QString m_seconds;
+    QString m_avatar;
+    QString m_discardsName;
+    QString m_fullName;
     bool m_historyOpen = false;
     QStringList m_discardFaces;
 };

@@ -1,6 +1,8 @@
 // Seat rotation and slots, names and amounts, state marks, turn rings and the discard history.
 #include "TableFixture.h"
 
+#include "foundation/DeploymentSettings.h"
+
 using namespace rummy;
 using namespace rummy::test;
 
@@ -83,6 +85,9 @@ TEST_F(SeatsTest, NameCutAndAmount)
     setAt(e, QStringLiteral("data/chairListModel/chairModels/0/playerModel/displayChips"), 250.5);
     feed(e);
     EXPECT_EQ(seat(3)->playerName(), QStringLiteral("longna.."));
+    // The seat draws the whole name and cuts it only where it does not fit.
+    EXPECT_EQ(seat(3)->fullName(), QStringLiteral("longname8"));
+    EXPECT_EQ(seat(3)->discardsName(), QStringLiteral("Discards of longname8"));
     EXPECT_EQ(seat(3)->playerPoint(), QStringLiteral("250.5"));
     EXPECT_EQ(seat(0)->playerPoint(), QStringLiteral("10001"));
     EXPECT_FALSE(seat(0)->moneyIcon()); // practice lobby choice: chips
@@ -178,6 +183,40 @@ TEST_F(SeatsTest, InitialRingFillsFromElapsedAndEmptiesOverTheRest)
     EXPECT_FALSE(own->isTimerStart);
     EXPECT_DOUBLE_EQ(own->ringFill(), 0);
     EXPECT_TRUE(log.has(QStringLiteral("audio.StopTimer")));
+}
+
+// The ring shows its whole seconds left, changed once a second and not at every frame.
+TEST_F(SeatsTest, TheRingShowsItsSecondsLeftChangingOnceASecond)
+{
+    seatOwnTurn(); // 30 s turn, 9 s gone
+    Player* own = seat(0);
+    EXPECT_EQ(own->ringSeconds(), QStringLiteral("21"));
+    QStringList seen;
+    QObject::connect(own, &Player::ringSecondsChanged, own, [&] { seen << own->ringSeconds(); });
+    frames.advance(3.5);
+    EXPECT_EQ(seen, (QStringList{"20", "19", "18"})) << "one change a second";
+    EXPECT_EQ(own->ringSeconds(), QStringLiteral("18"));
+    frames.advance(18.1);
+    EXPECT_EQ(own->ringSeconds(), QStringLiteral("0"));
+    own->ResetTime();
+    EXPECT_TRUE(own->ringSeconds().isEmpty()) << "no ring, no seconds";
+    EXPECT_TRUE(seat(3)->ringSeconds().isEmpty()) << "a seat without the turn shows none";
+}
+
+// A chosen avatar is drawn from the web site; a relative path is the site's.
+TEST_F(SeatsTest, TheSeatKnowsWhereThePlayersAvatarIs)
+{
+    DeploymentSettings settings;
+    settings.site = QStringLiteral("https://127.0.0.1:9443/");
+    DeploymentSettings::setCurrent(settings);
+    QJsonObject e = loadFixture(QStringLiteral("dealing.json"));
+    setAt(e, QStringLiteral("data/chairListModel/chairModels/0/playerModel/userModel/avatar_path"),
+          QStringLiteral("avatars/avatar3.png"));
+    setAt(e, QStringLiteral("data/chairListModel/chairModels/1/playerModel/userModel/avatar_path"), QString());
+    feed(e);
+    EXPECT_EQ(seat(3)->avatarAddress(), QStringLiteral("https://127.0.0.1:9443/avatars/avatar3.png"));
+    EXPECT_TRUE(seat(0)->avatarAddress().isEmpty()) << "no avatar: the initial";
+    DeploymentSettings::setCurrent(DeploymentSettings{});
 }
 
 TEST_F(SeatsTest, RingOnAutoPlayRunsOnAutoPlayTime)
