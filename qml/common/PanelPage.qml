@@ -6,6 +6,8 @@ import QtQuick
 Item {
     id: root
     property QtObject screen: null
+    // Fills the window: the shell draws nothing under it.
+    readonly property bool opaque: true
     property string title: ""
     default property alias content: body.data
     readonly property real unit: Math.min(width / 1280, height / 720)

@@ -67,6 +67,8 @@ public:
     virtual void showScreen(const QString& name) = 0;
     virtual void hideScreen(const QString& name) = 0;
     virtual bool isScreenShowing(const QString& name) const = 0;
+    // Who takes the player's input now (the top screen's name, "alert", "loader"), if known.
+    virtual QString inputOwner() const { return {}; }
     // Plays the screen's exit effect without hiding it (the caller hides it later).
     virtual void playExit(const QString& name) = 0;
 

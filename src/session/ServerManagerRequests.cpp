@@ -2,6 +2,7 @@
 // goes out as a zone extension request; while the connection is down it is dropped.
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
+#include "foundation/RequestJournal.h"
 #include "foundation/StoredSettingsManager.h"
 #include "platform/Logging.h"
 #include "session/ServerManager.h"
@@ -23,7 +24,11 @@ bool ServerManager::sendRequest(const QString& command, const SfsObject& params)
         qCInfo(lcSession) << "not logged in yet: dropped" << command;
         return false;
     }
-    return sfs_->sendExtensionRequest(command, params);
+    if (!sfs_->sendExtensionRequest(command, params))
+        return false;
+    const QString event = params.getText(K::table_event_type);
+    RequestJournal::record(RequestJournal::realtime, event.isEmpty() ? command : command + QLatin1Char('/') + event);
+    return true;
 }
 
 SfsObject ServerManager::tokenParams() const

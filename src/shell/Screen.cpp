@@ -81,6 +81,23 @@ void Screen::setClosing(bool closing)
     emit closingChanged();
 }
 
+void Screen::setOpaque(bool opaque)
+{
+    if (m_opaque == opaque)
+        return;
+    m_opaque = opaque;
+    emit opaqueChanged();
+}
+
+void Screen::setInputState(bool takesInput, bool covered)
+{
+    if (m_takesInput == takesInput && m_covered == covered)
+        return;
+    m_takesInput = takesInput;
+    m_covered = covered;
+    emit inputChanged();
+}
+
 void Screen::PlayExit()
 {
     playExit();

@@ -5,6 +5,9 @@
 // Close() plays its exit effects, waits 0.6 s and hides it. Hide() is at once.
 // Its QML view (`view`) is made the first time the screen shows
 // (`viewCreated`) and kept; it only draws this object and forwards input.
+// The screen manager says whether it takes input (`takesInput`: it is the top
+// screen and nothing is over it) and whether an opaque screen above hides it
+// (`covered`: not drawn at all).
 #include "effects/TimedEffect.h"
 #include "platform/FrameLoop.h"
 #include "platform/Task.h"
@@ -24,6 +27,9 @@ class Screen : public QObject
     Q_PROPERTY(bool showing READ showing NOTIFY showingChanged)
     Q_PROPERTY(bool viewCreated READ viewCreated NOTIFY viewCreatedChanged)
     Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
+    Q_PROPERTY(bool opaque READ opaque WRITE setOpaque NOTIFY opaqueChanged)
+    Q_PROPERTY(bool takesInput READ takesInput NOTIFY inputChanged)
+    Q_PROPERTY(bool covered READ covered NOTIFY inputChanged)
 
 public:
     static constexpr double startDelay = 0.15;
@@ -40,6 +46,13 @@ public:
     bool showing() const { return m_showing; }
     bool viewCreated() const { return m_viewCreated; }
     bool closing() const { return m_closing; }
+    // The view fills the window with no see-through part (its view says so once made).
+    bool opaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
+    bool takesInput() const { return m_takesInput; }
+    bool covered() const { return m_covered; }
+    // Set by the screen manager only.
+    void setInputState(bool takesInput, bool covered);
 
     // Shown at once, entry 0.15 s later. Showing a screen that is closing keeps it.
     void Show();
@@ -58,6 +71,8 @@ signals:
     void showingChanged();
     void viewCreatedChanged();
     void closingChanged();
+    void opaqueChanged();
+    void inputChanged();
     void shown();
     void hidden();
 
@@ -81,6 +96,9 @@ private:
     bool m_showing = false;
     bool m_viewCreated = false;
     bool m_closing = false;
+    bool m_opaque = false;
+    bool m_takesInput = false;
+    bool m_covered = false;
     QList<TimedEffect*> m_effects;
     ScopedTask m_entry;
     ScopedTask m_close;

@@ -8,6 +8,8 @@
 #include "session/ServerManager.h"
 #include "webapi/APIManager.h"
 
+#include <algorithm>
+
 namespace rummy {
 
 namespace {
@@ -25,6 +27,8 @@ UIManager::UIManager(FrameLoop& loop, Device* device, QObject* parent)
     , m_loader(loop, this)
 {
     UiServices::setInstance(this);
+    connect(&m_alert, &AlerPopUp::showingChanged, this, &UIManager::updateInput);
+    connect(&m_loader, &Loader::showingChanged, this, &UIManager::updateInput);
     if (!g_instance)
         g_instance = this;
     if (m_device) {
@@ -79,12 +83,47 @@ void UIManager::registerScreen(Screen* screen)
     m_order << screen;
     connect(screen, &Screen::showingChanged, this, [this, screen] {
         followOrientation(screen, screen->showing());
+        updateInput();
         emit screenShowingChanged(screen->name());
     });
+    connect(screen, &Screen::closingChanged, this, &UIManager::updateInput);
+    connect(screen, &Screen::opaqueChanged, this, &UIManager::updateInput);
     // A name shown before its screen existed shows it now.
     if (m_looseShowing.remove(screen->name()))
         screen->Show();
+    updateInput();
     emit screensChanged();
+}
+
+void UIManager::updateInput()
+{
+    Screen* top = nullptr;
+    for (auto it = m_order.crbegin(); it != m_order.crend() && !top; ++it)
+        if ((*it)->showing())
+            top = *it;
+    QString owner;
+    if (m_alert.showing())
+        owner = alertOwner;
+    else if (m_loader.showing())
+        owner = loaderOwner;
+    else if (std::any_of(m_upgrades.cbegin(), m_upgrades.cend(), [](UpgradPopUp* p) { return p->showing(); }))
+        owner = upgradeOwner;
+    else if (top && !top->closing())
+        owner = top->name();
+    // From the top down: a screen under an opaque showing one is covered.
+    bool covered = false;
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
+        Screen* s = *it;
+        s->setInputState(s == top && owner == s->name(), covered);
+        if (s->showing() && s->opaque())
+            covered = true;
+    }
+    if (top == m_top && owner == m_inputOwner)
+        return;
+    m_top = top;
+    m_inputOwner = owner;
+    qCDebug(lcShell) << "input owner" << (owner.isEmpty() ? QStringLiteral("(none)") : owner);
+    emit inputOwnerChanged();
 }
 
 QList<QObject*> UIManager::screenObjects() const
@@ -226,6 +265,7 @@ void UIManager::ShowUpgradePanel()
     auto* popUp = new UpgradPopUp(m_loop, m_device, DeploymentSettings::current().version,
                                   QUrl(Constants::SERVER_DETAILS::APK_LINK()), this);
     m_upgrades << popUp;
+    connect(popUp, &UpgradPopUp::showingChanged, this, &UIManager::updateInput);
     emit upgradePopUpsChanged();
     popUp->Show();
 }

@@ -5,6 +5,12 @@
 // decision, the hand-over from a sign-in to the session (EnableLobby), the
 // return to the sign-in screen on logout, the lists fetched after a log-in with
 // the re-join of a running table, and the upgrade pop-ups.
+//
+// It also holds the one input rule of the window: the top showing screen (the
+// last registered of those showing) takes pointer, key and focus input unless
+// the alert, the loader or an upgrade pop-up is over it, and while it closes
+// nobody does; every screen under it takes none, and one under an opaque
+// showing screen is not drawn.
 #include "foundation/UiServices.h"
 #include "platform/device/Device.h"
 #include "session/BaseView.h"
@@ -32,6 +38,8 @@ class UIManager : public QObject, public UiServices, public ScreenManagerHooks
     Q_PROPERTY(QObject* loader READ loaderObject CONSTANT)
     Q_PROPERTY(bool portrait READ portrait NOTIFY orientationChanged)
     Q_PROPERTY(bool networkDown READ networkDown NOTIFY networkChanged)
+    Q_PROPERTY(QObject* topScreen READ topScreenObject NOTIFY inputOwnerChanged)
+    Q_PROPERTY(QString inputOwner READ inputOwner NOTIFY inputOwnerChanged)
 
 public:
     // Installs itself as the UI services (and the first as instance()).
@@ -98,18 +106,30 @@ public:
     bool networkDown() const { return m_networkDown; }
     int splashShowCount() const { return m_splashShowCount; }
 
+    // The top showing screen, or null.
+    Screen* topScreen() const { return m_top; }
+    // Who takes input now: "alert", "loader", "upgrade", the top screen's name, or
+    // empty (nothing shows, or the top screen is on its way out).
+    QString inputOwner() const override { return m_inputOwner; }
+    static inline const QString alertOwner = QStringLiteral("alert");
+    static inline const QString loaderOwner = QStringLiteral("loader");
+    static inline const QString upgradeOwner = QStringLiteral("upgrade");
+
 signals:
     void screensChanged();
     void screenShowingChanged(const QString& name);
     void upgradePopUpsChanged();
     void orientationChanged();
     void networkChanged();
+    void inputOwnerChanged();
 
 private:
     QList<QObject*> screenObjects() const;
     QList<QObject*> upgradeObjects() const;
     QObject* alertObject() { return &m_alert; }
     QObject* loaderObject() { return &m_loader; }
+    QObject* topScreenObject() const { return m_top; }
+    void updateInput();
     void followOrientation(Screen* screen, bool shown);
     static Task enableLobby(UIManager* self);
     static Task logoutEffect(UIManager* self);
@@ -126,6 +146,8 @@ private:
     QList<Screen*> m_order;
     QSet<QString> m_looseShowing; // names with no screen object yet
     QList<UpgradPopUp*> m_upgrades;
+    Screen* m_top = nullptr;
+    QString m_inputOwner;
     int m_splashShowCount = 0;
     bool m_portrait = true;
     bool m_networkDown = false;

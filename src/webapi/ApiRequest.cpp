@@ -1,6 +1,7 @@
 #include "webapi/ApiRequest.h"
 
 #include "foundation/Constants.h"
+#include "foundation/RequestJournal.h"
 #include "platform/Logging.h"
 
 #include "platform/http/HttpClient.h"
@@ -62,6 +63,7 @@ Completion<HttpReply> ApiRequest::send(const HttpRequest& request)
         names << part.name;
     qCDebug(lcWebApi).noquote() << (request.method == HttpRequest::Method::Get ? "GET" : "POST")
                                 << request.url.path() << "fields:" << names.join(QLatin1String(", "));
+    RequestJournal::record(RequestJournal::web, request.url.path());
     if (HttpClient* client = HttpClient::instance())
         return client->fetch(request);
     Completion<HttpReply> none;

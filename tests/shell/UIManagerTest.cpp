@@ -129,4 +129,63 @@ TEST_F(UIManagerTest, ANameWithoutAScreenIsStillShownAndHidden)
     EXPECT_FALSE(showing(Screens::forgotPasswordView));
 }
 
+// The one input rule: the last registered showing screen is on top and alone takes
+// input; the alert, the loader and an upgrade pop-up take it from every screen; a
+// closing top screen gives it to nobody; an opaque screen covers what lies under it.
+TEST_F(UIManagerTest, OnlyTheTopScreenTakesInputAndAnOpaqueOneCoversTheRest)
+{
+    Screen* login = ui->screen(Screens::loginView);
+    Screen* lobby = ui->screen(Screens::lobbyView);
+    Screen* menu = ui->screen(Screens::accountMenuView);
+    Screen* room = ui->screen(Screens::gameRoom);
+    room->setOpaque(true);
+    lobby->setOpaque(true);
+    EXPECT_EQ(ui->inputOwner(), QString()) << "nothing shows yet";
+
+    ui->showScreen(Screens::loginView);
+    ui->showScreen(Screens::lobbyView);
+    EXPECT_EQ(ui->topScreen(), lobby);
+    EXPECT_EQ(ui->inputOwner(), Screens::lobbyView);
+    EXPECT_TRUE(lobby->takesInput());
+    EXPECT_FALSE(login->takesInput());
+    EXPECT_TRUE(login->covered()) << "under the opaque lobby";
+    EXPECT_FALSE(lobby->covered());
+
+    ui->showScreen(Screens::accountMenuView);
+    EXPECT_TRUE(menu->takesInput());
+    EXPECT_FALSE(lobby->takesInput());
+    EXPECT_FALSE(lobby->covered()) << "the menu lets the lobby show through";
+
+    // Registration order decides, not the order of showing: the room lies over the menu.
+    ui->showScreen(Screens::gameRoom);
+    ui->showScreen(Screens::accountMenuView);
+    EXPECT_EQ(ui->topScreen(), room);
+    EXPECT_TRUE(menu->covered());
+    EXPECT_TRUE(lobby->covered());
+    EXPECT_FALSE(menu->takesInput());
+    ui->hideScreen(Screens::accountMenuView);
+    EXPECT_EQ(ui->inputOwner(), Screens::gameRoom);
+
+    int changes = 0;
+    QObject::connect(ui.get(), &UIManager::inputOwnerChanged, [&] { ++changes; });
+    ui->showAlert(QStringLiteral("Leave?"));
+    EXPECT_EQ(ui->inputOwner(), UIManager::alertOwner);
+    EXPECT_FALSE(room->takesInput());
+    ui->showLoader(QStringLiteral("Joining"));
+    EXPECT_EQ(ui->inputOwner(), UIManager::alertOwner) << "the alert lies over the loader";
+    ui->closeAlert();
+    frames.advance(1);
+    EXPECT_EQ(ui->inputOwner(), UIManager::loaderOwner);
+    ui->hideLoader();
+    EXPECT_TRUE(room->takesInput());
+    EXPECT_EQ(changes, 3) << "alert, loader, room";
+
+    room->Close();
+    EXPECT_EQ(ui->inputOwner(), QString()) << "a screen on its way out takes nothing";
+    EXPECT_FALSE(lobby->takesInput());
+    frames.advance(0.7);
+    EXPECT_EQ(ui->inputOwner(), Screens::lobbyView);
+    EXPECT_FALSE(lobby->covered());
+}
+
 } // namespace

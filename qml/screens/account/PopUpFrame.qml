@@ -12,6 +12,9 @@ Item {
     default property alias content: body.data
     readonly property real innerWidth: card.width - 2 * Theme.margin
     signal closed()
+    focus: true
+    Keys.onEscapePressed: if (root.closable) root.closed()
+    Keys.onBackPressed: if (root.closable) root.closed()
 
     Rectangle {
         anchors.fill: parent

@@ -7,6 +7,8 @@ import Rummy.Common
 Item {
     id: root
     property QtObject screen: null
+    // Fills the window: the shell draws nothing under it.
+    readonly property bool opaque: true
     readonly property real unit: Math.min(width / 1280, height / 720)
     readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
     // Small print stays readable (10 px at least) when a phone scales the stage down.
