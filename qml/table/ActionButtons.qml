@@ -29,7 +29,7 @@ Item {
             onPressed: root.dropPressed()
         }
         TableButton { objectName: "sortBtn"; text: "Sort"; tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
-        TableButton { text: "Group"; tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
+        TableButton { objectName: "groupBtn"; text: "Group"; tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
         TableButton { text: "Discard"; tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }
         TableButton { text: "Finish"; tint: "#2e7d32"; visible: root.buttons ? root.buttons.finishVisible : false; onPressed: root.finishPressed() }
     }

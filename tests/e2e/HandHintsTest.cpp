@@ -1,9 +1,10 @@
 // The group labels and "Points now" through the real window against the house: a
 // dealt hand sorted and regrouped by mouse drags shows, after every move, the
-// labels and count the house's own judge gives that grouping; picks and discards
-// keep them true; the table menu's "Group hints" switch hides and shows them; and
-// when a bot's show ends the deal, the count shown as the player declares is the
-// house's count of that hand in the deal's result.
+// labels and count the house's own judge gives that grouping; melds grouped, loose
+// cards gathered by drags, picks and discards keep them true; the table menu's
+// "Group hints" switch hides and shows them; and when a bot's show ends the deal,
+// the count shown as the player declares is the house's count of that hand in the
+// deal's result.
 #include "house/rules/MeldValidator.h"
 #include "table/GameResult.h"
 #include "tests/e2e/GamePlayer.h"
@@ -172,7 +173,107 @@ protected:
         }
     }
 
-    // Yes to the house's count: the own row of the deal's result.
+    // Melds the house's judge finds among the cards of invalid groups (three cards each,
+    // pure runs first), grouped as a player would: their cards tapped, then Group.
+    void groupMeldsFound(const std::string& when)
+    {
+        const int wild = wildRank();
+        QList<Card*> loose;
+        const HandRow& row = hand().handRow();
+        for (int p = 1; p <= row.slotCount(); ++p) {
+            house::CardList group;
+            for (int i = 0; i < row.slotAtPosition(p)->count(); ++i)
+                group.append(houseCard(row.slotAtPosition(p)->at(i)->cardModel));
+            if (house::MeldValidator::classify(group, wild) == house::MeldKind::Invalid)
+                for (int i = 0; i < row.slotAtPosition(p)->count(); ++i)
+                    loose << row.slotAtPosition(p)->at(i);
+        }
+        QList<QList<int>> found;
+        QSet<int> used;
+        for (house::MeldKind wanted : {house::MeldKind::PureSequence, house::MeldKind::ImpureSequence, house::MeldKind::Set})
+            for (qsizetype a = 0; a < loose.size(); ++a)
+                for (qsizetype b = a + 1; b < loose.size(); ++b)
+                    for (qsizetype c = b + 1; c < loose.size() && found.size() < 2; ++c) {
+                        const QList<int> ids{loose[a]->cardId(), loose[b]->cardId(), loose[c]->cardId()};
+                        if (used.contains(ids[0]) || used.contains(ids[1]) || used.contains(ids[2]))
+                            continue;
+                        const house::CardList triple{houseCard(loose[a]->cardModel), houseCard(loose[b]->cardModel),
+                                                     houseCard(loose[c]->cardModel)};
+                        if (house::MeldValidator::classify(triple, wild) != wanted)
+                            continue;
+                        found << ids;
+                        used.insert(ids[0]), used.insert(ids[1]), used.insert(ids[2]);
+                    }
+        for (const QList<int>& ids : found) {
+            for (int id : ids)
+                if (QQuickItem* item = cardItem(id))
+                    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+                                      item->mapToScene(QPointF(12, item->height() / 2)).toPoint());
+            frames.step(2);
+            if (!click(QStringLiteral("groupBtn")))
+                hand().DeselectAllCards();
+            frames.advance(0.6);
+            ++grouped;
+            expectAsTheHouseJudges("a group at " + when);
+        }
+    }
+
+    // Every card of an invalid group dragged into the first invalid group, so the melds
+    // stand apart and the six-group limit leaves room for more.
+    void gatherLooseByDrags(const std::string& when)
+    {
+        const int wild = wildRank();
+        for (int guard = 0; guard < 14; ++guard) {
+            const HandRow& row = hand().handRow();
+            Slot* junk = nullptr;
+            Card* stray = nullptr;
+            for (int p = 1; p <= row.slotCount() && !stray; ++p) {
+                Slot* slot = row.slotAtPosition(p);
+                house::CardList group;
+                for (int i = 0; i < slot->count(); ++i)
+                    group.append(houseCard(slot->at(i)->cardModel));
+                if (slot->isEmpty() || house::MeldValidator::classify(group, wild) != house::MeldKind::Invalid)
+                    continue;
+                if (!junk)
+                    junk = slot;
+                else
+                    stray = slot->at(0);
+            }
+            if (!stray)
+                return;
+            const int id = stray->cardId();
+            ASSERT_TRUE(dragOnto(id, junk->last()->cardId()));
+            moved += slotOf(id) == junk ? 1 : 0;
+            expectAsTheHouseJudges("a drag at " + when);
+            if (slotOf(id) != junk)
+                return; // the drop missed: leave the rest as it is
+        }
+    }
+
+    // The heaviest card of an invalid group, as a player keeps the melds made.
+    Card* looseCardToThrow()
+    {
+        const int wild = wildRank();
+        const HandRow& row = hand().handRow();
+        Card* heaviest = hand().inHandCards().last();
+        int most = -1;
+        for (int p = 1; p <= row.slotCount(); ++p) {
+            const Slot* slot = row.slotAtPosition(p);
+            house::CardList group;
+            for (int i = 0; i < slot->count(); ++i)
+                group.append(houseCard(slot->at(i)->cardModel));
+            if (house::MeldValidator::classify(group, wild) != house::MeldKind::Invalid)
+                continue;
+            for (int i = 0; i < slot->count(); ++i)
+                if (const int points = group[i].points(wild); points > most) {
+                    most = points;
+                    heaviest = slot->at(i);
+                }
+        }
+        return heaviest;
+    }
+
+    // The house's count of the hand: the own row of the deal's result.
     std::optional<int> ownResultPoints()
     {
         GameResult& result = client().results().result();
@@ -182,7 +283,7 @@ protected:
         return std::nullopt;
     }
 
-    int checks = 0, moved = 0, declared = 0, declaredPoints = -1;
+    int checks = 0, moved = 0, grouped = 0, declared = 0, declaredPoints = -1;
 };
 
 TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
@@ -195,16 +296,21 @@ TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
     frames.advance(0.6);
     expectAsTheHouseJudges("the deal");
 
-    ASSERT_TRUE(click(QStringLiteral("sortBtn")) || (hand().SortCards(), true));
+    ASSERT_TRUE(pump([&] { draw(); return test::findItem(view.get(), QStringLiteral("sortBtn")) != nullptr; }, 15000))
+        << "no Sort button: " << why();
+    ASSERT_TRUE(click(QStringLiteral("sortBtn")));
     frames.advance(0.6);
     ASSERT_GE(hand().handRow().slotCount(), 2);
     expectAsTheHouseJudges("the sort");
     regroupByDrags(6);
     EXPECT_GE(moved, 3) << "the drags moved cards between groups";
+    groupMeldsFound("the deal");
+    gatherLooseByDrags("the deal");
 
     // The switch in the table menu hides them and brings them back; the choice is kept.
     ASSERT_TRUE(click(QStringLiteral("settingsBtn")));
     frames.advance(0.3);
+    shoot(QStringLiteral("hand-hints-menu.png"));
     ASSERT_TRUE(click(QStringLiteral("groupHintsSwitch")));
     EXPECT_TRUE(drawnLabels().isEmpty());
     EXPECT_TRUE(drawnCount().isEmpty());
@@ -224,6 +330,7 @@ TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
         if (hand().declareCountdownRunning()) {
             frames.step(2);
             expectAsTheHouseJudges("a bot's show");
+            std::printf("[ hints ] at the show: %s, %s\n", qPrintable(drawnLabels().join(", ")), qPrintable(drawnCount()));
             const QString shown = drawnCount();
             hand().DeclareGameBeforeTimeOut();
             ASSERT_TRUE(pump([&] { return ownResultPoints().has_value(); }, 20000)) << why();
@@ -236,7 +343,9 @@ TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
         if (!pick(false))
             continue;
         expectAsTheHouseJudges("a pick");
-        Card* thrown = hand().inHandCards().last();
+        groupMeldsFound("a turn");
+        gatherLooseByDrags("a turn");
+        Card* thrown = looseCardToThrow();
         thrown->tap();
         hand().DiscardButton();
         pump([&] { return hand().handCardCount() <= 13; }, 5000);
@@ -245,8 +354,9 @@ TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
     }
     EXPECT_EQ(declared, 1) << "no bot's show ended a deal in time: " << why();
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
-    std::printf("[ hints ] %d checks against the house's judge, %d drags between groups, declared at %d points\n", checks,
-                moved, declaredPoints);
+    std::printf("[ hints ] %d checks against the house's judge, %d drags between groups, %d melds grouped, declared at "
+                "%d points\n",
+                checks, moved, grouped, declaredPoints);
 }
 
 } // namespace
