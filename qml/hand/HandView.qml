@@ -189,7 +189,9 @@ Item {
     HandCount {
         hints: manager ? manager.groupHints : null
         x: Math.min(view.width - width - 12, hand.x + (hand.width + hand.width * hand.scale) / 2 + 16)
-        y: hand.y + 18
+        // Low beside the cards: clear of the table's auto-drop switch above and the
+        // Meld button below.
+        y: hand.y + 62
         visible: hand.visible && hints !== null && hints.shown
     }
 

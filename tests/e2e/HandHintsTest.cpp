@@ -330,6 +330,7 @@ TEST_F(HandHints, ADealtHandRegroupedByDragsShowsTheHousesLabelsAndCount)
         if (hand().declareCountdownRunning()) {
             frames.step(2);
             expectAsTheHouseJudges("a bot's show");
+            shoot(QStringLiteral("hand-hints-room.png"));
             std::printf("[ hints ] at the show: %s, %s\n", qPrintable(drawnLabels().join(", ")), qPrintable(drawnCount()));
             const QString shown = drawnCount();
             hand().DeclareGameBeforeTimeOut();
