@@ -206,6 +206,13 @@ bool Wallets::failPayment(const QString& paymentId)
     return q && q->numRowsAffected() == 1;
 }
 
+int Wallets::expirePayments(qint64 ageSeconds)
+{
+    auto q = db_.exec(QStringLiteral("UPDATE payments SET status = 'expired' WHERE status = 'pending' AND created_at <= ?"),
+                      {clock_() - ageSeconds});
+    return q ? q->numRowsAffected() : 0;
+}
+
 std::optional<WithdrawalRow> Wallets::requestWithdrawal(qint64 userId, qint64 amountPaise, qint64 tdsPaise,
                                                          qint64 serviceChargePaise, QString* error)
 {

@@ -30,7 +30,11 @@ public:
     std::optional<PaymentRow> createPayment(qint64 userId, const QString& kind, qint64 amountPaise, qint64 coins);
     std::optional<PaymentRow> payment(const QString& paymentId) const;
     bool markPaid(const QString& paymentId);    // pending -> paid
-    bool failPayment(const QString& paymentId); // pending -> failed
+    bool failPayment(const QString& paymentId); // pending -> failed (the payer cancelled)
+    // Pending payments older than `ageSeconds` become "expired": nothing was taken and
+    // the page no longer takes them. Returns how many.
+    int expirePayments(qint64 ageSeconds);
+    static constexpr qint64 kPaymentLifetime = 30 * 60;
     // Credits a paid payment (deposit cash or coins). Returns "credited", "already"
     // (credited before; nothing changes), "failed" (not paid) or "unknown".
     QString completePayment(const QString& paymentId);

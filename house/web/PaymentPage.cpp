@@ -33,6 +33,7 @@ QString what(const PaymentRow& p)
 HttpReply show(WebContext& ctx, const WebRequest& r)
 {
     const QString id = r.query.queryItemValue(QStringLiteral("payment_id"));
+    ctx.store.wallets().expirePayments(Wallets::kPaymentLifetime);
     const auto p = ctx.store.wallets().payment(id);
     if (!p) return HttpReply::html(page(QStringLiteral("Payment"), QStringLiteral("<h2>Payment not found</h2>")), 404);
     if (p->status != QLatin1String("pending"))
@@ -51,6 +52,7 @@ HttpReply show(WebContext& ctx, const WebRequest& r)
 HttpReply finish(WebContext& ctx, const WebRequest& r, bool paid)
 {
     const QString id = r.value(QStringLiteral("payment_id"));
+    ctx.store.wallets().expirePayments(Wallets::kPaymentLifetime);
     const auto p = ctx.store.wallets().payment(id);
     if (!p) return HttpReply::html(page(QStringLiteral("Payment"), QStringLiteral("<h2>Payment not found</h2>")), 404);
     const bool changed = paid ? ctx.store.wallets().markPaid(id) : ctx.store.wallets().failPayment(id);

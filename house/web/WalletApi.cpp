@@ -20,6 +20,12 @@ QString dateText(qint64 secs)
 
 QString rupeeSign() { return QString::fromUtf8("\u20B9"); }
 
+QString expiredText()
+{
+    return QStringLiteral("Your payment was not completed within %1 minutes and has expired. No money was taken.")
+        .arg(Wallets::kPaymentLifetime / 60);
+}
+
 HttpReply startPayment(WebContext& ctx, const UserRow& user, const QString& kind, qint64 paise, qint64 coins)
 {
     const auto payment = ctx.store.wallets().createPayment(user.id, kind, paise, coins);
@@ -61,6 +67,7 @@ HttpReply addCoins(WebContext& ctx, const WebRequest& r, const UserRow& user)
 
 HttpReply depositValidation(WebContext& ctx, const WebRequest&, const UserRow& user)
 {
+    ctx.store.wallets().expirePayments(Wallets::kPaymentLifetime);
     qint64 cash = 0, coins = 0;
     for (const PaymentRow& p : ctx.store.wallets().payments(user.id, QStringLiteral("paid"))) {
         if (ctx.store.wallets().completePayment(p.paymentId) != QLatin1String("credited")) continue;
@@ -81,6 +88,8 @@ HttpReply depositValidation(WebContext& ctx, const WebRequest&, const UserRow& u
         return HttpReply::invalid(QStringLiteral("Your last payment is already in your wallet."));
     if (!latest.isEmpty() && latest.first().status == QLatin1String("pending"))
         return HttpReply::invalid(QStringLiteral("Your payment has not been completed yet."));
+    if (!latest.isEmpty() && latest.first().status == QLatin1String("expired"))
+        return HttpReply::invalid(expiredText());
     return HttpReply::invalid(QStringLiteral("There is no payment to confirm."));
 }
 
@@ -170,22 +179,38 @@ QJsonArray slice(const QJsonArray& all, const WebRequest& r)
 QString paymentStatus(const QString& status)
 {
     if (status == QLatin1String("success")) return QStringLiteral("Success");
-    if (status == QLatin1String("failed")) return QStringLiteral("Failed");
+    // The payer left the page with Cancel: nothing went wrong, nothing was taken.
+    if (status == QLatin1String("failed")) return QStringLiteral("Cancelled");
+    if (status == QLatin1String("expired")) return QStringLiteral("Expired");
+    if (status == QLatin1String("paid")) return QStringLiteral("Paid, being credited");
     return QStringLiteral("Pending");
 }
 
+QString paymentComment(const PaymentRow& p)
+{
+    const QString what = p.kind == QLatin1String("coins") ? QStringLiteral("Coin purchase (%1 coins)").arg(p.coins)
+                                                          : QStringLiteral("Cash deposit");
+    if (p.status == QLatin1String("expired"))
+        return what + QStringLiteral(", not paid within %1 minutes, nothing taken").arg(Wallets::kPaymentLifetime / 60);
+    if (p.status == QLatin1String("pending"))
+        return what + QStringLiteral(", expires %1 minutes after it was made").arg(Wallets::kPaymentLifetime / 60);
+    return what;
+}
+
+// Cash deposits and coin purchases alike: both are money the player paid.
 HttpReply depositList(WebContext& ctx, const WebRequest& r, const UserRow& user)
 {
+    ctx.store.wallets().expirePayments(Wallets::kPaymentLifetime);
     QJsonArray rows;
     int n = 0;
     for (const PaymentRow& p : ctx.store.wallets().payments(user.id)) {
-        if (p.kind != QLatin1String("deposit")) continue;
         const auto tx = ctx.store.wallets().transactionByPaymentId(p.paymentId);
         rows.append(QJsonObject{
             {QStringLiteral("id"), QString::number(++n)},
-            {QStringLiteral("comment"), QStringLiteral("Cash deposit")},
+            {QStringLiteral("comment"), paymentComment(p)},
             {QStringLiteral("credits_count"), Money::rupeesText(p.amountPaise)},
-            {QStringLiteral("transaction_id"), tx ? QString::number(tx->id) : QString()},
+            // The order's own id until a credit gives it a transaction number.
+            {QStringLiteral("transaction_id"), tx ? QString::number(tx->id) : p.paymentId},
             {QStringLiteral("payment_gateway_id"), p.paymentId},
             {QStringLiteral("created_at"), dateText(p.createdAt)},
             {QStringLiteral("updated_at"), dateText(tx ? tx->createdAt : p.createdAt)},
@@ -260,11 +285,15 @@ HttpReply gameHistory(WebContext& ctx, const WebRequest& r, const UserRow& user)
 {
     QJsonArray rows;
     for (const GameHistoryRow& g : ctx.store.history().forUser(user.id, 1000)) {
-        const qint64 net = g.wonPaise - g.entryFeePaise;
+        // won_paise is already the game's net for the player: entry fees and winnings both in it.
+        const qint64 net = g.wonPaise;
         rows.append(QJsonObject{
             {QStringLiteral("id"), QString::number(g.id)},
             {QStringLiteral("table_id"), g.tableId},
             {QStringLiteral("amount"), g.cashGame ? Money::rupeesText(net) : QString::number(net)},
+            {QStringLiteral("game_type"), g.gameName},
+            {QStringLiteral("cash_game"), g.cashGame ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("played_at"), dateText(g.playedAt)},
         });
     }
     return HttpReply::valid(QStringLiteral("Game history"), slice(rows, r));

@@ -111,12 +111,16 @@ Task APIManager::WithdrawVerification(QString amount)
         co_return;
     const auto reply = WebReply<WithdrawModel>::read(co_await exchange(*request), API::VERIFY_WITHDRAW);
     ui()->hideLoader();
+    // Told as every other call tells it: a loader captioned with the error would stay
+    // over the app with nothing left to hide it.
     if (reply.transportFailed()) {
-        ui()->showLoader(reply.http.error);
+        ui()->showAlert(reply.http.error);
         co_return;
     }
-    if (!reply.readable())
+    if (!reply.readable()) {
+        ui()->showAlert(WebText::UNREADABLE_REPLY);
         co_return;
+    }
     if (!reply.isValid()) {
         ui()->showAlert(reply.message());
         co_return;
@@ -124,8 +128,13 @@ Task APIManager::WithdrawVerification(QString amount)
     if (!reply.hasData())
         co_return;
     const QString confirmed = reply.data().amount; // the server's figure, not the typed one
+    // The server's own line (what reaches the bank after its deductions) stands under
+    // the question, so the player accepts knowing it.
+    QString question = WebText::WITHDRAW_ASK_START + confirmed + WebText::WITHDRAW_ASK_END;
+    if (!reply.message().trimmed().isEmpty())
+        question += QStringLiteral("\n") + reply.message().trimmed();
     ui()->showAlert(
-        WebText::WITHDRAW_ASK_START + confirmed + WebText::WITHDRAW_ASK_END,
+        question,
         [this, confirmed] {
             ui()->showLoader(LoaderText::SUBMITTING);
             run(WithdrawRequest(confirmed));

@@ -18,6 +18,7 @@ inline const QString COINS_TITLE = QStringLiteral("Purchase Coins");
 inline const QString WITHDRAW_ASK_START = QStringLiteral("Would you like to proceed for ");
 inline const QString WITHDRAW_ASK_END = QStringLiteral(" withdraw?");
 inline const QString ACCEPT = QStringLiteral("Accept");
+inline const QString UNREADABLE_REPLY = QStringLiteral("The server's answer could not be read. Please try again.");
 inline const QString CANCEL = QStringLiteral("Cancel");
 inline const QString REFER_CODE_HINT = QStringLiteral(" \nWhile SignUp, don't forget to enter referral code - ");
 

@@ -147,7 +147,7 @@ TEST_F(WalletScreens, CashAddedOnThePaymentPageIsCreditedOnceAndShownInTheHeader
     const auto rows = wallet().deposits().rowList();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].amount, QString::fromUtf8("₹200"));
-    EXPECT_EQ(rows[0].remarkText, QStringLiteral("Status : Failed, Comment : Cash deposit"));
+    EXPECT_EQ(rows[0].remarkText, QStringLiteral("Status : Cancelled, Comment : Cash deposit"));
     EXPECT_EQ(rows[1].amount, QString::fromUtf8("₹500"));
     EXPECT_EQ(rows[1].remarkText, QStringLiteral("Status : Success, Comment : Cash deposit"));
     shoot(QStringLiteral("wallet-deposits.png"));
@@ -225,9 +225,10 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_TRUE(click(QStringLiteral("confirmWithdrawBtn")));
     ASSERT_TRUE(pump([&] { return ui().isAlertShowing() && !ui().isLoaderShowing(); })) << why();
     frames.advance(0.6);
-    EXPECT_EQ(ui().alertPopUp().descriptionText(), QStringLiteral("Would you like to proceed for 300 withdraw?"));
+    const QString question = QString::fromUtf8("Would you like to proceed for 300 withdraw?\nYou will receive ₹294 after TDS and service charge.");
+    EXPECT_EQ(ui().alertPopUp().descriptionText(), question);
     shoot(QStringLiteral("wallet-withdraw-confirm.png"));
-    EXPECT_EQ(takeAlert(), QStringLiteral("Would you like to proceed for 300 withdraw?"));
+    EXPECT_EQ(takeAlert(), question);
     EXPECT_EQ(takeAlert(), QString::fromUtf8("Your withdrawal request of ₹300 has been received."));
 
     // Debited once: the wallet shows nothing left to withdraw.
@@ -245,7 +246,8 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_EQ(wallet().withdrawals().rowCount(), 1);
     EXPECT_EQ(wallet().withdrawals().rowList().first().amount, QString::fromUtf8("₹300"));
     EXPECT_EQ(wallet().withdrawals().rowList().first().remarkText,
-              QStringLiteral("Request Status : Completed, Transfer UTR : UTR20261225, Transfer by : IMPS"));
+              QString::fromUtf8("Request Status : Completed, Transfer UTR : UTR20261225, Transfer by : IMPS\n"
+                                "Requested : ₹300, Paid : ₹294 (service charge ₹6)"));
     shoot(QStringLiteral("wallet-withdrawals.png"));
     back();
 

@@ -51,13 +51,15 @@ TEST_F(WalletTest, ValidationDepositShowsTheMessageOnEveryStatus)
 
 TEST_F(WalletTest, WithdrawalAcceptRequestsTheServersAmount)
 {
-    server.route("api/verfie_withdraw", R"({"status":"valid","message":"ok","data":{"amount":"450","tds":"50","service_charge":"0"}})");
+    server.route("api/verfie_withdraw", R"({"status":"valid","message":"You will receive ₹400 after TDS and service charge.","data":{"amount":"450","tds":"50","service_charge":"0"}})");
     server.route("api/withdraw_request", R"({"status":"valid","message":"Request placed"})");
     ui.showLoader(QStringLiteral("Submitting..."));
     ASSERT_TRUE(run(api->WithdrawVerification(QStringLiteral("500"))));
     EXPECT_FALSE(ui.isLoaderShowing());
     ASSERT_TRUE(ui.alert);
-    EXPECT_EQ(ui.alert->message, QStringLiteral("Would you like to proceed for 450 withdraw?"));
+    EXPECT_EQ(ui.alert->message,
+              QString::fromUtf8("Would you like to proceed for 450 withdraw?\nYou will receive ₹400 after TDS and service charge."))
+        << "the question as it stands, the server's line under it";
     EXPECT_EQ(ui.alert->acceptTitle, QStringLiteral("Accept"));
     EXPECT_EQ(ui.alert->rejectTitle, QStringLiteral("Cancel"));
     EXPECT_TRUE(ui.alert->hasRejectButton());
@@ -91,15 +93,34 @@ TEST_F(WalletTest, RefusedWithdrawalRequestAlertsWithoutHeaderRefresh)
     EXPECT_EQ(lobbyHeader.updates, 0);
 }
 
-TEST_F(WalletTest, WithdrawalVerificationTransportFailureShowsTheErrorOnTheLoader)
+// A failed verification is told in the alert, and no loader is left over the app.
+TEST_F(WalletTest, WithdrawalVerificationFailuresAreToldAndLeaveNoLoader)
 {
-    server.route("api/verfie_withdraw", CannedReply{502, "bad gateway"});
-    ui.showLoader(QStringLiteral("Submitting..."));
-    ASSERT_TRUE(run(api->WithdrawVerification(QStringLiteral("500"))));
-    ASSERT_TRUE(ui.loaderCaption);
-    EXPECT_NE(*ui.loaderCaption, QStringLiteral("Submitting..."));
-    EXPECT_FALSE(ui.loaderCaption->isEmpty());
-    EXPECT_TRUE(ui.alerts.isEmpty());
+    struct Case
+    {
+        const char* name;
+        CannedReply reply;
+        bool serverText;
+    };
+    const Case cases[] = {
+        {"transport failure", CannedReply{502, "bad gateway"}, false},
+        {"a reply that is not JSON", CannedReply{200, "<html>maintenance</html>"}, true},
+        {"a refusal", CannedReply{200, R"({"status":"invalid","message":"Please complete your KYC before withdrawing."})"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("api/verfie_withdraw", c.reply);
+        ui.alerts.clear();
+        ui.showLoader(QStringLiteral("Submitting..."));
+        ASSERT_TRUE(run(api->WithdrawVerification(QStringLiteral("500"))));
+        EXPECT_FALSE(ui.isLoaderShowing());
+        ASSERT_EQ(ui.alerts.size(), 1);
+        EXPECT_FALSE(ui.alerts.first().message.isEmpty());
+        EXPECT_FALSE(ui.alerts.first().hasRejectButton()) << "nothing to accept";
+        ui.pressAccept();
+    }
+    EXPECT_EQ(ui.alerts.first().message, QStringLiteral("Please complete your KYC before withdrawing."));
+    EXPECT_TRUE(server.requestsTo("/api/withdraw_request").isEmpty());
 }
 
 TEST_F(WalletTest, ListsSendStartAndPerPagePresentAndEmpty)

@@ -44,8 +44,14 @@ PanelPage {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: 200
                     Text { text: "Table"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 11 }
                     Text { objectName: "tableId"; text: modelData.tableId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { objectName: "gameType"; text: modelData.gameType; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1 }
+                    Text { objectName: "playedAt"; text: modelData.playedAt; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 12 }
                 }
             }
             Text {
@@ -54,7 +60,7 @@ PanelPage {
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.amount
-                color: modelData.amount.startsWith("-") ? Theme.rubyDeep : "#2e7d32"
+                color: modelData.amount.indexOf("-") >= 0 ? Theme.rubyDeep : "#2e7d32"
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
                 font.bold: true

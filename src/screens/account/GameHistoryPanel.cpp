@@ -1,5 +1,7 @@
 #include "screens/account/GameHistoryPanel.h"
 
+#include "foundation/Money.h"
+
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
@@ -18,8 +20,20 @@ QVariantList GameHistoryPanel::rows() const
 {
     QVariantList list;
     for (const Row& r : m_rows)
-        list << QVariantMap{{QStringLiteral("tableId"), r.tableId}, {QStringLiteral("amount"), r.amount}};
+        list << QVariantMap{{QStringLiteral("tableId"), r.tableId},
+                            {QStringLiteral("amount"), r.amount},
+                            {QStringLiteral("gameType"), r.gameType},
+                            {QStringLiteral("playedAt"), r.playedAt}};
     return list;
+}
+
+QString GameHistoryPanel::amountText(const GameHistoryModel& g)
+{
+    if (g.cash_game == QLatin1String("1"))
+        return Money::rupeesText(g.amount);
+    if (g.cash_game == QLatin1String("0"))
+        return g.amount + QStringLiteral(" chips");
+    return g.amount + QStringLiteral(" Rs"); // a server that does not say which
 }
 
 void GameHistoryPanel::EnableGameHistory()
@@ -47,7 +61,7 @@ void GameHistoryPanel::SetGameInfo(const Response<QList<GameHistoryModel>>& repl
     // A fresh reply replaces an earlier showing's rows.
     m_rows.clear();
     for (const GameHistoryModel& g : reply.data)
-        m_rows << Row{g.table_id, g.amount + QStringLiteral(" Rs")};
+        m_rows << Row{g.table_id, amountText(g), g.game_type, g.played_at};
     m_status = m_rows.isEmpty() ? QStringLiteral("You have not played a game yet.") : QString();
     emit rowsChanged();
 }

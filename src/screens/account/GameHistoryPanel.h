@@ -1,6 +1,7 @@
 #pragma once
-// The games the player has played: one row per game (table id, amount won or lost),
-// in reply order. Opening it starts the game-history call; closing removes the rows.
+// The games the player has played: one row per game (table id, what was played and
+// when, the amount won or lost: "₹-40" for cash, "120 chips" for practice), in reply
+// order. Opening it starts the game-history call; closing removes the rows.
 #include "foundation/Response.h"
 #include "shell/Screen.h"
 #include "webapi/ApiScreens.h"
@@ -20,7 +21,7 @@ class GameHistoryPanel : public Screen, public GameHistoryList
 public:
     struct Row
     {
-        QString tableId, amount;
+        QString tableId, amount, gameType, playedAt;
     };
 
     GameHistoryPanel(FrameLoop& loop, APIManager& api, QObject* parent = nullptr);
@@ -35,6 +36,7 @@ public:
     Q_INVOKABLE void backBtn() { DeactivatePanel(); }
     Q_INVOKABLE void DeactivatePanel();
     void clearAccount();
+    static QString amountText(const GameHistoryModel& game);
 
 signals:
     void rowsChanged();

@@ -30,6 +30,19 @@ TransactionsPanel::Row WithdrawTransactionsPanel::row(const WithdrawTransactions
     QString remark = QStringLiteral("Request Status : ") + r.request_status;
     if (r.request_status == QLatin1String("Completed"))
         remark += QStringLiteral(", Transfer UTR : ") + r.transfer_utr_ref_id + QStringLiteral(", Transfer by : ") + r.transfer_type;
+    // What was asked and what reaches the bank after the deductions, when the server says.
+    if (!r.net_receivable.isEmpty()) {
+        const bool paid = r.request_status == QLatin1String("Completed");
+        remark += QStringLiteral("\nRequested : ") + Money::rupeesText(r.request_amount)
+            + (paid ? QStringLiteral(", Paid : ") : QStringLiteral(", To be paid : ")) + Money::rupeesText(r.net_receivable);
+        QStringList cuts;
+        if (const auto tds = Money::parse(r.tds_charge); tds && *tds != 0)
+            cuts << QStringLiteral("TDS ") + Money::rupeesText(r.tds_charge);
+        if (const auto charge = Money::parse(r.service_charge); charge && *charge != 0)
+            cuts << QStringLiteral("service charge ") + Money::rupeesText(r.service_charge);
+        if (!cuts.isEmpty())
+            remark += QStringLiteral(" (") + cuts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     return {r.withdrawal_id, r.request_date_time, Money::rupeesText(r.request_amount), remark};
 }
 

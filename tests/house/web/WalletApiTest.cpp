@@ -1,6 +1,7 @@
 // Wallet: a deposit through the payment page, coins, withdrawals and the lists.
 #include "WebFixture.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QUrlQuery>
 
@@ -101,6 +102,51 @@ TEST_F(WalletApiTest, CancelledPaymentLandsOnFailureAndCreditsNothing)
     EXPECT_EQ(settled.status(), kInvalid);
     EXPECT_TRUE(settled.message().contains(QStringLiteral("not completed")));
     EXPECT_EQ(wallet(QStringLiteral("dev")).depositPaise, 0);
+}
+
+// Every payment the player made is listed as it ended: paid, cancelled on the page
+// (not "failed"), a coin purchase among them, and one left unpaid that the house
+// expires after half an hour, says so, and no longer takes.
+TEST_F(WalletApiTest, TheDepositListNamesEachPaymentAsItEnded)
+{
+    const QString paid = deposit(QStringLiteral("500")).data().value(QStringLiteral("deposite_url")).toString();
+    press(paid, QStringLiteral("pay"));
+    validate();
+    const QString cancelled = deposit(QStringLiteral("200")).data().value(QStringLiteral("deposite_url")).toString();
+    press(cancelled, QStringLiteral("cancel"));
+    validate();
+    const auto coins = post(QStringLiteral("api/add_coins"), {{QStringLiteral("amount"), QStringLiteral("50")},
+                                                              {QStringLiteral("version_code"), QStringLiteral("1.0.0")},
+                                                              {QStringLiteral("auth_token"), token},
+                                                              {QStringLiteral("coins"), QStringLiteral("50")}});
+    ASSERT_EQ(coins.status(), kValid) << coins.message().toStdString();
+    press(coins.data().value(QStringLiteral("deposite_url")).toString(), QStringLiteral("pay"));
+    validate();
+    now += 10;
+    const QString left = deposit(QStringLiteral("300")).data().value(QStringLiteral("deposite_url")).toString();
+    const Fields fields{{QStringLiteral("auth_token"), token}, {QStringLiteral("start"), QString()}, {QStringLiteral("per_page"), QString()}};
+
+    auto statuses = [&] {
+        QStringList out;
+        for (const QJsonValue& v : post(QStringLiteral("api/deposit_list"), fields).list()) {
+            const QJsonObject row = v.toObject();
+            EXPECT_FALSE(row.value(QStringLiteral("transaction_id")).toString().isEmpty()) << "every row has an id";
+            out << row.value(QStringLiteral("credits_count")).toString() + " " + row.value(QStringLiteral("transaction_status")).toString()
+                       + " / " + row.value(QStringLiteral("comment")).toString();
+        }
+        return out;
+    };
+    EXPECT_EQ(statuses(), (QStringList{"300 Pending / Cash deposit, expires 30 minutes after it was made",
+                                       "50 Success / Coin purchase (50 coins)", "200 Cancelled / Cash deposit",
+                                       "500 Success / Cash deposit"}));
+    now += 30 * 60;
+    EXPECT_EQ(statuses().first(), QStringLiteral("300 Expired / Cash deposit, not paid within 30 minutes, nothing taken"));
+    EXPECT_EQ(validate().message(),
+              QStringLiteral("Your payment was not completed within 30 minutes and has expired. No money was taken."));
+    const QString id = QUrlQuery(QUrl(left)).queryItemValue(QStringLiteral("payment_id"));
+    EXPECT_EQ(fetch(QUrl(origin() + QStringLiteral("payment/pay")), "POST", "payment_id=" + QUrl::toPercentEncoding(id)).http, 409)
+        << "an expired payment is not taken";
+    EXPECT_EQ(wallet(QStringLiteral("dev")).depositPaise, 50000);
 }
 
 TEST_F(WalletApiTest, DepositRefusals)
@@ -214,9 +260,19 @@ TEST_F(WalletApiTest, HistoryListsOnlyTheirOwnRows)
     g.tableId = QStringLiteral("T-42");
     g.gameType = QStringLiteral("Points");
     g.cashGame = true;
+    g.gameName = QStringLiteral("Points 2 players");
     g.entryFeePaise = 5000;
-    g.wonPaise = 17550;
+    g.wonPaise = 12550; // the net: 175.50 won on a 50 entry
+    g.playedAt = now - 60;
     store->history().record(g);
+    // 80 entry, half of it back: the game cost 40, not the entry again on top.
+    house::GameHistoryRow pool = g;
+    pool.tableId = QStringLiteral("T-43");
+    pool.gameName = QStringLiteral("Pool 101 6 players");
+    pool.entryFeePaise = 8000;
+    pool.wonPaise = -4000;
+    pool.playedAt = now;
+    store->history().record(pool);
     house::WalletChange bonus;
     bonus.kind = QStringLiteral("bonus");
     bonus.note = QStringLiteral("Welcome bonus");
@@ -224,9 +280,15 @@ TEST_F(WalletApiTest, HistoryListsOnlyTheirOwnRows)
     store->wallets().apply(user->id, bonus);
     const Fields fields{{QStringLiteral("auth_token"), token}, {QStringLiteral("start"), QString()}, {QStringLiteral("per_page"), QString()}};
     const auto games = post(QStringLiteral("api/game_history"), fields);
-    ASSERT_EQ(games.list().size(), 1);
-    EXPECT_EQ(games.list()[0].toObject().value(QStringLiteral("table_id")).toString(), QStringLiteral("T-42"));
-    EXPECT_EQ(games.list()[0].toObject().value(QStringLiteral("amount")).toString(), QStringLiteral("125.5"));
+    ASSERT_EQ(games.list().size(), 2);
+    const QJsonObject newest = games.list()[0].toObject(), older = games.list()[1].toObject();
+    EXPECT_EQ(newest.value(QStringLiteral("table_id")).toString(), QStringLiteral("T-43"));
+    EXPECT_EQ(newest.value(QStringLiteral("amount")).toString(), QStringLiteral("-40"));
+    EXPECT_EQ(newest.value(QStringLiteral("game_type")).toString(), QStringLiteral("Pool 101 6 players"));
+    EXPECT_EQ(newest.value(QStringLiteral("played_at")).toString(),
+              QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(older.value(QStringLiteral("table_id")).toString(), QStringLiteral("T-42"));
+    EXPECT_EQ(older.value(QStringLiteral("amount")).toString(), QStringLiteral("125.5"));
     const auto bonuses = post(QStringLiteral("api/bonus_list"), fields);
     ASSERT_EQ(bonuses.list().size(), 1);
     EXPECT_EQ(bonuses.list()[0].toObject().value(QStringLiteral("amount")).toString(), QStringLiteral("25"));

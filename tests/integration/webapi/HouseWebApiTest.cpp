@@ -336,7 +336,8 @@ TEST_F(HouseWebApiTest, WithdrawalConfirmsTheServersAmountAndRequestsIt)
     EXPECT_FALSE(ui.isLoaderShowing());
     ASSERT_TRUE(ui.alert) << alertMessages().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(ui.alert->hasRejectButton()) << ui.alert->message.toStdString();
-    EXPECT_EQ(ui.alert->message, QStringLiteral("Would you like to proceed for 300 withdraw?"));
+    EXPECT_EQ(ui.alert->message,
+              QString::fromUtf8("Would you like to proceed for 300 withdraw?\nYou will receive ₹294 after TDS and service charge."));
     ui.pressAccept();
     ASSERT_TRUE(runUntil([&] { return loop.runningTasks() == 0; }));
     EXPECT_FALSE(ui.isLoaderShowing());

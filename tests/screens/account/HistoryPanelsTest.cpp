@@ -130,4 +130,22 @@ TEST_F(HistoryTest, GamesShowTheirAmountInRupeesWord)
     EXPECT_FALSE(games->statusText().contains(QLatin1String("Fetching")));
 }
 
+// A house that says what each game was: the row carries its kind and date, cash in
+// rupees (a loss keeps its sign) and practice in chips.
+TEST_F(HistoryTest, GamesSayWhatWasPlayedWhenAndInWhichMoney)
+{
+    server.route("api/game_history",
+                 R"({"status":"valid","message":"ok","data":[)"
+                 R"({"id":"2","table_id":"T-43","amount":"-40","game_type":"Pool 101 6 players","cash_game":"1","played_at":"2027-01-05 01:10:00"},)"
+                 R"({"id":"1","table_id":"T-42","amount":"120","game_type":"Points 2 players","cash_game":"0","played_at":"2027-01-05 00:50:00"}]})");
+    games->EnableGameHistory();
+    ASSERT_TRUE(pump([&] { return games->rowList().size() == 2; }));
+    const auto rows = games->rowList();
+    EXPECT_EQ(rows[0].amount, QString::fromUtf8("₹-40"));
+    EXPECT_EQ(rows[0].gameType, QStringLiteral("Pool 101 6 players"));
+    EXPECT_EQ(rows[0].playedAt, QStringLiteral("2027-01-05 01:10:00"));
+    EXPECT_EQ(rows[1].amount, QStringLiteral("120 chips"));
+    EXPECT_EQ(rows[1].gameType, QStringLiteral("Points 2 players"));
+}
+
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(WithdrawTest, ConfirmClosesAtOnceAndAcceptRequestsTheServersAmountOnce)
     EXPECT_TRUE(ui->isLoaderShowing());
     EXPECT_EQ(ui->loader().infoText(), QStringLiteral("Submitting..."));
     ASSERT_TRUE(pump([&] { return ui->isAlertShowing(); }));
-    EXPECT_EQ(alertText(), QStringLiteral("Would you like to proceed for 450 withdraw?"));
+    EXPECT_EQ(alertText(), QStringLiteral("Would you like to proceed for 450 withdraw?\nok"));
     EXPECT_FALSE(ui->isLoaderShowing());
     accept();
     ASSERT_TRUE(pump([&] { return server.requestsTo("/api/withdraw_request").size() == 1 && ui->isAlertShowing(); }));
