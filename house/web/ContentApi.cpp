@@ -3,6 +3,7 @@
 #include "house/web/Validation.h"
 #include "house/web/WebContext.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,7 +42,9 @@ HttpReply notifications(WebContext& ctx, const WebRequest&, const UserRow& user)
                                 {QStringLiteral("registered_players_id"), QString::number(n.userId ? n.userId : user.id)},
                                 {QStringLiteral("subject"), n.title},
                                 {QStringLiteral("message"), n.message},
-                                {QStringLiteral("notification_status"), n.read ? QStringLiteral("read") : QStringLiteral("unread")}});
+                                {QStringLiteral("notification_status"), n.read ? QStringLiteral("read") : QStringLiteral("unread")},
+                                {QStringLiteral("created_at"), QDateTime::fromSecsSinceEpoch(n.createdAt, Qt::UTC)
+                                                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm"))}});
     return HttpReply::valid(list.isEmpty() ? QStringLiteral("No notifications yet.") : QStringLiteral("Notifications"), list);
 }
 

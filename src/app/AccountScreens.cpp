@@ -150,7 +150,8 @@ void AccountScreens::wireMenu()
     };
     connect(m_notifications, &NotificationPanel::unreadChanged, &lobby,
             [this, &lobby] { lobby.setUnreadNotifications(m_notifications->unreadCount()); });
-    connect(&lobby, &Screen::shown, m_notifications, [this] { m_notifications->RefreshUnreadCount(); });
+    connect(&lobby, &Screen::shown, m_notifications, [this] { m_notifications->followUnreadCount(true); });
+    connect(&lobby, &Screen::hidden, m_notifications, [this] { m_notifications->followUnreadCount(false); });
     connect(&lobby, &LobbyView::gameTypeChanged, m_menu, &AccountMenuView::refresh);
 }
 

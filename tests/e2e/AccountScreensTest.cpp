@@ -12,6 +12,8 @@
 #include "table/GameTableEventHandler.h"
 #include "screens/lobby/OnGoingGameList.h"
 #include "screens/support/NotificationPanel.h"
+
+#include <QDateTime>
 #include "screens/support/ReadOnlyPanel.h"
 #include "shell/AccountMenuView.h"
 #include "hand/Card.h"
@@ -186,9 +188,9 @@ TEST_F(AccountScreens, ANotificationPushedByTheHouseIsReadAndMarked)
     ASSERT_TRUE(control(QStringLiteral("notify"), {"unique_name=" + lobby().usernameText(), QStringLiteral("title=Bonus"),
                                                    QStringLiteral("message=Your welcome bonus\nis waiting.")})
                     .contains(QLatin1String("\"valid\"")));
-    // The badge counts it the next time the lobby shows.
-    lobby().Hide();
-    lobby().Show();
+    // The badge counts it while the lobby stays on screen.
+    EXPECT_EQ(lobby().unreadNotifications(), 0);
+    frames.advance(NotificationPanel::unreadInterval + 0.5);
     ASSERT_TRUE(pump([&] { return lobby().unreadNotifications() == 1; })) << why();
     frames.advance(0.6);
     shoot(QStringLiteral("support-notification-badge.png"));
@@ -198,10 +200,15 @@ TEST_F(AccountScreens, ANotificationPushedByTheHouseIsReadAndMarked)
     frames.advance(0.8);
     ASSERT_EQ(panel.slots_().size(), 1);
     EXPECT_EQ(panel.slots_().first().messageText, QStringLiteral("Your welcome bonus is waiting."));
+    EXPECT_EQ(panel.slots_().first().title, QStringLiteral("Bonus"));
+    EXPECT_EQ(shown(QStringLiteral("titleText")), QStringLiteral("Bonus"));
+    EXPECT_EQ(shown(QStringLiteral("dateText")), QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd")) +
+                                                     shown(QStringLiteral("dateText")).mid(10))
+        << "the day it was sent, then its time";
     shoot(QStringLiteral("support-notifications.png"));
     ASSERT_TRUE(click(QStringLiteral("readableNotificationBtn")));
     EXPECT_EQ(lobby().unreadNotifications(), 0);
-    ASSERT_TRUE(pump([&] { return frames.loop.runningTasks() == 0; }));
+    ASSERT_TRUE(pump([&] { return !house.peek(QStringLiteral("SELECT 1 FROM notification_reads")).isEmpty(); }));
     ASSERT_TRUE(clickTopmost(QStringLiteral("backBtn")));
     frames.advance(0.8);
     EXPECT_TRUE(panel.slots_().isEmpty()) << "closing empties the list";

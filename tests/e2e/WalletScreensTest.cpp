@@ -127,8 +127,9 @@ TEST_F(WalletScreens, CashAddedOnThePaymentPageIsCreditedOnceAndShownInTheHeader
     // Settled again: nothing more is credited.
     frames.loop.start(session->client().api().ValidationDeposit());
     EXPECT_EQ(takeAlert(), QStringLiteral("Your last payment is already in your wallet."));
+    const int replies = lobby().wallet().replies();
     lobby().UpdateHeader();
-    ASSERT_TRUE(pump([&] { return frames.loop.runningTasks() == 0; }));
+    ASSERT_TRUE(pump([&] { return lobby().wallet().replies() > replies; }));
     frames.advance(1.0);
     EXPECT_EQ(lobby().CashText(), QStringLiteral("500"));
 

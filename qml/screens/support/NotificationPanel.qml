@@ -41,17 +41,44 @@ PanelPage {
                 width: 12; height: 12; radius: 6
                 color: modelData.read ? "transparent" : Theme.ruby
             }
-            Text {
+            Column {
                 id: message
-                objectName: "messageText"
                 x: 44
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - readBtn.width - 40
-                wrapMode: Text.Wrap
-                text: modelData.messageText
-                color: modelData.read ? Theme.inkSoft : Theme.ink
-                font.family: Theme.family
-                font.pixelSize: Theme.body + 1
+                spacing: 4
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Text {
+                        objectName: "titleText"
+                        visible: text.length > 0
+                        width: Math.min(implicitWidth, parent.width - dateText.width - 12)
+                        elide: Text.ElideRight
+                        text: modelData.title
+                        color: Theme.ink
+                        font.family: Theme.family
+                        font.pixelSize: Theme.body + 1
+                        font.bold: true
+                    }
+                    Text {
+                        id: dateText
+                        objectName: "dateText"
+                        text: modelData.date
+                        color: Theme.inkSoft
+                        font.family: Theme.family
+                        font.pixelSize: 12
+                    }
+                }
+                Text {
+                    objectName: "messageText"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.messageText
+                    color: modelData.read ? Theme.inkSoft : Theme.ink
+                    font.family: Theme.family
+                    font.pixelSize: Theme.body + 1
+                }
             }
             PrimaryButton {
                 id: readBtn

@@ -11,7 +11,8 @@ struct NotificationModel
     QString subject;
     QString message;
     QString notification_status;
-    RUMMY_RECORD(NotificationModel, id, registered_players_id, subject, message, notification_status)
+    QString created_at; // when it was sent, as the server writes it; may be absent
+    RUMMY_RECORD(NotificationModel, id, registered_players_id, subject, message, notification_status, created_at)
     bool operator==(const NotificationModel&) const = default;
 };
 

@@ -39,7 +39,8 @@ QVariantList NotificationPanel::rows() const
     QVariantList list;
     for (const NotificationSlot& r : m_rows)
         list << QVariantMap{{QStringLiteral("id"), r.id}, {QStringLiteral("messageText"), r.messageText},
-                            {QStringLiteral("read"), r.read}};
+                            {QStringLiteral("read"), r.read}, {QStringLiteral("title"), r.title},
+                            {QStringLiteral("date"), r.date}};
     return list;
 }
 
@@ -60,6 +61,25 @@ void NotificationPanel::onHidden()
 Task NotificationPanel::GetNotification() { return fetch(true); }
 
 void NotificationPanel::RefreshUnreadCount() { m_count = loop().start(fetch(false)); }
+
+void NotificationPanel::followUnreadCount(bool on)
+{
+    if (on) {
+        RefreshUnreadCount();
+        m_follow = loop().start(recount());
+    } else {
+        m_follow.stop();
+    }
+}
+
+Task NotificationPanel::recount()
+{
+    for (;;) {
+        co_await seconds(unreadInterval);
+        if (!m_count.running())
+            RefreshUnreadCount();
+    }
+}
 
 // One fetch for both: the panel's list, or only the lobby's unread count.
 Task NotificationPanel::fetch(bool forPanel)
@@ -84,7 +104,7 @@ Task NotificationPanel::fetch(bool forPanel)
         co_return;
     m_rows.clear();
     for (const NotificationModel& n : list)
-        m_rows << NotificationSlot{n.id, oneLine(n.message), !unread(n)};
+        m_rows << NotificationSlot{n.id, oneLine(n.message), !unread(n), oneLine(n.subject), n.created_at};
     m_fetched = true;
     emit rowsChanged();
     co_await seconds(startDelay);

@@ -1,8 +1,9 @@
 #pragma once
-// The notifications: fetched on every showing, one row per message (line breaks
-// as blanks), each with its mark-as-read button. A refused fetch alerts and the
-// panel stays without its entry; closing empties the list. The lobby's button
-// shows how many are unread.
+// The notifications: fetched on every showing, one row per message (its title and
+// date, the text with line breaks as blanks), each with its mark-as-read button. A
+// refused fetch alerts and the panel stays without its entry; closing empties the
+// list. The lobby's button shows how many are unread, counted again each time the
+// lobby shows and every half minute while it does.
 #include "effects/SlidingEffect.h"
 #include "screens/support/NotificationModel.h"
 #include "shell/Screen.h"
@@ -29,6 +30,7 @@ public:
         QString id;
         QString messageText;
         bool read = false;
+        QString title, date;
     };
 
     NotificationPanel(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
@@ -41,6 +43,9 @@ public:
 
     // Counts the unread ones for the lobby's button (no panel shown).
     void RefreshUnreadCount();
+    // Counts again every `interval` seconds until stopped (while the lobby shows).
+    void followUnreadCount(bool on);
+    static constexpr double unreadInterval = 30.0;
     Q_INVOKABLE void MakeNotificationReadable(const QString& id);
     Q_INVOKABLE void backBtn() { DisableNotificationPanelPanelView(); }
     Q_INVOKABLE void DisableNotificationPanelPanelView();
@@ -61,6 +66,7 @@ private:
     Task GetNotification();
     Task fetch(bool forPanel);
     Task markRead(QString id);
+    Task recount();
     void setUnread(int count);
 
     UiServices& m_ui;
@@ -68,7 +74,7 @@ private:
     QList<NotificationSlot> m_rows;
     bool m_fetched = false;
     int m_unread = 0;
-    ScopedTask m_fetch, m_count;
+    ScopedTask m_fetch, m_count, m_follow;
 };
 
 } // namespace rummy
