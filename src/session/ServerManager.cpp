@@ -261,6 +261,7 @@ void ServerManager::OnSFSLogout(const SfsEvent&)
 void ServerManager::OnConnectionLost(const SfsEvent& e)
 {
     cryptoPending_ = false;
+    profileWaiters_.clear(); // their replies went with the link
     const QString reason = e.params.getText("reason");
     qCInfo(lcSession) << "connection lost, reason" << reason;
     if (reason.toLower() != QLatin1String("kick")) {

@@ -81,8 +81,8 @@ public:
     void GoldCoinValueRequestRequest(ReplyCallback<PrivateTableModel> callback);
     void SendGameTableRequest(const GameTableRequest& request);
     void SendGameTableRequest(const sfs2x::SfsObject& request);
-    // Every caller waiting when a profile reply comes gets that reply, and the
-    // wallet model takes its figures first.
+    // The caller gets the reply to its own request (nothing when it could not be
+    // sent); the wallet model takes the figures of every reply first.
     void UserProfileRequest(ReplyCallback<UserModel> callback);
     void RefreshFunChips(ReplyCallback<json::NoPayload> callback);
     // False when it could not be sent (the link is down): no reply will come.

@@ -103,9 +103,10 @@ void ServerManager::SendGameTableRequest(const SfsObject& request) { sendRequest
 
 void ServerManager::UserProfileRequest(ReplyCallback<UserModel> callback)
 {
-    if (callback)
+    // One reply comes for each request sent, in order: each caller gets the reply to
+    // its own request, never one that predates what it wants to see.
+    if (sendRequest(R::USER_INFORMATION, {}))
         profileWaiters_.append(std::move(callback));
-    sendRequest(R::USER_INFORMATION, {});
 }
 
 void ServerManager::takeProfile(const Response<UserModel>& reply)
@@ -114,9 +115,10 @@ void ServerManager::takeProfile(const Response<UserModel>& reply)
         const int spin = reply.data.next_free_spin_seconds;
         wallet_.take(reply.data.wallet, spin >= 0 ? std::optional<int>(spin) : std::nullopt);
     }
-    // Served as one: a caller that asks while another waits needs no reply of its own.
-    const auto waiting = std::exchange(profileWaiters_, {});
-    for (const auto& callback : waiting)
+    if (profileWaiters_.isEmpty())
+        return;
+    const ReplyCallback<UserModel> callback = profileWaiters_.takeFirst();
+    if (callback)
         callback(reply);
 }
 

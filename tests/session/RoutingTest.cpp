@@ -129,6 +129,7 @@ TEST_F(Routing, ReplyReachesItsCallbackAndTheCallbackStays)
 
 TEST_F(Routing, TypedRepliesAndTheirHooks)
 {
+    connectLoggedIn();
     QList<GameListModel> games;
     int refreshed = 0;
     sm->GameListCallback = [&](const Response<QList<GameListModel>>& r) { games = r.data; };
@@ -312,9 +313,9 @@ QByteArray profile(const char* wallet, const char* extra = "")
 }
 }  // namespace
 
-// Whoever asks, every profile reply reaches the one wallet model first; callers
-// waiting together are all answered by the next reply; a refusal changes nothing;
-// the account's end empties it.
+// Whoever asks, every profile reply reaches the one wallet model first; each caller
+// gets the reply to its own request, in order; a refusal changes nothing; a request
+// that could not be sent waits for nothing; the account's end empties the model.
 TEST_F(Routing, EveryProfileReplyFeedsTheOneWalletModel)
 {
     connectLoggedIn();
@@ -324,18 +325,25 @@ TEST_F(Routing, EveryProfileReplyFeedsTheOneWalletModel)
     EXPECT_EQ(wallet.cashText(), QString());
     int changes = 0;
     QObject::connect(&wallet, &WalletModel::changed, [&] { ++changes; });
+    const QByteArray before = profile(R"({"chips":9820,"cash":460,"cash_withdrawal":0,"coins":0})");
+    const QByteArray after = profile(
+        R"({"chips":9820,"cash":760.5,"cash_withdrawal":300,"coins":250,"in_play_cash":40,"total_bonus":25})",
+        R"(,"next_free_spin_seconds":3600)");
 
     QStringList answered;
-    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "lobby " + r.data.unique_name; });
-    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "wallet " + r.data.unique_name; });
+    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "lobby " + QString::number(r.data.wallet.cash); });
     EXPECT_TRUE(wallet.refresh());
+    sm->UserProfileRequest([&](const Response<UserModel>& r) { answered << "wallet " + QString::number(r.data.wallet.cash); });
     ASSERT_TRUE(pump([&] { return requests("USER_INFORMATION") >= 3; }));
-    sm->OnExtensionResponseHandler(reply(
-        "USER_INFORMATION",
-        validPacket(profile(R"({"chips":9820,"cash":760.5,"cash_withdrawal":300,"coins":250,"in_play_cash":40,"total_bonus":25})",
-                            R"(,"next_free_spin_seconds":3600)"))));
-    EXPECT_EQ(answered, (QStringList{"lobby ravi", "wallet ravi"}));
-    EXPECT_EQ(changes, 1);
+    sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(before)));
+    EXPECT_EQ(answered, QStringList{"lobby 460"});
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460"));
+    sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(after)));
+    EXPECT_EQ(answered, QStringList{"lobby 460"}) << "the model's own refresh calls nobody";
+    sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(after)));
+    EXPECT_EQ(answered, (QStringList{"lobby 460", "wallet 760.5"})) << "the later caller sees the later figures";
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(wallet.replies(), 3);
     EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
     EXPECT_EQ(wallet.withdrawableText(), QString::fromUtf8("₹300"));
     EXPECT_EQ(wallet.inPlayCashText(), QString::fromUtf8("₹40"));
@@ -344,22 +352,15 @@ TEST_F(Routing, EveryProfileReplyFeedsTheOneWalletModel)
     EXPECT_EQ(wallet.coinsText(), QStringLiteral("250"));
     EXPECT_EQ(wallet.nextFreeSpinSeconds(), std::optional<int>(3600));
 
-    // The same figures again: a reply, no change.
-    sm->OnExtensionResponseHandler(reply(
-        "USER_INFORMATION",
-        validPacket(profile(R"({"chips":9820,"cash":760.5,"cash_withdrawal":300,"coins":250,"in_play_cash":40,"total_bonus":25})"))));
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(wallet.replies(), 2);
-    EXPECT_EQ(answered.size(), 2) << "the served callers are not called again";
-    EXPECT_FALSE(wallet.nextFreeSpinSeconds()) << "a reply that does not say leaves the spin unknown";
-
-    // A refusal states no figures.
+    // A refusal states no figures; a reply no one waits for still feeds the model.
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket("{}", "invalid", "Session expired")));
     EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
-    EXPECT_EQ(changes, 1);
+    sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(before)));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460"));
+    EXPECT_FALSE(wallet.nextFreeSpinSeconds()) << "a reply that does not say leaves the spin unknown";
+    EXPECT_EQ(answered.size(), 2);
 
     sm->OnSFSLogout({});
     EXPECT_FALSE(wallet.known());
     EXPECT_EQ(wallet.coinsText(), QString());
-    EXPECT_EQ(changes, 2);
 }
