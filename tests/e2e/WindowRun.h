@@ -180,6 +180,8 @@ protected:
         ASSERT_TRUE(click("usernameSubmitBtn"));
         EXPECT_EQ(takeAlert(), "Your user name has been updated.");
         ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::usernameupdateView); })) << why();
+        // The header follows the next profile reply; tests name the player by it.
+        ASSERT_TRUE(pump([&] { return lobby().usernameText() == name; })) << why() << " header: " << lobby().usernameText().toStdString();
     }
 
     // The main road, start to lobby.
