@@ -1,6 +1,7 @@
 #include "app/ShellSession.h"
 
 #include "app/GameRoomScreen.h"
+#include "app/RunningTableReturn.h"
 #include "app/LiveClient.h"
 #include "app/GameOverReturn.h"
 #include "foundation/Constants.h"
@@ -249,6 +250,7 @@ void ShellSession::registerLobby()
             [this, &table] { table.isPrivateTable = m_lobby->isPrivateTable(); });
     connect(m_client.get(), &LiveClient::gamesChanged, m_lobby, &LobbyView::refreshVariants);
     m_gameOver = new GameOverReturn(m_loop, table, *m_lobby, this);
+    m_tableReturn = new RunningTableReturn(*m_client, *m_lobby, this);
 }
 
 // The tournament list follows the game server's pushes; registering is a web call.

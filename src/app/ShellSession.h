@@ -136,6 +136,7 @@ private:
     ThemeChanger* m_theme = nullptr;
     bool m_adsStarted = false;
     GameOverReturn* m_gameOver = nullptr;
+    class RunningTableReturn* m_tableReturn = nullptr;
     SplashView* m_splash = nullptr;
     LoginView* m_login = nullptr;
     RegisterView* m_register = nullptr;

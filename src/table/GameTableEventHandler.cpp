@@ -619,6 +619,7 @@ void GameTableEventHandler::ResetTable()
     // A countdown of the old table must not run on into the next one.
     stopMessageTask();
     m_messageInfo->hide();
+    emit tableClosed();
 }
 
 void GameTableEventHandler::ResetAllBeforeFocus()

@@ -122,6 +122,8 @@ signals:
     void snapshotChanged();
     // Every table event the server sends, refused or of another table too: the server answers.
     void eventArrived();
+    // The player is no longer at the table (left, removed, the table closed).
+    void tableClosed();
 
 private:
     void dispatch(const GameTableReply& response);
