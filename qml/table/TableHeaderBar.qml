@@ -57,8 +57,8 @@ Rectangle {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
-        TableButton { text: "Last Deal"; tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
+        TableButton { objectName: "lastDealBtn"; text: "Last Deal"; tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
         TableButton { objectName: "settingsBtn"; text: "Settings"; tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
-        TableButton { text: "Leave"; tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
+        TableButton { objectName: "leaveTableBtn"; text: "Leave"; tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
     }
 }

@@ -50,7 +50,11 @@ void TableHeader::SetTableHeader()
     m_tableId = TableText::tableIdText(s->id, s->round);
     m_chips = game.game_type == C::GAME_TYPE::PRACTICE;
     m_prizeMoney = game.game_sub_type != C::GAME_SUB_TYPE::POINT;
-    const QString players = QLatin1Char('(') + CacheMemory::NumberOfPlayers + QLatin1Char(')');
+    // The table's own seat count: a player who joined by a code or came back after a
+    // restart chose none in the lobby (and an older choice may be another table's).
+    const QString count = game.number_of_players_per_table > 0 ? QString::number(game.number_of_players_per_table)
+                                                                : CacheMemory::NumberOfPlayers;
+    const QString players = count.isEmpty() ? QString() : QLatin1Char('(') + count + QLatin1Char(')');
     m_gameType = game.game_sub_type == C::GAME_SUB_TYPE::POOL
         ? game.game_sub_type + QLatin1Char('-') + game.pool_game_type + players
         : game.game_sub_type + players;

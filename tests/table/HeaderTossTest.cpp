@@ -41,7 +41,8 @@ TEST_F(HeaderTossTest, PracticePointsHeaderInPlay)
     seatOwnTurn();
     TableHeader* h = table->tableHeader();
     EXPECT_EQ(h->tableId(), QStringLiteral("#T1029384756-3"));
-    EXPECT_EQ(h->gameType(), QStringLiteral("Points(2)"));
+    // The table's own seat count, not the lobby's last choice (2 in the cache here).
+    EXPECT_EQ(h->gameType(), QStringLiteral("Points(6)"));
     EXPECT_TRUE(h->chipsImage());
     EXPECT_FALSE(h->prizeMoneyVisible());
     EXPECT_EQ(h->walletAmount(), QStringLiteral("10001"));
@@ -229,4 +230,19 @@ TEST_F(HeaderTossTest, TurboPanelKeepsTheScreenRhythm)
     EXPECT_TRUE(turbo.isVisible());
     frames.advance(0.06);
     EXPECT_FALSE(turbo.isVisible());
+}
+
+// A joiner by code, or a player back after a restart, chose no seat count in the lobby:
+// the header still names the table's, and never shows empty brackets.
+TEST_F(HeaderTossTest, AJoinersHeaderNamesTheTablesSeatCount)
+{
+    CacheMemory::NumberOfPlayers.clear();
+    QJsonObject e = loadFixture(QStringLiteral("dealing.json"));
+    setAt(e, QStringLiteral("data/gameModel/game_sub_type"), QStringLiteral("Deals"));
+    e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_TAKE_SEAT");
+    feed(e);
+    EXPECT_EQ(table->tableHeader()->gameType(), QStringLiteral("Deals(2)"));
+    setAt(e, QStringLiteral("data/gameModel/number_of_players_per_table"), 0);
+    feed(e);
+    EXPECT_EQ(table->tableHeader()->gameType(), QStringLiteral("Deals"));
 }
