@@ -75,11 +75,11 @@ Item {
         Image {
             id: avatarPicture
             objectName: "seatAvatar" + root.slot
+            // The square picture inside the round frame: no corner over the rim.
             anchors.fill: parent
-            anchors.margins: 3
+            anchors.margins: 11
             fillMode: Image.PreserveAspectCrop
-            asynchronous: false
-            sourceSize: Qt.size(80, 80)
+            sourceSize: Qt.size(64, 64)
             source: root.pictures && root.seat && root.seat.avatarAddress.length > 0
                     ? root.pictures.source(root.seat.avatarAddress) + "&v=" + root.pictures.revision : ""
             Accessible.role: Accessible.Graphic

@@ -121,3 +121,45 @@ TEST_F(ResultSceneTest, PanelsMadeOnceLetGoOfTheirResultsQuietly)
 }
 
 } // namespace
+
+// The visible item of that name under `root`, or null.
+static QQuickItem* visibleItem(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = visibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// At the frame steps a window really takes (16 ms, 17.1 ms, 21 ms) the drawn split panel
+// counts 5 to 0, loses Accept at 0 and closes on its countdown.
+TEST_F(ResultSceneTest, ASplitOfferDrawnAtRealFrameStepsClosesOnItsCountdown)
+{
+    // A result that stays up longer than the three offers.
+    QJsonObject e = loadFixture(QStringLiteral("result.json"));
+    setAt(e, QStringLiteral("data/liveGameModel/gameResultTime"), 120);
+    table().onGamePlayEventPacket(QJsonDocument(e).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(scene->results()->result().showing());
+    for (const double step : {0.016, 0.0171, 0.021}) {
+        SCOPED_TRACE(step);
+        QJsonArray rows{QJsonObject{{"unique_name", "player0"}, {"score", "40"}, {"amount", 90}, {"accepted", false}}};
+        offer(true, QJsonObject{{"time", 5}, {"splits", rows}}, QStringLiteral("Split the prize?"));
+        frames.advance(0.5, step);
+        ASSERT_TRUE(visibleItem(view->contentItem(), QStringLiteral("splitConfirmBtn"))) << "Accept while the offer runs";
+        EXPECT_EQ(visibleItem(view->contentItem(), QStringLiteral("splitTimeText"))->property("text").toString(),
+                  QStringLiteral("5"));
+        frames.advance(5.0, step);
+        QQuickItem* time = visibleItem(view->contentItem(), QStringLiteral("splitTimeText"));
+        ASSERT_TRUE(time) << "still open on its last second";
+        EXPECT_EQ(time->property("text").toString(), QStringLiteral("0"));
+        EXPECT_FALSE(visibleItem(view->contentItem(), QStringLiteral("splitConfirmBtn"))) << "no Accept once the offer ran out";
+        frames.advance(0.5 + 3 * step, step);
+        EXPECT_FALSE(visibleItem(view->contentItem(), QStringLiteral("splitTimeText"))) << "the panel closed";
+        EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join('\n').toStdString();
+    }
+}
