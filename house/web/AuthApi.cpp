@@ -25,6 +25,19 @@ HttpReply signedIn(WebContext& ctx, const UserRow& user, const QString& message)
     return HttpReply::valid(message, data);
 }
 
+// The code reached the account's number, which proves it as a verification code would.
+HttpReply resetSignIn(WebContext& ctx, UserRow user)
+{
+    if (!user.mobileVerified && ctx.store.users().setMobileVerified(user.id, true)) user.mobileVerified = true;
+    const QString token = ctx.store.sessions().issue(user.id, ctx.settings.tokenLifetimeSeconds);
+    if (token.isEmpty()) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
+    ctx.resets.grant(token, ctx.store.now());
+    QJsonObject data = ctx.userJson(user);
+    data.insert(QStringLiteral("auth_token"), token);
+    data.insert(QStringLiteral("password_reset"), QStringLiteral("1"));
+    return HttpReply::valid(QStringLiteral("Please choose a new password."), data);
+}
+
 HttpReply otpRefusal(Otps::Check check)
 {
     switch (check) {
@@ -144,16 +157,13 @@ void login(WebContext& ctx, const WebRequest& r, Router::Respond respond)
             ctx.limits.passwordPassed(u.id);
             return respond(signedIn(ctx, u, QStringLiteral("Signed in successfully.")));
         }
-        // A temporary password from "forgot password" is a one-time code on the mobile;
-        // signing in with it is a reset, which ends every other session.
+        // A temporary password from "forgot password" is a one-time code on the mobile:
+        // it signs in once (the code is spent by the check) and only to set a new
+        // password; the account's password stays as it was until then.
         if (!u.mobileNumber.isEmpty() &&
             ctx.store.otps().verify(u.mobileNumber, QStringLiteral("reset"), password) == Otps::Check::Ok) {
-            ctx.hashes.hash(password, [&ctx, u, respond](const QString& hash) {
-                ctx.store.users().setPasswordHash(u.id, hash);
-                ctx.endOtherSessions(u.id);
-                ctx.limits.passwordPassed(u.id);
-                respond(signedIn(ctx, u, QStringLiteral("Signed in successfully.")));
-            });
+            ctx.limits.passwordPassed(u.id);
+            respond(resetSignIn(ctx, u));
             return;
         }
         ctx.limits.passwordFailed(u.id, peer);
@@ -290,22 +300,29 @@ void changePassword(WebContext& ctx, const WebRequest& r, const UserRow& user, R
     const QString confirm = r.value(QStringLiteral("confirm_new_password"));
     const QString token = r.value(QStringLiteral("auth_token")).trimmed();
     if (user.guest) return respond(HttpReply::invalid(QStringLiteral("Guest accounts have no password. Please register.")));
-    if (const qint64 wait = ctx.limits.passwordWait(user.id, r.remote)) return respond(WebContext::tooMany(wait));
-    ctx.hashes.verify(current, user.passwordHash, [&ctx, user, next, confirm, token, peer = r.remote, respond](bool ok) {
-        if (!ok) {
-            ctx.limits.passwordFailed(user.id, peer);
-            return respond(HttpReply::invalid(QStringLiteral("The current password is incorrect.")));
-        }
+    auto setPassword = [&ctx, user, next, confirm, token, respond] {
         if (!Validation::isPassword(next))
             return respond(HttpReply::invalid(QStringLiteral("Password must be 6 to 64 characters.")));
         if (next != confirm) return respond(HttpReply::invalid(QStringLiteral("The new passwords do not match.")));
         ctx.hashes.hash(next, [&ctx, user, token, respond](const QString& hash) {
             if (!ctx.store.users().setPasswordHash(user.id, hash))
                 return respond(HttpReply::invalid(QStringLiteral("Something went wrong. Please try again.")));
+            ctx.resets.spend(token);
             // Whoever else held a sign-in of this account holds it no more.
             ctx.endOtherSessions(user.id, token);
             respond(HttpReply::valid(QStringLiteral("Your password has been changed.")));
         });
+    };
+    // A session opened by a temporary password proved the mobile already: it sets the
+    // new password without the old one.
+    if (ctx.resets.holds(token, ctx.store.now())) return setPassword();
+    if (const qint64 wait = ctx.limits.passwordWait(user.id, r.remote)) return respond(WebContext::tooMany(wait));
+    ctx.hashes.verify(current, user.passwordHash, [&ctx, user, setPassword, peer = r.remote, respond](bool ok) {
+        if (!ok) {
+            ctx.limits.passwordFailed(user.id, peer);
+            return respond(HttpReply::invalid(QStringLiteral("The current password is incorrect.")));
+        }
+        setPassword();
     });
 }
 

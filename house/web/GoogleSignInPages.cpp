@@ -94,7 +94,10 @@ QString chooserPage(const Request& q, const QString& problem = {})
             hidden("code_challenge", q.challenge) + hidden("code_challenge_method", QStringLiteral("S256")) +
             QStringLiteral("<label for=\"email\">E-mail</label><input id=\"email\" name=\"email\" type=\"email\" required>"
                            "<label for=\"name\">Your name</label><input id=\"name\" name=\"name\" required>"
-                           "<button type=\"submit\">Continue</button></form></main></body></html>");
+                           "<button type=\"submit\">Continue</button>"
+                           "<button type=\"submit\" name=\"cancel\" value=\"1\" formnovalidate "
+                           "style=\"background:#fff;color:#1a73e8;border:1px solid #bbb\">Cancel</button>"
+                           "</form></main></body></html>");
     return page;
 }
 
@@ -127,6 +130,16 @@ static void installChooser(Router& router, WebContext& ctx, const std::shared_pt
         QString why;
         const auto q = readRequest(ctx, r, &why);
         if (!q) return refusedPage(why);
+        if (r.value(QStringLiteral("cancel")) == QLatin1String("1")) {
+            // Back to the app with the refusal a provider gives when the person says no.
+            QUrl back(q->redirectUri);
+            QUrlQuery query(back);
+            query.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
+            query.addQueryItem(QStringLiteral("error_description"), QStringLiteral("The sign-in was cancelled."));
+            query.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(q->state)));
+            back.setQuery(query);
+            return HttpReply::redirect(back.toString(QUrl::FullyEncoded));
+        }
         const QString email = r.value(QStringLiteral("email")).trimmed().toLower();
         const QString name = r.value(QStringLiteral("name")).trimmed();
         if (!Validation::isEmail(email)) return HttpReply::html(chooserPage(*q, QStringLiteral("Please enter a valid e-mail address.")));

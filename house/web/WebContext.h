@@ -6,6 +6,7 @@
 #include "house/web/HashPool.h"
 #include "house/web/HouseSettings.h"
 #include "house/web/HttpReply.h"
+#include "house/web/PasswordResets.h"
 #include "house/web/IdTokenSigner.h"
 #include "house/web/Router.h"
 #include "house/web/SignInLimits.h"
@@ -33,6 +34,7 @@ public:
     IdTokenSigner idTokens;
     SignInLimits limits;
     HashPool hashes;
+    PasswordResets resets;
     KeyRegistry* keys = nullptr;  // the realtime side's session keys, when running
     // Kicks the realtime sessions logged in with a token; how many. Set when running.
     std::function<int(const QString& authToken, const QString& message)> kickSessions;

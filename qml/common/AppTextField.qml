@@ -87,6 +87,7 @@ Column {
         }
     }
     Text {
+        objectName: input.objectName.length > 0 ? input.objectName + "Error" : ""
         visible: field.errorText.length > 0
         width: field.width
         wrapMode: Text.Wrap

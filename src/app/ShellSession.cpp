@@ -157,7 +157,8 @@ void ShellSession::registerScreens()
     // Pop-ups last: they draw over every screen.
     ui.registerScreen(new ForgotPasswordView(m_loop, api, ui, &ui));
     ui.registerScreen(new ForgetPasswordOTPView(m_loop, ui, &ui));
-    ui.registerScreen(new ResetPasswordPanelView(m_loop, &ui));
+    m_resetPassword = new ResetPasswordPanelView(m_loop, api, ui, &ui);
+    ui.registerScreen(m_resetPassword);
     ui.registerScreen(new ChangePasswordPanelView(m_loop, api, ui, &ui));
     m_verification = new VerificationPopUpview(m_loop, api, ui, &ui);
     ui.registerScreen(m_verification);

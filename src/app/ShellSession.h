@@ -29,6 +29,7 @@ class RegisterView;
 class PictureCache;
 class ProfilePanelView;
 class UpdateUsernamePopUp;
+class ResetPasswordPanelView;
 class VerificationPopUpview;
 class LocationService;
 class GameOverReturn;
@@ -95,6 +96,7 @@ public:
     SplashView& splash() { return *m_splash; }
     LoginView& login() { return *m_login; }
     VerificationPopUpview& verification() { return *m_verification; }
+    ResetPasswordPanelView& resetPassword() { return *m_resetPassword; }
     UpdateUsernamePopUp& usernamePopUp() { return *m_usernamePopUp; }
     ProfilePanelView& profile() { return *m_profile; }
     GoogleSignInLayer& googleLayer() { return *m_layers.google; }
@@ -141,6 +143,7 @@ private:
     LoginView* m_login = nullptr;
     RegisterView* m_register = nullptr;
     VerificationPopUpview* m_verification = nullptr;
+    ResetPasswordPanelView* m_resetPassword = nullptr;
     UpdateUsernamePopUp* m_usernamePopUp = nullptr;
     PictureCache* m_pictures = nullptr;
     ProfilePanelView* m_profile = nullptr;

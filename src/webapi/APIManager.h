@@ -81,6 +81,9 @@ public:
     Task ChangePassword(QString currentPassword, QString newPassword, QString confirmPassword, Action changePassword);
     // The guest sign-in of the mobile sign-in panel; `clearMobileField` empties its number field.
     Task LoginAsGuest(Action clearMobileField = {});
+    // The new password of a sign-in made with a temporary password; once set, the held
+    // sign-in goes on (to the lobby, or to the code of an unverified number).
+    Task ResetPassword(QString newPassword, QString confirmPassword);
 
     // ---- wallet ----
     Task Deposit();
@@ -121,6 +124,10 @@ public:
     // unverified sign-in, else the stored one.
     std::optional<QString> verificationToken() const;
     bool hasPendingToken() const { return m_pendingToken.has_value(); }
+    // A temporary-password sign-in waits for its new password.
+    bool hasPendingReset() const { return m_pendingReset.has_value(); }
+    // Forgets a held sign-in and the number its code went to: another road begins.
+    void beginRoad();
 
 private:
     // Sends and hands back the reply; a missing HTTP client is a transport failure.
@@ -128,14 +135,22 @@ private:
     // Sign-in completion: store `token`, then the profile fetch and the lobby hand-over.
     void completeSignIn(const QString& token);
     void continueSignIn();
-    // A password or e-mail sign-in: hand over when the mobile number is verified,
-    // else keep the token for the verification calls only.
-    void acceptAccountSignIn(const UserModel& user, const QString& message, const Action& verifyMobile);
+    // A password, e-mail or registration sign-in: hand over when the mobile number is
+    // verified, else keep the token for the verification calls only and text a code to
+    // the account's number (or, without one, let `verifyMobile` ask for it). A sign-in
+    // with a temporary password first asks for the new password.
+    Task acceptAccountSignIn(UserModel user, QString message, Action verifyMobile, QString typedPassword = {});
+    // SendOTP that tells whether the code went out.
+    Task sendOtp(std::optional<QString> mobileNumber, TextSetter message, bool* sent);
     // Starts a follow-up task on the frame loop.
     static void run(Task task);
 
     ApiScreens m_screens;
     std::optional<QString> m_pendingToken;
+    // The temporary password a held sign-in was made with, and what it signed in to.
+    std::optional<QString> m_pendingReset;
+    UserModel m_resetUser;
+    Action m_resetVerifyMobile;
 };
 
 } // namespace rummy

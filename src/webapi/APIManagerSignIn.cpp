@@ -37,17 +37,46 @@ std::optional<QString> cachedMobileNumber()
 
 } // namespace
 
-void APIManager::acceptAccountSignIn(const UserModel& user, const QString& message, const Action& verifyMobile)
+void APIManager::beginRoad()
 {
+    m_pendingToken.reset();
+    m_pendingReset.reset();
+    m_resetUser = {};
+    m_resetVerifyMobile = nullptr;
+    CacheMemory::MobileNumber.clear();
+}
+
+Task APIManager::acceptAccountSignIn(UserModel user, QString message, Action verifyMobile, QString typedPassword)
+{
+    if (user.password_reset == QLatin1String("1")) {
+        // Held until the new password is set, so a restart cannot skip it.
+        m_pendingToken = user.auth_token;
+        m_pendingReset = typedPassword;
+        user.password_reset.clear();
+        m_resetUser = user;
+        m_resetVerifyMobile = verifyMobile;
+        ui()->showScreen(Screens::resetPasswordPanelView);
+        co_return;
+    }
     if (user.mobile_verified == QLatin1String("1")) {
         m_pendingToken.reset();
         StoredSettingsManager::SetAuthToken(user.auth_token);
         setPopUpText(m_screens.verificationPopUp, message);
         continueSignIn();
-        return;
+        co_return;
     }
     // Held in memory until the number is verified, so a restart cannot skip the check.
     m_pendingToken = user.auth_token;
+    if (!user.mobile_number.isEmpty()) {
+        // The account's own number gets the code; the pop-up says where it went.
+        bool sent = false;
+        VerificationPopUp* popUp = m_screens.verificationPopUp;
+        co_await sendOtp(user.mobile_number, [popUp](const QString& text) { setPopUpText(popUp, text); }, &sent);
+        if (sent)
+            co_return;
+        // Refused (the server said why): the pop-up asks for a number instead.
+        CacheMemory::MobileNumber.clear();
+    }
     if (verifyMobile)
         verifyMobile();
 }
@@ -55,7 +84,6 @@ void APIManager::acceptAccountSignIn(const UserModel& user, const QString& messa
 Task APIManager::Register(QString username, QString password, QString mobileNumber,
                           std::optional<QString> referralCode, Action verifyMobile)
 {
-    Q_UNUSED(verifyMobile); // the registration reply never asks for it
     const QString referCode = referralCode && !referralCode->isEmpty() ? *referralCode : QStringLiteral(" ");
     const auto request = ApiRequest::post(API::REGISTER, {{QStringLiteral("username"), username},
                                                           {QStringLiteral("mobile_number"), mobileNumber},
@@ -63,16 +91,18 @@ Task APIManager::Register(QString username, QString password, QString mobileNumb
                                                           {QStringLiteral("refer_code"), referCode}});
     if (!request)
         co_return;
+    beginRoad();
     const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::REGISTER);
     if (!reply.readable())
         co_return;
     ui()->showAlert(reply.message());
     if (!reply.isValid() || !reply.hasData())
         co_return;
-    m_pendingToken.reset();
-    StoredSettingsManager::SetAuthToken(reply.data().auth_token);
-    setPopUpText(m_screens.verificationPopUp, reply.message());
-    continueSignIn();
+    // A new account's number is verified by the code texted to it before the lobby.
+    UserModel user = reply.data();
+    if (user.mobile_number.isEmpty())
+        user.mobile_number = mobileNumber;
+    co_await acceptAccountSignIn(user, reply.message(), verifyMobile);
 }
 
 Task APIManager::Login(QString username, QString password, Action verifyMobile)
@@ -81,6 +111,7 @@ Task APIManager::Login(QString username, QString password, Action verifyMobile)
         API::LOGIN, {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}});
     if (!request)
         co_return;
+    beginRoad();
     ui()->showLoader(LoaderText::VALIDATING);
     const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::LOGIN);
     ui()->hideLoader();
@@ -91,7 +122,7 @@ Task APIManager::Login(QString username, QString password, Action verifyMobile)
         co_return;
     }
     if (reply.hasData())
-        acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
+        co_await acceptAccountSignIn(reply.data(), reply.message(), verifyMobile, password);
 }
 
 Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Action verifyMobile)
@@ -102,6 +133,7 @@ Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Actio
         API::EMAIL_LOGIN, {{QStringLiteral("email"), email}, {QStringLiteral("id_token"), token}});
     if (!request)
         co_return;
+    beginRoad();
     const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::EMAIL_LOGIN);
     if (!reply.readable())
         co_return;
@@ -110,7 +142,7 @@ Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Actio
         co_return;
     }
     if (reply.hasData())
-        acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
+        co_await acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
 }
 
 Task APIManager::LoginWithMobileNumber(std::optional<QString> mobileNumber, Callback<SubResponse> callback)
@@ -118,6 +150,7 @@ Task APIManager::LoginWithMobileNumber(std::optional<QString> mobileNumber, Call
     const auto request = ApiRequest::post(API::LOGIN_WITH_MOBILE, {{QStringLiteral("mobile_number"), mobileNumber}});
     if (!request)
         co_return;
+    beginRoad();
     CacheMemory::MobileNumber = *mobileNumber;
     ui()->showLoader(LoaderText::SENDING_OTP);
     const auto reply = WebReply<SubResponse>::read(co_await exchange(*request), API::LOGIN_WITH_MOBILE);
@@ -137,6 +170,11 @@ Task APIManager::LoginWithMobileNumber(std::optional<QString> mobileNumber, Call
 }
 
 Task APIManager::SendOTP(std::optional<QString> mobileNumber, TextSetter message)
+{
+    co_await sendOtp(std::move(mobileNumber), std::move(message), nullptr);
+}
+
+Task APIManager::sendOtp(std::optional<QString> mobileNumber, TextSetter message, bool* sent)
 {
     const auto request = ApiRequest::post(
         API::SEND_OTP, {{QStringLiteral("auth_token"), verificationToken()}, {QStringLiteral("mobile_number"), mobileNumber}});
@@ -158,6 +196,8 @@ Task APIManager::SendOTP(std::optional<QString> mobileNumber, TextSetter message
         ui()->showAlert(reply.message());
         co_return;
     }
+    if (sent)
+        *sent = true;
     if (message)
         message(reply.message());
     if (!ui()->isScreenShowing(Screens::verificationPopUpView))
@@ -189,7 +229,8 @@ Task APIManager::VerifyOTP(QString mobileNumber)
         m_pendingToken.reset();
     }
     continueSignIn();
-    if (popUp && popUp->isGoogleSignIn())
+    // The pop-up comes back only when no sign-in went on (it would cover the lobby).
+    if (popUp && popUp->isGoogleSignIn() && !StoredSettingsManager::GetAuthToken())
         ui()->showScreen(Screens::verificationPopUpView);
 }
 
@@ -254,6 +295,7 @@ Task APIManager::LoginAsGuest(Action clearMobileField)
     const auto request = ApiRequest::post(API::GUEST_LOGIN, WebForm{});
     if (!request)
         co_return;
+    beginRoad();
     ui()->showLoader(LoaderText::VALIDATING);
     const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::GUEST_LOGIN);
     ui()->hideLoader();
@@ -269,6 +311,38 @@ Task APIManager::LoginAsGuest(Action clearMobileField)
     completeSignIn(reply.data().auth_token);
     if (StoredSettingsManager::GetAuthToken() && clearMobileField)
         clearMobileField();
+}
+
+Task APIManager::ResetPassword(QString newPassword, QString confirmPassword)
+{
+    if (!m_pendingReset)
+        co_return;
+    const auto request = ApiRequest::post(API::CHANGE_PASSWORD,
+                                          {{QStringLiteral("auth_token"), m_pendingToken},
+                                           {QStringLiteral("current_password"), *m_pendingReset},
+                                           {QStringLiteral("new_password"), newPassword},
+                                           {QStringLiteral("confirm_new_password"), confirmPassword}});
+    if (!request)
+        co_return;
+    const QString token = m_pendingToken.value_or(QString());
+    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::CHANGE_PASSWORD);
+    if (reply.transportFailed()) {
+        ui()->showAlert(reply.http.error);
+        co_return;
+    }
+    if (!reply.readable())
+        co_return;
+    ui()->showAlert(reply.message());
+    // Another road may have begun meanwhile: this reply then belongs to nothing.
+    if (!reply.isValid() || !m_pendingReset || m_pendingToken != token)
+        co_return;
+    const UserModel user = m_resetUser;
+    const Action verifyMobile = m_resetVerifyMobile;
+    m_pendingReset.reset();
+    m_resetUser = {};
+    m_resetVerifyMobile = nullptr;
+    ui()->hideScreen(Screens::resetPasswordPanelView);
+    co_await acceptAccountSignIn(user, reply.message(), verifyMobile);
 }
 
 } // namespace rummy

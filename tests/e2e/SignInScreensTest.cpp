@@ -1,12 +1,13 @@
 // The sign-in screens through the real window against the house, with the mouse and
 // keyboard alone: the mobile number and the texted code (a wrong code first), a new
-// account, a password sign-in whose account has no verified number (the pop-up asks for
-// it), forgot password with the texted temporary password, and the try limit.
+// account, a password sign-in whose account has no verified number (its own number gets
+// the code), forgot password with the texted temporary password, and the try limit.
 #include "foundation/StoredSettingsManager.h"
 #include "screens/account/LoginView.h"
 #include "platform/google/DesktopGoogleSignIn.h"
 #include "screens/account/GoogleLogin.h"
 #include "screens/account/ProfilePanelView.h"
+#include "screens/account/ResetPasswordPanelView.h"
 #include "screens/account/UpdateUsernamePopUp.h"
 #include "screens/account/VerificationPopUpview.h"
 #include "shell/PictureCache.h"
@@ -85,9 +86,9 @@ protected:
 TEST_F(SignInScreens, AMobileNumberAndTheTextedCodeSignIn)
 {
     shoot(QStringLiteral("signin-mobile.png"));
-    ASSERT_TRUE(type("mobileNumberField", "98 7654-3210x"));
-    EXPECT_EQ(session->login().mobileNumber(), "9876543210") << "the field keeps digits only";
-    EXPECT_EQ(test::findItem(view.get(), "mobileNumberField")->property("text").toString(), "98765 43210");
+    ASSERT_TRUE(type("mobileNumberField", "98 7654-3210"));
+    EXPECT_EQ(test::findItem(view.get(), "mobileNumberField")->property("text").toString(), "98 7654-3210")
+        << "the field keeps what was typed";
     ASSERT_TRUE(click("loginBtn"));
     ASSERT_TRUE(popUpShown()) << why();
     EXPECT_EQ(shown("verificationMessage"), "OTP sent to +91 9876543210");
@@ -118,6 +119,13 @@ TEST_F(SignInScreens, ANewAccountIsRegisteredFromTheScreen)
     shoot(QStringLiteral("signin-register.png"));
     ASSERT_TRUE(click("registerBtn"));
     EXPECT_EQ(takeAlert(), "Registration successful. Please verify your mobile number.");
+    // The code goes to the number just registered, and the pop-up says so.
+    ASSERT_TRUE(popUpShown()) << why();
+    EXPECT_EQ(shown("verificationMessage"), "OTP sent to +91 9811122233");
+    EXPECT_EQ(lastTextedTo(), "9811122233");
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    ASSERT_TRUE(type("OTPField", lastTextedCode()));
+    EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
 
     // The new account meets the name-and-avatar pop-up, the first avatar on.
@@ -186,9 +194,6 @@ TEST_F(SignInScreens, ThePasswordIsChangedFromTheProfile)
     registerElsewhere("deepa_m", "9888899900", "first123");
     passwordSignIn("deepa_m", "first123");
     ASSERT_TRUE(popUpShown()) << why();
-    ASSERT_TRUE(type("verifyMobileField", "9888899900"));
-    ASSERT_TRUE(click("sendCodeBtn"));
-    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
     ASSERT_TRUE(type("OTPField", lastTextedCode()));
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
@@ -329,23 +334,22 @@ TEST_F(SignInScreens, ARefusedRegistrationKeepsWhatWasTyped)
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     QQuickItem* mobile = test::findItem(view.get(), "registerMobileField");
     ASSERT_TRUE(mobile);
-    EXPECT_EQ(mobile->property("text").toString(), "98333 44455") << "kept, and grouped as people read it";
+    EXPECT_EQ(mobile->property("text").toString(), "9833344455") << "kept as typed";
     // And back to sign-in.
     ASSERT_TRUE(click("backToLoginLink"));
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::registerView); }));
 }
 
-TEST_F(SignInScreens, APasswordSignInWithoutAVerifiedNumberVerifiesItFirst)
+TEST_F(SignInScreens, APasswordSignInWithoutAVerifiedNumberTextsItsOwnNumber)
 {
     registerElsewhere("arjun_p", "9844455566", "secret12");
     passwordSignIn("arjun_p", "secret12");
     ASSERT_TRUE(popUpShown()) << why();
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken()) << "the token waits for the verified number";
-    ASSERT_TRUE(session->verification().asksForNumber());
+    EXPECT_FALSE(session->verification().asksForNumber()) << "the account's number is known";
+    EXPECT_EQ(shown("verificationMessage"), "OTP sent to +91 9844455566");
+    EXPECT_EQ(lastTextedTo(), "9844455566");
     shoot(QStringLiteral("signin-verify-number.png"));
-    ASSERT_TRUE(type("verifyMobileField", "9844455566"));
-    ASSERT_TRUE(click("sendCodeBtn"));
-    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
     ASSERT_TRUE(type("OTPField", lastTextedCode()));
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
@@ -364,7 +368,7 @@ TEST_F(SignInScreens, TheRegistrationScreenVerifiesTheNumberOfAnAccountMadeBefor
     ASSERT_TRUE(click("registerVerifyLink"));
     ASSERT_TRUE(popUpShown()) << why();
     ASSERT_TRUE(session->verification().asksForNumber());
-    EXPECT_EQ(session->verification().mobileNumber(), "9877788899") << "the typed number comes along";
+    EXPECT_EQ(session->verification().mobileNumber(), "98777 88899") << "the typed number comes along";
     ASSERT_TRUE(click("sendCodeBtn"));
     ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
     EXPECT_FALSE(ui().isAlertShowing());
@@ -375,7 +379,7 @@ TEST_F(SignInScreens, TheRegistrationScreenVerifiesTheNumberOfAnAccountMadeBefor
     EXPECT_EQ(profile["data"]["mobile_verified"].toString(), "1");
 }
 
-TEST_F(SignInScreens, AForgottenPasswordIsReplacedByTheTextedOne)
+TEST_F(SignInScreens, AForgottenPasswordIsReplacedThroughTheTextedOne)
 {
     registerElsewhere("kiran_r", "9855566677", "oldpass1");
     ASSERT_TRUE(click("passwordRoadLink"));
@@ -391,7 +395,24 @@ TEST_F(SignInScreens, AForgottenPasswordIsReplacedByTheTextedOne)
     const QString temporary = lastTextedCode();
     ASSERT_EQ(temporary.size(), 6);
     passwordSignIn("kiran_r", temporary);
-    ASSERT_TRUE(popUpShown()) << "signed in with the temporary password: " << why();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::resetPasswordPanelView) && !ui().isLoaderShowing(); }))
+        << "signed in with the temporary password: " << why();
+    frames.advance(0.5);
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken()) << "the sign-in waits for the new password";
+    shoot(QStringLiteral("signin-new-password.png"));
+    ASSERT_TRUE(type("resetNewPasswordField", "newpass9"));
+    ASSERT_TRUE(type("resetConfirmPasswordField", "newpass8"));
+    ASSERT_TRUE(click("resetPasswordBtn"));
+    EXPECT_EQ(takeAlert(), "The new passwords do not match.");
+    EXPECT_TRUE(ui().isScreenShowing(Screens::resetPasswordPanelView));
+    ASSERT_TRUE(type("resetConfirmPasswordField", "newpass9"));
+    ASSERT_TRUE(click("resetPasswordBtn"));
+    EXPECT_EQ(takeAlert(), "Your password has been changed.");
+    ASSERT_TRUE(inLobby()) << why();
+    EXPECT_EQ(webCall("api/login", {"username=kiran_r", "password=newpass9"})["status"].toString(), "valid");
+    EXPECT_EQ(webCall("api/login", {"username=kiran_r", "password=" + temporary})["status"].toString(), "invalid")
+        << "the temporary password is spent";
+    EXPECT_EQ(webCall("api/login", {"username=kiran_r", "password=oldpass1"})["status"].toString(), "invalid");
 }
 
 // The recovery guide walks from the forgot-password screen to the sign-in, step by step,
@@ -430,7 +451,9 @@ TEST_F(SignInScreens, TheRecoveryGuideLeadsBackToThePasswordSignIn)
     EXPECT_EQ(lastTextedCode(), temporary) << "the guide sends nothing";
     ASSERT_TRUE(ui().isScreenShowing(Screens::loginView));
     passwordSignIn("nila_t", temporary);
-    ASSERT_TRUE(popUpShown()) << "signed in with the temporary password: " << why();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::resetPasswordPanelView)
+                                  && session->resetPassword().settingPassword(); }))
+        << "signed in with the temporary password: " << why();
 }
 
 TEST_F(SignInScreens, WrongPasswordsMeetTheTryLimitWithTheWait)

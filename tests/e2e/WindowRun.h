@@ -85,6 +85,7 @@ protected:
     {
         draw();
         const bool clicked = clickItem(view.get(), objectName);
+        taps += clicked ? 1 : 0;
         frames.step();
         return clicked;
     }
@@ -96,6 +97,7 @@ protected:
         QQuickItem* field = findItem(view.get(), fieldName);
         if (!field || !clickItem(view.get(), fieldName))
             return false;
+        ++taps;
         field->forceActiveFocus();
         QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view.get(), Qt::Key_Backspace);
@@ -117,6 +119,7 @@ protected:
         QQuickItem* item = found.last();
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        ++taps;
         frames.step();
         return true;
     }
@@ -147,11 +150,14 @@ protected:
         QList<QQuickItem*> messages;
         collect(view->contentItem(), QStringLiteral("alertMessage"), messages);
         const QString text = messages.isEmpty() ? QString() : messages.last()->property("text").toString();
-        // The button may still be settling under a screen change: press until it goes.
+        // The button may still be settling under a screen change: press until it goes
+        // (the player's one tap).
+        const int before = taps;
         for (int i = 0; i < 10 && ui().isAlertShowing(); ++i) {
             clickTopmost(QStringLiteral("alertAccept"));
             pump([&] { return !ui().isAlertShowing(); }, 300);
         }
+        taps = before + 1;
         return text;
     }
 
@@ -195,19 +201,35 @@ protected:
         nameNewAccount("player_" + mobile.right(4));
     }
 
-    // The last code or temporary password the house texted.
-    QString lastTextedCode() const
+    // The house's texts so far, one a line.
+    QStringList textsSent() const
     {
         QFile f(house.data + QStringLiteral("/sms-outbox.txt"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The last code or temporary password the house texted.
+    QString lastTextedCode() const
+    {
+        const QStringList lines = textsSent();
         static const QRegularExpression code(QStringLiteral("(\\d{6}) is your"));
         return lines.isEmpty() ? QString() : code.match(lines.last()).captured(1);
     }
 
+    // The ten digits the last text went to.
+    QString lastTextedTo() const
+    {
+        const QStringList lines = textsSent();
+        static const QRegularExpression to(QStringLiteral(" to \\+91(\\d{10}): "));
+        return lines.isEmpty() ? QString() : to.match(lines.last()).captured(1);
+    }
+
     std::unique_ptr<WarningCapture> capture;
     std::unique_ptr<QQuickView> view;
+    // The player's taps so far: clicks, taps into a field, an alert's button.
+    int taps = 0;
 };
 
 } // namespace rummy::test

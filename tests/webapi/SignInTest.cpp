@@ -75,21 +75,100 @@ TEST_F(SignInTest, EmptyTokenInAValidReplyStoresNothingUsable)
     EXPECT_EQ(profileFetches(), 0);
 }
 
-TEST_F(SignInTest, RegisterShowsTheMessageAndHandsOverAtOnce)
+TEST_F(SignInTest, RegisterShowsTheMessageAndTextsACodeToTheNewNumber)
 {
     server.route("api/register", userReply("valid", "Registered", "tok-R", "0"));
+    server.route("api/login/send_verification_otp", R"({"status":"valid","message":"OTP sent to +91 9876543210"})");
     int verifyCalls = 0;
     ASSERT_TRUE(runAll(api->Register(QStringLiteral("ravi"), QStringLiteral("pw"), QStringLiteral("9876543210"),
                                      QString(), [&] { ++verifyCalls; })));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Registered")});
-    EXPECT_EQ(StoredSettingsManager::GetAuthToken(), QStringLiteral("tok-R"));
-    EXPECT_EQ(screenManager.lobbyHandOvers, 1);
+    // The token waits for the code: no lobby yet, nothing stored.
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    EXPECT_EQ(api->verificationToken(), QStringLiteral("tok-R"));
+    EXPECT_EQ(screenManager.lobbyHandOvers, 0);
     EXPECT_EQ(verifyCalls, 0);
     const auto r = server.requestsTo("/api/register").first();
     EXPECT_EQ(r.formFields(), (QList<std::pair<QString, QString>>{{QStringLiteral("username"), QStringLiteral("ravi")},
                                                                   {QStringLiteral("mobile_number"), QStringLiteral("9876543210")},
                                                                   {QStringLiteral("password"), QStringLiteral("pw")},
                                                                   {QStringLiteral("refer_code"), QStringLiteral(" ")}}));
+    const auto otp = server.requestsTo("/api/login/send_verification_otp");
+    ASSERT_EQ(otp.size(), 1);
+    EXPECT_EQ(otp.first().formFields(), (QList<std::pair<QString, QString>>{{QStringLiteral("auth_token"), QStringLiteral("tok-R")},
+                                                                            {QStringLiteral("mobile_number"), QStringLiteral("9876543210")}}));
+    EXPECT_EQ(popUp.texts.last(), QStringLiteral("OTP sent to +91 9876543210"));
+    EXPECT_EQ(CacheMemory::MobileNumber, QStringLiteral("9876543210")) << "a resend goes there too";
+    EXPECT_TRUE(ui.isScreenShowing(Screens::verificationPopUpView));
+}
+
+// A password sign-in of an account whose number is not verified texts the account's own
+// number; when the house refuses to, the pop-up asks for a number instead.
+TEST_F(SignInTest, AnUnverifiedAccountGetsItsCodeOnItsOwnNumber)
+{
+    const QByteArray reply = R"({"status":"valid","message":"hi","data":{"auth_token":"tok-U","mobile_verified":"0","mobile_number":"9123456789"}})";
+    server.route("api/login", reply);
+    CacheMemory::MobileNumber = QStringLiteral("9000000001"); // an earlier road's number
+    server.route("api/login/send_verification_otp", R"({"status":"valid","message":"OTP sent to +91 9123456789"})");
+    int verifyCalls = 0;
+    ASSERT_TRUE(runAll(api->Login(QStringLiteral("ravi"), QStringLiteral("pw"), [&] { ++verifyCalls; })));
+    EXPECT_EQ(verifyCalls, 0);
+    EXPECT_EQ(server.requestsTo("/api/login/send_verification_otp").first().formValue(QStringLiteral("mobile_number")),
+              QStringLiteral("9123456789"));
+    EXPECT_EQ(CacheMemory::MobileNumber, QStringLiteral("9123456789"));
+    EXPECT_EQ(popUp.texts.last(), QStringLiteral("OTP sent to +91 9123456789"));
+    EXPECT_TRUE(ui.alerts.isEmpty());
+
+    server.route("api/login/send_verification_otp", R"({"status":"invalid","message":"This mobile number is already registered."})");
+    ASSERT_TRUE(runAll(api->Login(QStringLiteral("ravi"), QStringLiteral("pw"), [&] { ++verifyCalls; })));
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("This mobile number is already registered.")});
+    EXPECT_EQ(verifyCalls, 1) << "the pop-up asks for a number";
+    EXPECT_TRUE(CacheMemory::MobileNumber.isEmpty());
+    EXPECT_EQ(api->verificationToken(), QStringLiteral("tok-U"));
+}
+
+// A sign-in with a temporary password holds its token until the new password is set;
+// the change goes with the held token and the temporary password, then the lobby.
+TEST_F(SignInTest, ATemporaryPasswordLeadsToTheNewPasswordFirst)
+{
+    server.route("api/login", R"({"status":"valid","message":"Please choose a new password.","data":{"auth_token":"tok-T","mobile_verified":"1","password_reset":"1"}})");
+    ASSERT_TRUE(runAll(api->Login(QStringLiteral("ravi"), QStringLiteral("482913"), [] { FAIL() << "verify"; })));
+    EXPECT_TRUE(ui.isScreenShowing(Screens::resetPasswordPanelView));
+    EXPECT_TRUE(api->hasPendingReset());
+    EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+    EXPECT_EQ(screenManager.lobbyHandOvers, 0);
+
+    server.route("api/change_password", R"({"status":"invalid","message":"The new passwords do not match."})");
+    ASSERT_TRUE(runAll(api->ResetPassword(QStringLiteral("newpass9"), QStringLiteral("newpass8"))));
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("The new passwords do not match.")});
+    EXPECT_TRUE(api->hasPendingReset());
+    EXPECT_TRUE(ui.isScreenShowing(Screens::resetPasswordPanelView));
+
+    server.route("api/change_password", R"({"status":"valid","message":"Your password has been changed."})");
+    ASSERT_TRUE(runAll(api->ResetPassword(QStringLiteral("newpass9"), QStringLiteral("newpass9"))));
+    EXPECT_EQ(server.requestsTo("/api/change_password").last().formFields(),
+              (QList<std::pair<QString, QString>>{{QStringLiteral("auth_token"), QStringLiteral("tok-T")},
+                                                  {QStringLiteral("current_password"), QStringLiteral("482913")},
+                                                  {QStringLiteral("new_password"), QStringLiteral("newpass9")},
+                                                  {QStringLiteral("confirm_new_password"), QStringLiteral("newpass9")}}));
+    EXPECT_EQ(StoredSettingsManager::GetAuthToken(), QStringLiteral("tok-T"));
+    EXPECT_FALSE(api->hasPendingReset());
+    EXPECT_FALSE(ui.isScreenShowing(Screens::resetPasswordPanelView));
+    EXPECT_EQ(screenManager.lobbyHandOvers, 1);
+}
+
+// A road begun forgets the sign-in an abandoned one held and the number its code went to.
+TEST_F(SignInTest, ANewRoadForgetsTheHeldSignIn)
+{
+    server.route("api/email_login", userReply("valid", "hi", "tok-H", "0"));
+    ASSERT_TRUE(runAll(api->EmailLogin(QStringLiteral("a@b.in"), QStringLiteral("idt"), {})));
+    CacheMemory::MobileNumber = QStringLiteral("9000000001");
+    ASSERT_TRUE(api->hasPendingToken());
+    server.route("api/create_guest_login", userReply("valid", "Guest", "tok-guest"));
+    ASSERT_TRUE(runAll(api->LoginAsGuest()));
+    EXPECT_FALSE(api->hasPendingToken());
+    EXPECT_TRUE(CacheMemory::MobileNumber.isEmpty());
+    EXPECT_EQ(StoredSettingsManager::GetAuthToken(), QStringLiteral("tok-guest"));
 }
 
 TEST_F(SignInTest, RegisterReferralCodeIsOneBlankWhenNoneGiven)
@@ -216,19 +295,19 @@ TEST_F(SignInTest, GuestSignInPostsAnEmptyForm)
 namespace rummy::test {
 namespace {
 
-TEST_F(SignInTest, VerifyOtpReopensThePopUpForAGoogleSignIn)
+// The verified number of a Google sign-in goes on to the lobby; the pop-up is not shown
+// again over it.
+TEST_F(SignInTest, VerifyOtpOfAGoogleSignInGoesOnToTheLobby)
 {
-    signedIn(QStringLiteral("tok-G"));
     CacheMemory::MobileNumber = QStringLiteral("9876543210");
     popUp.otp = QStringLiteral("1234");
     popUp.google = true;
     server.route("api/login/verification_otp", R"({"status":"valid","message":"Number verified"})");
+    signedIn(QStringLiteral("tok-G"));
     ASSERT_TRUE(runAll(api->VerifyOTP(QString())));
     EXPECT_EQ(StoredSettingsManager::GetAuthToken(), QStringLiteral("tok-G"));
     EXPECT_EQ(screenManager.lobbyHandOvers, 1);
-    EXPECT_TRUE(ui.isScreenShowing(Screens::verificationPopUpView));
-    EXPECT_EQ(ui.calls.indexOf(QStringLiteral("alert Number verified")),
-              ui.calls.indexOf(QStringLiteral("show verificationPopUpView")) - 1);
+    EXPECT_FALSE(ui.isScreenShowing(Screens::verificationPopUpView));
 }
 
 TEST_F(SignInTest, RefusedVerificationKeepsTheHeldToken)

@@ -22,10 +22,10 @@ SignInColumn {
         prefix: "+91"
         placeholderText: "10-digit mobile number"
         inputObjectName: "registerMobileField"
-        inputMethodHints: Qt.ImhDigitsOnly
-        maximumLength: 11
-        validator: RegularExpressionValidator { regularExpression: /[0-9 ]{0,11}/ }
-        text: root.screen ? root.screen.mobileGrouped : ""
+        inputMethodHints: Qt.ImhDialableCharactersOnly
+        maximumLength: 24
+        text: root.screen ? root.screen.mobileNumber : ""
+        errorText: root.screen ? root.screen.mobileError : ""
         onEdited: (text) => root.screen.mobileNumber = text
     }
     AppTextField {
@@ -58,6 +58,19 @@ SignInColumn {
         visible: root.screen ? root.screen.google !== null : false
         google: root.screen ? root.screen.google : null
         onClicked: root.screen.GoogleSignIn()
+    }
+    Text {
+        objectName: "registerGoogleProblem"
+        width: root.innerWidth
+        visible: text.length > 0
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: root.screen && root.screen.google ? root.screen.google.problemText : ""
+        color: Theme.errorRed
+        font.family: Theme.family
+        font.pixelSize: Theme.caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

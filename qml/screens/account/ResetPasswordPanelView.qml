@@ -1,16 +1,68 @@
-// The recovery guide's last step: the temporary password signs in and becomes the
-// password. Draws ResetPasswordPanelView.
+// The last step of password recovery. After a sign-in with the temporary password it
+// takes the new password twice; from the recovery guide it says what comes next.
+// Draws ResetPasswordPanelView.
 import QtQuick
+import Rummy.Common
 
-RecoveryStep {
+Item {
     id: root
-    title: "Sign in with it"
-    closeObjectName: "recoveryResetCloseBtn"
-    step: 2
-    body: "Sign in with your user name and the temporary password. From then on it is your password."
-    hint: "To choose a password of your own, open your profile after signing in and pick Change password."
-    buttonText: "Sign in"
-    buttonObjectName: "recoveryDoneBtn"
-    onClosed: root.screen.EnableAlertPanel()
-    onProceed: root.screen.EnableAlertPanel()
+    property QtObject screen: null
+
+    RecoveryStep {
+        anchors.fill: parent
+        visible: root.screen ? !root.screen.settingPassword : true
+        screen: root.screen
+        title: "Sign in with it"
+        closeObjectName: "recoveryResetCloseBtn"
+        step: 2
+        body: "Sign in with your user name and the temporary password. It works once, within five minutes."
+        hint: "Right after that sign-in you choose your new password, and you are in."
+        buttonText: "Sign in"
+        buttonObjectName: "recoveryDoneBtn"
+        onClosed: root.screen.EnableAlertPanel()
+        onProceed: root.screen.EnableAlertPanel()
+    }
+
+    PopUpFrame {
+        id: form
+        anchors.fill: parent
+        visible: root.screen ? root.screen.settingPassword : false
+        screen: root.screen
+        title: "Choose a new password"
+        closeObjectName: "resetPasswordCloseBtn"
+        onClosed: root.screen.EnableAlertPanel()
+
+        Text {
+            width: form.innerWidth
+            wrapMode: Text.Wrap
+            text: "Your temporary password is used up. Choose the password you will sign in with from now on."
+            color: Theme.inkSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+        AppTextField {
+            width: form.innerWidth
+            label: "New password"
+            placeholderText: "At least 6 characters"
+            inputObjectName: "resetNewPasswordField"
+            revealable: true
+            text: root.screen ? root.screen.newPassword : ""
+            onEdited: (text) => root.screen.newPassword = text
+        }
+        AppTextField {
+            width: form.innerWidth
+            label: "Confirm new password"
+            inputObjectName: "resetConfirmPasswordField"
+            revealable: true
+            text: root.screen ? root.screen.confirmPassword : ""
+            onEdited: (text) => root.screen.confirmPassword = text
+            onAccepted: root.screen.SetPassword()
+        }
+        PrimaryButton {
+            objectName: "resetPasswordBtn"
+            width: form.innerWidth
+            text: "Set password and sign in"
+            onClicked: root.screen.SetPassword()
+        }
+    }
 }

@@ -29,6 +29,7 @@ PopUpFrame {
         placeholderText: "3 to 20 letters or digits"
         inputObjectName: "UsernameText"
         text: root.screen ? root.screen.username : ""
+        errorText: root.screen ? root.screen.usernameError : ""
         onEdited: (text) => root.screen.username = text
     }
 
@@ -47,14 +48,19 @@ PopUpFrame {
         }
         Flickable {
             id: strip
-            anchors.left: left.right
-            anchors.right: right.left
-            anchors.margins: Theme.gap
+            // Whole avatars only: the window shows as many as fit between the arrows,
+            // and the strip stops on an avatar's edge.
+            readonly property real pitch: 84 + Theme.gap
+            readonly property real room: right.x - left.x - left.width - 2 * Theme.gap
+            readonly property int fits: Math.max(1, Math.floor((room + Theme.gap) / pitch))
+            objectName: "avatarStrip"
+            x: left.x + left.width + Theme.gap + (room - width) / 2
+            width: fits * pitch - Theme.gap
             height: parent.height
             clip: true
             interactive: false
             contentWidth: avatars.implicitWidth
-            contentX: Math.max(0, contentWidth - width) * (root.screen ? root.screen.horizontalScroll : 0)
+            contentX: Math.round(Math.max(0, contentWidth - width) * (root.screen ? root.screen.horizontalScroll : 0) / pitch) * pitch
             Behavior on contentX { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
             Row {
                 id: avatars

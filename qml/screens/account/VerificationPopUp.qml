@@ -29,10 +29,10 @@ PopUpFrame {
             label: "Mobile number"
             prefix: "+91"
             inputObjectName: "verifyMobileField"
-            inputMethodHints: Qt.ImhDigitsOnly
-            maximumLength: 11
-            validator: RegularExpressionValidator { regularExpression: /[0-9 ]{0,11}/ }
-            text: root.screen ? root.screen.mobileGrouped : ""
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            maximumLength: 24
+            text: root.screen ? root.screen.mobileNumber : ""
+            errorText: root.screen ? root.screen.mobileError : ""
             onEdited: (text) => root.screen.mobileNumber = text
             onAccepted: root.screen.SendCode()
         }

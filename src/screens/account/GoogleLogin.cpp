@@ -42,6 +42,7 @@ void GoogleLogin::OnSignIn()
         m_ui.showAlert(QStringLiteral("Google sign-in is unavailable."));
         return;
     }
+    m_problem.clear();
     AddStatusText(QStringLiteral("Calling SignIn"));
     m_layer.signIn(m_config, [this](const GoogleResult& r) { onResult(r); });
 }
@@ -50,17 +51,23 @@ void GoogleLogin::onResult(const GoogleResult& r)
 {
     switch (r.kind) {
     case GoogleResult::Kind::Failed:
+        qCInfo(lcScreens) << "Google sign-in failed:" << r.statusCode << r.message;
+        m_problem = r.message.isEmpty() ? QStringLiteral("Google sign-in failed. Please try again.")
+                                        : QStringLiteral("Google sign-in failed: ") + r.message;
         if (!r.statusCode.isEmpty())
             AddStatusText(QStringLiteral("Got Error: ") + r.statusCode + QLatin1Char(' ') + r.message);
         else
             AddStatusText(QStringLiteral("Got Unexpected Exception?!?") + r.message);
         return;
     case GoogleResult::Kind::Cancelled:
+        qCInfo(lcScreens) << "Google sign-in cancelled";
+        m_problem = QStringLiteral("Google sign-in was cancelled.");
         AddStatusText(QStringLiteral("Canceled"));
         return;
     case GoogleResult::Kind::Account:
         break;
     }
+    m_problem.clear();
     AddStatusText(QStringLiteral("Welcome: ") + r.displayName + QStringLiteral("!"));
     VerificationPopUpview& popUp = m_popUp;
     UiServices& ui = m_ui;

@@ -2,7 +2,8 @@
 // The Google road of the sign-in and registration screens. A successful Google sign-in
 // goes on to the e-mail sign-in with the account's ID token; an account without a
 // verified mobile number then meets the code pop-up, which asks for the number. The
-// status line keeps the last five lines, each after a line break.
+// status line keeps the last five lines, each after a line break; a failure or a
+// cancel also leaves one line for the player.
 #include "platform/google/GoogleSignInLayer.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class GoogleLogin : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString problemText READ problemText NOTIFY statusChanged)
     Q_PROPERTY(bool available READ available CONSTANT)
 
 public:
@@ -30,6 +32,9 @@ public:
     QString webClientId() const { return m_config.webClientId; }
     bool available() const { return !m_config.webClientId.isEmpty() && !m_config.authorizationUrl.isEmpty(); }
     QString statusText() const;
+    // One line for the sign-in screens when the last Google sign-in failed or was
+    // cancelled; empty once another starts or one succeeds.
+    QString problemText() const { return m_problem; }
     const QStringList& messages() const { return m_messages; }
 
     Q_INVOKABLE void OnSignIn();
@@ -49,6 +54,7 @@ private:
     GoogleSignInLayer& m_layer;
     GoogleConfig m_config;
     QStringList m_messages;
+    QString m_problem;
 };
 
 } // namespace rummy

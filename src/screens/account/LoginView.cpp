@@ -22,10 +22,11 @@ LoginView::LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* 
 
 void LoginView::setMobileNumber(const QString& text)
 {
-    const QString kept = MobileNumberText::digits(text, 10);
+    const QString kept = text.left(MobileNumberText::fieldLength);
     if (kept == m_mobileNumber)
         return;
     m_mobileNumber = kept;
+    m_mobileError.clear();
     emit fieldsChanged();
 }
 
@@ -57,8 +58,14 @@ void LoginView::LoginWithMobileNumber()
 {
     if (!ready())
         return;
+    const MobileNumberText::Reading typed = MobileNumberText::read(m_mobileNumber);
+    if (!typed.problem.isEmpty()) {
+        m_mobileError = typed.problem;
+        emit fieldsChanged();
+        return;
+    }
     UiServices& ui = m_ui;
-    loop().start(RequestGuard::run(ui, m_api.LoginWithMobileNumber(m_mobileNumber), [&ui] {
+    loop().start(RequestGuard::run(ui, m_api.LoginWithMobileNumber(typed.number), [&ui] {
         return ui.isScreenShowing(Screens::verificationPopUpView);
     }));
 }
@@ -103,8 +110,6 @@ void LoginView::EnableOTPVerificationPanel()
     if (ready())
         m_ui.showScreen(Screens::verificationPopUpView);
 }
-
-QString LoginView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 QObject* LoginView::google() const { return m_google; }
 

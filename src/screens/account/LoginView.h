@@ -18,7 +18,7 @@ class LoginView : public Screen
     Q_PROPERTY(QObject* google READ google NOTIFY fieldsChanged)
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
-    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
+    Q_PROPERTY(QString mobileError READ mobileError NOTIFY fieldsChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(bool passwordRoad READ passwordRoad WRITE setPasswordRoad NOTIFY fieldsChanged)
@@ -26,10 +26,11 @@ class LoginView : public Screen
 public:
     LoginView(FrameLoop& loop, APIManager& api, UiServices& ui, QObject* parent = nullptr);
 
+    // The number field as typed (or pasted); it is read as a mobile number on "Get OTP".
     QString mobileNumber() const { return m_mobileNumber; }
-    QString mobileGrouped() const;
-    // Digits only, at most ten: what the number field keeps of what is typed.
     void setMobileNumber(const QString& text);
+    // Why the typed number was refused; empties as the field is edited.
+    QString mobileError() const { return m_mobileError; }
     QString username() const { return m_username; }
     void setUsername(const QString& text);
     QString password() const { return m_password; }
@@ -62,6 +63,7 @@ private:
     APIManager& m_api;
     UiServices& m_ui;
     QString m_mobileNumber;
+    QString m_mobileError;
     QString m_username;
     QString m_password;
     bool m_passwordRoad = false;

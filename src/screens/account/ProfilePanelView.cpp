@@ -34,6 +34,14 @@ ProfilePanelView::ProfilePanelView(FrameLoop& loop, APIManager& api, UiServices&
     m_panelEffect = new SlidingEffect(loop, QPointF(1400, 0), QPointF(0, 0), this);
     addEffect(m_panelEffect);
     connect(&m_pictures, &PictureCache::picturesChanged, this, &ProfilePanelView::changed);
+    // The open profile follows an avatar the pop-up saved, as the lobby header does.
+    connect(&m_usernamePopUp, &UpdateUsernamePopUp::avatarSaved, this, [this](const QString& picture) {
+        if (!m_profile || picture.isEmpty())
+            return;
+        m_profile->avatar_full_path = picture;
+        m_pictures.want(picture);
+        emit changed();
+    });
 }
 
 QString ProfilePanelView::avatarSource() const
@@ -72,8 +80,10 @@ void ProfilePanelView::ProfileCallback(const std::optional<Response<UserModel>>&
     m_profile = u;
     m_mobileVerified = u.mobile_verified == QLatin1String("1");
     m_usernameText = u.unique_name;
-    const QString gender = u.gender == QLatin1String("Male") || u.gender == QLatin1String("Female") ? u.gender
-                                                                                                  : QStringLiteral("Transgender");
+    // No gender on record: no choice is shown until the player picks one.
+    const bool known = u.gender == QLatin1String("Male") || u.gender == QLatin1String("Female") ||
+                       u.gender == QLatin1String("Transgender");
+    const QString gender = known ? u.gender : QString();
     setFields(u.first_name, u.last_name, u.mobile_number, u.email, u.date_of_birth, gender);
     if (!u.avatar_full_path.isEmpty() && showing())
         m_pictures.want(u.avatar_full_path);
@@ -83,8 +93,6 @@ void ProfilePanelView::OnUpdateProfile()
 {
     if (!showing() || closing())
         return;
-    if (m_gender != QLatin1String("Male") && m_gender != QLatin1String("Female"))
-        m_gender = QStringLiteral("Transgender");
     if (m_firstName.isEmpty() || m_mobileNumber.size() < 10 || m_dateOfBirth.isEmpty()) {
         m_ui.showAlert(QStringLiteral("Please enter a valid information to proceed with the profile update"));
         return;
@@ -101,6 +109,7 @@ void ProfilePanelView::OnUpdateProfile()
 Task ProfilePanelView::UpdateProfileDetails()
 {
     // The mobile number is checked above but never sent: it changes only by verification.
+    // An empty gender is none chosen.
     return send(API::UPDATE_PROFILE, {{QStringLiteral("auth_token"), StoredSettingsManager::GetAuthToken()},
                                       {QStringLiteral("first_name"), m_firstName},
                                       {QStringLiteral("last_name"), m_lastName},

@@ -74,7 +74,7 @@ private:
     UpdateUsernamePopUp& m_usernamePopUp;
     std::optional<UserModel> m_profile;
     QString m_firstName, m_lastName, m_mobileNumber, m_emailAddress, m_dateOfBirth;
-    QString m_gender = QStringLiteral("Male");
+    QString m_gender; // "Male", "Female", "Transgender" or none chosen
     QString m_usernameText;
     bool m_mobileVerified = false;
 };

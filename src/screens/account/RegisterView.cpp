@@ -34,17 +34,29 @@ void RegisterView::setReferralCode(const QString& text) { setField(m_referralCod
 
 void RegisterView::setMobileNumber(const QString& text)
 {
-    setField(m_mobileNumber, MobileNumberText::digits(text, 10));
+    const QString kept = text.left(MobileNumberText::fieldLength);
+    if (kept == m_mobileNumber)
+        return;
+    m_mobileError.clear();
+    setField(m_mobileNumber, kept);
 }
 
 void RegisterView::Register()
 {
     if (!ready())
         return;
+    const MobileNumberText::Reading mobile = MobileNumberText::read(m_mobileNumber);
+    if (!mobile.problem.isEmpty()) {
+        m_mobileError = mobile.problem;
+        emit fieldsChanged();
+        return;
+    }
     const std::optional<QString> referral = m_referralCode.trimmed().isEmpty() ? std::nullopt
                                                                                : std::optional<QString>(m_referralCode);
-    loop().start(RequestGuard::run(m_ui, m_api.Register(m_username, m_password, m_mobileNumber, referral, {}),
-                                   [] { return StoredSettingsManager::GetAuthToken().has_value(); }));
+    UiServices& ui = m_ui;
+    auto verifyMobile = [&ui] { ui.showScreen(Screens::verificationPopUpView); };
+    loop().start(RequestGuard::run(m_ui, m_api.Register(m_username, m_password, mobile.number, referral, verifyMobile),
+                                   [&api = m_api] { return StoredSettingsManager::GetAuthToken() || api.hasPendingToken(); }));
 }
 
 void RegisterView::EnableLoginPanel()
@@ -75,8 +87,6 @@ void RegisterView::setVerificationPopUp(VerificationPopUpview* popUp)
     m_verification = popUp;
     emit fieldsChanged();
 }
-
-QString RegisterView::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 QObject* RegisterView::google() const { return m_google; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The registration screen: user name, mobile number, password and an optional referral
-// code. The server's message is shown whatever the outcome; a valid reply signs in.
+// code. The server's message is shown whatever the outcome; a valid reply texts a code to
+// the new account's number, and the code signs in.
 #include "effects/SlidingEffect.h"
 #include "shell/Screen.h"
 
@@ -18,7 +19,7 @@ class RegisterView : public Screen
     Q_PROPERTY(QObject* panelEffect READ panelEffect CONSTANT)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY fieldsChanged)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY fieldsChanged)
-    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY fieldsChanged)
+    Q_PROPERTY(QString mobileError READ mobileError NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY fieldsChanged)
     Q_PROPERTY(QString referralCode READ referralCode WRITE setReferralCode NOTIFY fieldsChanged)
     Q_PROPERTY(bool canVerify READ canVerify NOTIFY fieldsChanged)
@@ -29,8 +30,8 @@ public:
     QString username() const { return m_username; }
     void setUsername(const QString& text);
     QString mobileNumber() const { return m_mobileNumber; }
-    QString mobileGrouped() const;
-    void setMobileNumber(const QString& text); // digits only, at most ten
+    void setMobileNumber(const QString& text); // as typed; read as a mobile number on Register
+    QString mobileError() const { return m_mobileError; }
     QString password() const { return m_password; }
     void setPassword(const QString& text);
     QString referralCode() const { return m_referralCode; }
@@ -67,6 +68,7 @@ private:
     UiServices& m_ui;
     QString m_username;
     QString m_mobileNumber;
+    QString m_mobileError;
     QString m_password;
     QString m_referralCode;
     ScopedTask m_back;

@@ -59,6 +59,8 @@ Task UpdateUsername::SendUpdatedAvatar()
         qCInfo(lcScreens) << "avatar change failed:" << reply.http.error;
         co_return;
     }
+    if (reply.isValid())
+        m_popUp.avatarAccepted();
     // With a user name sent too, its reply closes the pop-up.
     if (reply.isValid() && namedWith.isEmpty()) {
         refreshLobbyHeader(m_popUp.api());

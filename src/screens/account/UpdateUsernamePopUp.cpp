@@ -33,6 +33,7 @@ void UpdateUsernamePopUp::setUsername(const QString& text)
     if (text == m_username)
         return;
     m_username = text;
+    m_usernameError.clear();
     emit changed();
 }
 
@@ -70,9 +71,13 @@ void UpdateUsernamePopUp::onShown()
         m_scroll = 0;
     }
     m_username.clear();
+    m_usernameError.clear();
     emit changed();
     if (m_avatars.isEmpty() && !m_fetching)
         loop().start(GetDefaultAvatars());
+    // A picture whose download failed earlier is fetched again (no-op for the others).
+    for (const AvatarModel& a : std::as_const(m_avatars))
+        m_pictures.want(a.image);
 }
 
 Task UpdateUsernamePopUp::GetDefaultAvatars()
@@ -120,23 +125,27 @@ void UpdateUsernamePopUp::Submit()
 {
     if (!ready())
         return;
+    // A shown name part must hold a name: an empty one is refused on the spot, and
+    // nothing is sent (not even the avatar).
+    if (m_userNamePart && m_username.trimmed().isEmpty()) {
+        m_usernameError = QStringLiteral("Please enter username to proceed further");
+        emit changed();
+        return;
+    }
     if (m_avatarChooser) {
         if (m_selected < 0 || m_selected >= m_avatars.size()) {
             m_ui.showAlert(QStringLiteral("Please select an avatar"));
             return;
         }
         m_sender.Avartarpath = m_avatars[m_selected].image_path;
+        m_sentAvatar = m_avatars[m_selected].image;
         loop().start(m_sender.SendUpdatedAvatar());
-        if (!m_username.trimmed().isEmpty())
+        if (m_userNamePart)
             loop().start(m_sender.SendUpdatedUsername({}));
         return;
     }
     if (!m_userNamePart) {
         m_ui.showAlert(QStringLiteral("Something went wrong, Please contact to developer"));
-        return;
-    }
-    if (m_username.trimmed().isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Please enter username to proceed further"));
         return;
     }
     loop().start(m_sender.SendUpdatedUsername(m_newUsername));

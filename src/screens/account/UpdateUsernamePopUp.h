@@ -28,6 +28,7 @@ class UpdateUsernamePopUp : public Screen
     Q_PROPERTY(double horizontalScroll READ horizontalScroll WRITE setHorizontalScroll NOTIFY changed)
     Q_PROPERTY(int selectedAvatar READ selectedAvatar WRITE setSelectedAvatar NOTIFY changed)
     Q_PROPERTY(QStringList avatarPictures READ avatarPictures NOTIFY picturesChanged)
+    Q_PROPERTY(QString usernameError READ usernameError NOTIFY changed)
 
 public:
     UpdateUsernamePopUp(FrameLoop& loop, APIManager& api, UiServices& ui, PictureCache& pictures,
@@ -36,6 +37,8 @@ public:
     QObject* panelEffect() const { return m_panelEffect; }
     QString username() const { return m_username; }
     void setUsername(const QString& text);
+    // Why the name was refused before anything was sent; empties as the name is edited.
+    QString usernameError() const { return m_usernameError; }
     bool userNamePartVisible() const { return m_userNamePart; }
     bool avatarChooserVisible() const { return m_avatarChooser; }
     bool cancelVisible() const { return m_cancelVisible; }
@@ -59,10 +62,14 @@ public:
 
     UiServices& ui() const { return m_ui; }
     APIManager& api() const { return m_api; }
+    // The server took the avatar sent last.
+    void avatarAccepted() { emit avatarSaved(m_sentAvatar); }
 
 signals:
     void changed();
     void picturesChanged();
+    // The picture address of an avatar the server took.
+    void avatarSaved(const QString& picture);
 
 protected:
     void onShown() override;
@@ -78,6 +85,8 @@ private:
     PictureCache& m_pictures;
     UpdateUsername m_sender{*this};
     QString m_username;
+    QString m_usernameError;
+    QString m_sentAvatar;
     bool m_userNamePart = true;
     bool m_avatarChooser = true;
     bool m_cancelVisible = false;

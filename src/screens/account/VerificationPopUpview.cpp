@@ -55,17 +55,19 @@ void VerificationPopUpview::setOtp(const QString& text)
 
 void VerificationPopUpview::setMobileNumber(const QString& text)
 {
-    const QString kept = MobileNumberText::digits(text, 10);
+    const QString kept = text.left(MobileNumberText::fieldLength);
     if (kept == m_mobileNumber)
         return;
     m_mobileNumber = kept;
+    m_mobileError.clear();
     emit changed();
 }
 
 void VerificationPopUpview::askNumberFirst(const QString& typed)
 {
     m_numberFirst = true;
-    m_mobileNumber = MobileNumberText::digits(typed, 10);
+    m_mobileNumber = typed.left(MobileNumberText::fieldLength);
+    m_mobileError.clear();
     emit changed();
 }
 
@@ -102,16 +104,22 @@ void VerificationPopUpview::SendCode()
 {
     if (!ready())
         return;
+    const MobileNumberText::Reading typed = MobileNumberText::read(m_mobileNumber);
+    if (!typed.problem.isEmpty()) {
+        m_mobileError = typed.problem;
+        emit changed();
+        return;
+    }
     UiServices& ui = m_ui;
-    loop().start(RequestGuard::run(ui, sendCode(), [this] { return !m_asksForNumber; }));
+    loop().start(RequestGuard::run(ui, sendCode(typed.number), [this] { return !m_asksForNumber; }));
 }
 
-Task VerificationPopUpview::sendCode()
+Task VerificationPopUpview::sendCode(QString number)
 {
     if (!m_api.hasPendingToken()) {
         // No sign-in held: the code of a mobile sign-in, which verifies the number too.
         bool sent = false;
-        co_await m_api.LoginWithMobileNumber(m_mobileNumber, [&sent](const Response<SubResponse>& reply) {
+        co_await m_api.LoginWithMobileNumber(number, [&sent](const Response<SubResponse>& reply) {
             sent = reply.isValid();
         });
         if (sent) {
@@ -120,9 +128,9 @@ Task VerificationPopUpview::sendCode()
         }
         co_return;
     }
-    co_await m_api.SendOTP(m_mobileNumber, [this](const QString& text) { setMessageText(text); });
+    co_await m_api.SendOTP(number, [this](const QString& text) { setMessageText(text); });
     // A code is on its way once the call has cached the number and written its message.
-    if (CacheMemory::MobileNumber == m_mobileNumber && m_messageText != WebText::OTP_SENT) {
+    if (CacheMemory::MobileNumber == number && m_messageText != WebText::OTP_SENT) {
         m_asksForNumber = false;
         emit changed();
     }
@@ -155,7 +163,5 @@ void VerificationPopUpview::DisableVerificationPanel()
     if (ready())
         Close();
 }
-
-QString VerificationPopUpview::mobileGrouped() const { return MobileNumberText::grouped(m_mobileNumber); }
 
 } // namespace rummy

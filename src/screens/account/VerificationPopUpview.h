@@ -23,7 +23,7 @@ class VerificationPopUpview : public Screen, public VerificationPopUp
     Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
     Q_PROPERTY(QString otp READ otp WRITE setOtp NOTIFY changed)
     Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY changed)
-    Q_PROPERTY(QString mobileGrouped READ mobileGrouped NOTIFY changed)
+    Q_PROPERTY(QString mobileError READ mobileError NOTIFY changed)
     Q_PROPERTY(bool asksForNumber READ asksForNumber NOTIFY changed)
 
 public:
@@ -41,8 +41,9 @@ public:
     // Digits only; the sixth submits.
     void setOtp(const QString& text);
     QString mobileNumber() const { return m_mobileNumber; }
-    QString mobileGrouped() const;
+    // The number field as typed; read as a mobile number when the code is asked for.
     void setMobileNumber(const QString& text);
+    QString mobileError() const { return m_mobileError; }
     bool asksForNumber() const { return m_asksForNumber; }
     void setGoogleSignIn() { m_isGoogleSignIn = true; } // stays set for the run
     // The next show asks for the number first, `typed` filled in.
@@ -64,7 +65,7 @@ protected:
 
 private:
     bool ready() const { return showing() && !closing(); }
-    Task sendCode();
+    Task sendCode(QString number);
 
     ScalingEffect* m_panelEffect = nullptr;
     APIManager& m_api;
@@ -72,6 +73,7 @@ private:
     QString m_messageText;
     QString m_otp;
     QString m_mobileNumber;
+    QString m_mobileError;
     bool m_asksForNumber = false;
     bool m_numberFirst = false;
     bool m_isGoogleSignIn = false;

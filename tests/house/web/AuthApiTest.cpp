@@ -1,5 +1,6 @@
 // Sign-in calls: register, password, mobile OTP, verification, guest, e-mail, passwords.
 #include "WebFixture.h"
+#include "house/web/PasswordResets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -194,9 +195,71 @@ TEST_F(AuthApiTest, ForgotPasswordSendsAOneTimePasswordWithoutRevealingAccounts)
     ASSERT_EQ(temporary.size(), 6);
     // The old password still works (a stranger cannot lock the player out) ...
     EXPECT_EQ(post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("arjun")}, {QStringLiteral("password"), QStringLiteral("oldpass")}}).status(), kValid);
-    // ... and the temporary one signs in and becomes the password.
-    EXPECT_EQ(post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("arjun")}, {QStringLiteral("password"), temporary}}).status(), kValid);
-    EXPECT_EQ(post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("arjun")}, {QStringLiteral("password"), temporary}}).status(), kValid);
+}
+
+// The temporary password signs in once, within its five minutes, and only to choose a
+// new password; until then the account's password is the old one.
+TEST_F(AuthApiTest, TheTemporaryPasswordSignsInOnceToSetANewPassword)
+{
+    registerUser(QStringLiteral("arjun"), QStringLiteral("9811111111"), QStringLiteral("oldpass"));
+    auto login = [&](const QString& password) {
+        return post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("arjun")}, {QStringLiteral("password"), password}});
+    };
+    auto change = [&](const QString& token, const QString& current, const QString& next) {
+        return post(QStringLiteral("api/change_password"), {{QStringLiteral("auth_token"), token},
+                                                            {QStringLiteral("current_password"), current},
+                                                            {QStringLiteral("new_password"), next},
+                                                            {QStringLiteral("confirm_new_password"), next}});
+    };
+    auto forgot = [&] {
+        EXPECT_EQ(post(QStringLiteral("api/forgot_password"), {{QStringLiteral("username"), QStringLiteral("arjun")}}).status(), kValid);
+        return lastOtp();
+    };
+
+    // Past its five minutes it is refused.
+    const QString stale = forgot();
+    now += 301;
+    EXPECT_EQ(login(stale).status(), kInvalid);
+
+    const QString temporary = forgot();
+    const auto first = login(temporary);
+    ASSERT_EQ(first.status(), kValid) << first.message().toStdString();
+    EXPECT_EQ(first.message(), QStringLiteral("Please choose a new password."));
+    EXPECT_EQ(first.data().value(QStringLiteral("password_reset")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(first.data().value(QStringLiteral("mobile_verified")).toString(), QStringLiteral("1"))
+        << "the code reached the account's number";
+    const QString resetToken = first.data().value(QStringLiteral("auth_token")).toString();
+    EXPECT_EQ(login(temporary).status(), kInvalid) << "spent by the first sign-in";
+    EXPECT_EQ(login(QStringLiteral("oldpass")).status(), kValid) << "it did not become the password";
+    EXPECT_FALSE(login(QStringLiteral("oldpass")).data().contains(QStringLiteral("password_reset")));
+
+    // The reset session sets the new password without the old one, once.
+    const QString other = login(QStringLiteral("oldpass")).data().value(QStringLiteral("auth_token")).toString();
+    EXPECT_EQ(change(other, temporary, QStringLiteral("other77")).status(), kInvalid) << "an ordinary session needs the old password";
+    EXPECT_EQ(change(resetToken, temporary, QStringLiteral("s2")).status(), kInvalid) << "still judged as a password";
+    const auto set = change(resetToken, temporary, QStringLiteral("newpass9"));
+    EXPECT_EQ(set.status(), kValid) << set.message().toStdString();
+    EXPECT_EQ(login(QStringLiteral("newpass9")).status(), kValid);
+    EXPECT_EQ(login(QStringLiteral("oldpass")).status(), kInvalid);
+    EXPECT_EQ(change(resetToken, QStringLiteral("anything"), QStringLiteral("third33")).status(), kInvalid)
+        << "the waiver is spent with the change";
+    EXPECT_EQ(post(QStringLiteral("api/profile"), {{QStringLiteral("auth_token"), other}}).status(), kInvalid)
+        << "the other sessions end with the change";
+}
+
+TEST_F(AuthApiTest, AResetSessionMustSetItsPasswordInTime)
+{
+    registerUser(QStringLiteral("bela"), QStringLiteral("9811111122"), QStringLiteral("oldpass"));
+    ASSERT_EQ(post(QStringLiteral("api/forgot_password"), {{QStringLiteral("username"), QStringLiteral("bela")}}).status(), kValid);
+    const auto first = post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("bela")}, {QStringLiteral("password"), lastOtp()}});
+    ASSERT_EQ(first.status(), kValid);
+    now += house::PasswordResets::kWindowSeconds + 1;
+    const auto late = post(QStringLiteral("api/change_password"), {{QStringLiteral("auth_token"), first.data().value(QStringLiteral("auth_token")).toString()},
+                                                                   {QStringLiteral("current_password"), QStringLiteral("whatever")},
+                                                                   {QStringLiteral("new_password"), QStringLiteral("newpass9")},
+                                                                   {QStringLiteral("confirm_new_password"), QStringLiteral("newpass9")}});
+    EXPECT_EQ(late.status(), kInvalid);
+    EXPECT_EQ(post(QStringLiteral("api/login"), {{QStringLiteral("username"), QStringLiteral("bela")}, {QStringLiteral("password"), QStringLiteral("oldpass")}}).status(), kValid);
 }
 
 TEST_F(AuthApiTest, ChangePasswordChecksCurrentAndConfirmation)

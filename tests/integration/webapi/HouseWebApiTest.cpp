@@ -20,6 +20,11 @@ protected:
     static void SetUpTestSuite()
     {
         house = new HouseProcess;
+        // Every registration here texts a code: the suite sends more than a peer's share.
+        QFile ini(house->dataPath(QStringLiteral("house.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[limits]\notp_sends_per_peer=500\n");
+        ini.close();
         if (!house->start())
             startFailure = house->failure;
     }
@@ -73,10 +78,14 @@ protected:
         return code;
     }
 
-    // Registers a player and leaves its token stored.
+    // Registers a player, verifies its number with the code texted to it and leaves its
+    // token stored.
     void registerPlayer(const QString& name, const QString& number)
     {
         ASSERT_TRUE(runAll(api->Register(name, QStringLiteral("s3cret-pass"), number, std::nullopt, {})));
+        ASSERT_TRUE(api->hasPendingToken()) << alertMessages().join(QLatin1Char('|')).toStdString();
+        popUp.otp = lastOtpFor(number);
+        ASSERT_TRUE(runAll(api->VerifyOTP(number)));
         ASSERT_TRUE(StoredSettingsManager::GetAuthToken()) << alertMessages().join(QLatin1Char('|')).toStdString();
     }
 
@@ -109,7 +118,8 @@ protected:
 TEST_F(HouseWebApiTest, RegistrationSignsInAndFetchesTheProfile)
 {
     registerPlayer(unique("reg"), mobile());
-    EXPECT_EQ(ui.alerts.size(), 1);
+    EXPECT_EQ(alertMessages(), (QStringList{QStringLiteral("Registration successful. Please verify your mobile number."),
+                                            QStringLiteral("Mobile number verified.")}));
     EXPECT_EQ(screenManager.lobbyHandOvers, 1);
     EXPECT_EQ(CacheMemory::IsGuestUser, QStringLiteral("0"));
     EXPECT_FALSE(CacheMemory::PlayerStatus.isEmpty());
@@ -152,21 +162,27 @@ TEST_F(HouseWebApiTest, UnverifiedPasswordSignInStoresTheTokenOnlyAfterTheCode)
 {
     const QString name = unique("pw");
     const QString number = mobile();
-    registerPlayer(name, number);
-    StoredSettingsManager::SetAuthToken(QString());
+    // Registered, its code never typed.
+    ASSERT_TRUE(runAll(api->Register(name, QStringLiteral("s3cret-pass"), number, std::nullopt, {})));
+    const QString firstCode = lastOtpFor(number);
+    api->beginRoad();
     screenManager.lobbyHandOvers = 0;
+    ui.alerts.clear();
+    popUp.texts.clear();
+
+    // The sign-in texts a fresh code to the account's own number, and says where.
     int verifyCalls = 0;
     ASSERT_TRUE(runAll(api->Login(name, QStringLiteral("s3cret-pass"), [&] { ++verifyCalls; })));
-    ASSERT_EQ(verifyCalls, 1) << alertMessages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(verifyCalls, 0) << alertMessages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(screenManager.lobbyHandOvers, 0);
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     ASSERT_TRUE(api->verificationToken());
-
-    QStringList texts;
-    ASSERT_TRUE(run(api->SendOTP(number, [&](const QString& t) { texts << t; })));
-    ASSERT_EQ(texts.size(), 2) << alertMessages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CacheMemory::MobileNumber, number);
+    ASSERT_FALSE(popUp.texts.isEmpty());
+    EXPECT_EQ(popUp.texts.last(), QStringLiteral("OTP sent to +91 ") + number);
     popUp.otp = lastOtpFor(number);
     ASSERT_EQ(popUp.otp.size(), 6);
+    ASSERT_NE(popUp.otp, firstCode) << "a new code";
     ASSERT_TRUE(runAll(api->VerifyOTP(number)));
     EXPECT_TRUE(StoredSettingsManager::GetAuthToken());
     EXPECT_FALSE(api->hasPendingToken());
@@ -175,7 +191,7 @@ TEST_F(HouseWebApiTest, UnverifiedPasswordSignInStoresTheTokenOnlyAfterTheCode)
     // Now verified: the next password sign-in hands over at once.
     StoredSettingsManager::SetAuthToken(QString());
     ASSERT_TRUE(runAll(api->Login(name, QStringLiteral("s3cret-pass"), [&] { ++verifyCalls; })));
-    EXPECT_EQ(verifyCalls, 1);
+    EXPECT_EQ(verifyCalls, 0);
     EXPECT_EQ(screenManager.lobbyHandOvers, 2);
 
     ui.alerts.clear();
