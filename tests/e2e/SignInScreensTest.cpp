@@ -16,7 +16,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <limits>
-#include "tests/e2e/WindowRun.h"
+#include "tests/e2e/SignInRun.h"
 
 #include <QProcess>
 
@@ -24,64 +24,7 @@ using namespace rummy;
 
 namespace {
 
-class SignInScreens : public test::WindowRun
-{
-protected:
-    void SetUp() override
-    {
-        WindowRun::SetUp();
-        ASSERT_TRUE(load(QSize(540, 960))) << view->errors().value(0).toString().toStdString();
-        session->start();
-        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
-            << why();
-        frames.advance(0.5);
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
-        WindowRun::TearDown();
-    }
-
-    // An account made over the web API, as another device would.
-    void registerElsewhere(const QString& name, const QString& mobile, const QString& password)
-    {
-        const QJsonObject reply = webCall("api/register", {"username=" + name, "mobile_number=" + mobile, "password=" + password});
-        ASSERT_EQ(reply["status"].toString(), "valid");
-    }
-
-    bool profileShown()
-    {
-        if (!click("profileButton"))
-            return false;
-        if (!pump([&] { return ui().isScreenShowing(Screens::profilePanelView) && !ui().isLoaderShowing()
-                               && !session->profile().usernameText().isEmpty(); }))
-            return false;
-        frames.advance(0.5);
-        return true;
-    }
-
-    QJsonObject webCall(const QString& path, const QStringList& fields)
-    {
-        const DeploymentSettings s = house.clientSettings();
-        QStringList args{"-s", "--cacert", s.caFile, "-H", "Requesting-Source: android", "-X", "POST", s.api + path};
-        for (const QString& f : fields)
-            args << "--data-urlencode" << f;
-        QProcess curl;
-        curl.start("curl", args);
-        curl.waitForFinished(10000);
-        return QJsonDocument::fromJson(curl.readAllStandardOutput()).object();
-    }
-
-    void passwordSignIn(const QString& name, const QString& password)
-    {
-        if (!session->login().passwordRoad())
-            ASSERT_TRUE(click("passwordRoadLink"));
-        ASSERT_TRUE(type("usernameField", name));
-        ASSERT_TRUE(type("passwordField", password));
-        ASSERT_TRUE(click("passwordLoginBtn"));
-    }
-};
+using SignInScreens = test::SignInRun;
 
 TEST_F(SignInScreens, AMobileNumberAndTheTextedCodeSignIn)
 {

@@ -12,7 +12,7 @@ PopUpFrame {
     Text {
         width: root.innerWidth
         wrapMode: Text.Wrap
-        text: "Enter your user name or mobile number. We will text a temporary password to your registered mobile number; sign in with it and it becomes your password."
+        text: "Enter your user name or mobile number. We will text a temporary password to your registered mobile number; sign in with it once, within five minutes, and choose your new password."
         color: Theme.inkSoft
         font.family: Theme.family
         font.pixelSize: Theme.body
