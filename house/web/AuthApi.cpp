@@ -29,6 +29,8 @@ HttpReply signedIn(WebContext& ctx, const UserRow& user, const QString& message)
 HttpReply resetSignIn(WebContext& ctx, UserRow user)
 {
     if (!user.mobileVerified && ctx.store.users().setMobileVerified(user.id, true)) user.mobileVerified = true;
+    // A reset ends every earlier sign-in of the account.
+    ctx.endOtherSessions(user.id);
     const QString token = ctx.store.sessions().issue(user.id, ctx.settings.tokenLifetimeSeconds);
     if (token.isEmpty()) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
     ctx.resets.grant(token, ctx.store.now());

@@ -57,6 +57,18 @@ protected:
             << why();
     }
 
+    // A new account is asked its table name: the pop-up comes (once the sign-in
+    // screens have left) and takes the name.
+    void nameTheNewAccount(const QString& name)
+    {
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::usernameupdateView)
+                                      && !ui().isScreenShowing(Screens::verificationPopUpView)
+                                      && !ui().isScreenShowing(Screens::loginView)
+                                      && !ui().isScreenShowing(Screens::registerView); }))
+            << why();
+        ASSERT_NO_FATAL_FAILURE(nameNewAccount(name));
+    }
+
     QString headerName() { return ui().isScreenShowing(Screens::lobbyView) ? shown("lobbyUsernameText") : QString(); }
 
     // The code pop-up shows the code field and names where the code went.
@@ -157,7 +169,7 @@ TEST_F(SignInRoads, MobileNumberAndCode)
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("asha_plays");
+    nameTheNewAccount("asha_plays");
     reachLobbyAs("mobile and code", "asha_plays");
 }
 
@@ -194,7 +206,7 @@ TEST_F(SignInRoads, RegistrationThenTheCodeThenTheNameAndAvatar)
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("meera_plays");
+    nameTheNewAccount("meera_plays");
     reachLobbyAs("registration", "meera_plays");
     EXPECT_EQ(verifiedOnRecord("meera_plays", "secret12"), "1");
 }
@@ -244,7 +256,7 @@ TEST_F(SignInRoads, GoogleThroughTheHouseChooserThenTheNumberAndItsCode)
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("asha_g");
+    nameTheNewAccount("asha_g");
     reachLobbyAs("Google", "asha_g");
 }
 
@@ -290,7 +302,7 @@ TEST_F(SignInRoads, AnEarlierRoadsNumberIsNotWhereResendGoes)
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     EXPECT_EQ(takeAlert(), "Mobile number verified.");
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("meera_plays");
+    nameTheNewAccount("meera_plays");
     EXPECT_EQ(storedAccountName(), "meera_plays");
 }
 
@@ -312,7 +324,7 @@ TEST_F(SignInRoads, AHeldSignInGivesWayToTheMobileRoad)
     EXPECT_EQ(lastTextedTo(), "9870001122");
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("new_player");
+    nameTheNewAccount("new_player");
     EXPECT_EQ(storedAccountName(), "new_player");
     EXPECT_EQ(verifiedOnRecord("arjun_p", "secret12"), "0") << "the left road verified nothing";
 }
@@ -372,7 +384,7 @@ TEST_F(SignInRoads, AGoogleSignInLeftInTheBrowserThenTheMobileRoad)
     ASSERT_NO_FATAL_FAILURE(expectCodeSentTo("9876543210"));
     ASSERT_NO_FATAL_FAILURE(typeTheCode());
     ASSERT_TRUE(inLobby()) << why();
-    nameNewAccount("asha_plays");
+    nameTheNewAccount("asha_plays");
     EXPECT_EQ(storedAccountName(), "asha_plays");
 }
 
@@ -529,6 +541,10 @@ protected:
         ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::usernameupdateView) && popUp.AvatarOptions().size() >= 3; }))
             << why();
         ASSERT_TRUE(pump([&] { return allAvatarsDrawn(); })) << "an avatar draws blank";
+        // The code pop-up and the sign-in screen finish leaving first.
+        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::verificationPopUpView)
+                                      && !ui().isScreenShowing(Screens::loginView); }))
+            << why();
         frames.advance(0.5);
     }
 
@@ -620,11 +636,11 @@ TEST_F(NewAccountLooks, TheNamePopUpRefusesAnEmptyNameAndDrawsEveryAvatar)
     }
     resizeWindow(QSize(960, 540));
     shoot(QStringLiteral("signin-name-popup-strip.png"));
-    nameNewAccount("first_one");
+    nameTheNewAccount("first_one");
 
     ASSERT_NO_FATAL_FAILURE(logOut());
     ASSERT_NO_FATAL_FAILURE(newAccountAtItsNamePopUp("9866655544"));
-    nameNewAccount("second_one");
+    nameTheNewAccount("second_one");
     ASSERT_TRUE(pump([&] { return headerName() == "second_one"; }));
 }
 
@@ -633,7 +649,7 @@ TEST_F(NewAccountLooks, TheNamePopUpRefusesAnEmptyNameAndDrawsEveryAvatar)
 TEST_F(NewAccountLooks, TheProfileShowsNoGenderUntilOneIsPickedAndFollowsTheAvatar)
 {
     ASSERT_NO_FATAL_FAILURE(newAccountAtItsNamePopUp("9877788899"));
-    nameNewAccount("asha_plays");
+    nameTheNewAccount("asha_plays");
     resizeWindow(QSize(1280, 720));
     ASSERT_TRUE(profileShown()) << why();
     for (const char* toggle : {"maleToggle", "femaleToggle", "transgenderToggle"}) {

@@ -26,7 +26,10 @@ protected:
             << why();
         frames.advance(0.5);
         if (auto* desktop = dynamic_cast<DesktopGoogleSignIn*>(&session->googleLayer()))
-            desktop->openBrowser = [this](const QUrl& url) { chooserPage = url; };
+            desktop->openBrowser = [this](const QUrl& url) {
+                chooserPage = url;
+                return true;
+            };
     }
 
     void TearDown() override
@@ -115,7 +118,8 @@ protected:
             return false;
         if (!browse({chooserPage.toString(QUrl::FullyEncoded)}).contains("Choose an account"))
             return false;
-        QStringList form{"-o", "/dev/null", "-w", "%{redirect_url}", "-X", "POST", house.clientSettings().site + "oauth/authorize"};
+        const QString action = chooserPage.resolved(QUrl(QStringLiteral("/oauth/authorize"))).toString();
+        QStringList form{"-o", "/dev/null", "-w", "%{redirect_url}", "-X", "POST", action};
         for (const auto& [key, value] : QUrlQuery(chooserPage).queryItems(QUrl::FullyDecoded))
             form << "--data-urlencode" << key + "=" + value;
         if (cancel)

@@ -219,6 +219,8 @@ TEST_F(SignInScreens, GoogleSignInWithNoBrowserToOpenFailsAtOnce)
     EXPECT_TRUE(session->google().statusText().endsWith("\nGot Error: NO_BROWSER no web browser could be opened"))
         << session->google().statusText().toStdString();
     EXPECT_FALSE(session->verification().showing());
+    frames.advance(0.2);
+    EXPECT_EQ(shown("googleProblem"), "Google sign-in failed: no web browser could be opened") << "one line on the screen";
 }
 
 TEST_F(SignInScreens, GoogleStatusLinesKeepTheLastFive)
