@@ -181,6 +181,8 @@ protected:
             return;
         ASSERT_TRUE(pump([&] { return !session->usernamePopUp().AvatarOptions().isEmpty() && !ui().isLoaderShowing(); }))
             << "loader " << ui().isLoaderShowing();
+        // The code pop-up may still be leaving under it: a tap then goes astray.
+        ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::verificationPopUpView); }));
         frames.advance(0.5);
         ASSERT_TRUE(type("UsernameText", name));
         ASSERT_TRUE(click("usernameSubmitBtn"));
