@@ -22,6 +22,7 @@ public:
     void deliver(const QString&, const QString&, const QByteArray& packet) override { bytes += packet.size(); }
     std::optional<ZoneUser> user(const QString& token) override { return users.value(token); }
     qint64 heldElsewhere(const QString&, const QString&, bool) const override { return 0; }
+    std::optional<ZoneUser> keptUser(qint64, const QString&) override { return std::nullopt; }
     ZoneUser newBot() override { return {}; }
     bool book(const QString&, const QString&, const GameRules&, const QList<ZoneUser>&,
               const QList<LedgerEntry>&) override

@@ -1,5 +1,8 @@
 #include "house/bots/BotController.h"
 
+#include "house/rules/GameJson.h"
+
+#include <QJsonArray>
 #include <algorithm>
 
 namespace house {
@@ -12,6 +15,27 @@ BotController::BotController(RummyGame& game, QSet<int> botPlayers, qint64 delay
     : game_(game), bots_(botPlayers.values()), delayMs_(delayMs), jitterMs_(jitterMs), rng_(seed)
 {
     std::sort(bots_.begin(), bots_.end());
+}
+
+QJsonObject BotController::saveState() const
+{
+    QJsonArray rng;
+    for (quint64 v : rng_.state()) rng.append(GameJson::big(v));
+    return {{QStringLiteral("rng"), rng}, {QStringLiteral("bots"), GameJson::ints(bots_)}};
+}
+
+bool BotController::restoreState(const QJsonObject& state)
+{
+    const QJsonArray rng = state.value(QStringLiteral("rng")).toArray();
+    QList<int> bots;
+    std::array<quint64, 4> s{};
+    if (rng.size() != 4 || !GameJson::ints(state.value(QStringLiteral("bots")), &bots) || bots != bots_) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!GameJson::big(rng[i], &s[i])) return false;
+    rng_.setState(s);
+    waitedMs_ = 0;
+    dueMs_ = -1;
+    return true;
 }
 
 int BotController::advance(qint64 ms)

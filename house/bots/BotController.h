@@ -6,6 +6,7 @@
 #include "house/bots/Bot.h"
 #include "house/rules/Rng.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 
@@ -20,6 +21,9 @@ public:
     // Runs every action due right now without moving time.
     int actNow();
     bool isBot(int player) const { return bots_.contains(player); }
+    // Carried across a restart; the wait for the next move starts over.
+    QJsonObject saveState() const;
+    bool restoreState(const QJsonObject& state);
 
 private:
     RummyGame& game_;

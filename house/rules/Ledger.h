@@ -12,6 +12,8 @@ public:
     void add(int player, qint64 amount, const QString& reason);
     void finish() { settlement_.done = true; }
     const Settlement& settlement() const { return settlement_; }
+    // Carried across a restart.
+    void restore(const Settlement& s) { settlement_ = s; }
 
 private:
     Settlement settlement_;

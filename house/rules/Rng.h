@@ -3,6 +3,7 @@
 // pins a deal on every platform and standard library.
 #include <QList>
 #include <QtGlobal>
+#include <array>
 
 namespace house {
 
@@ -18,6 +19,13 @@ public:
     {
         for (qsizetype i = items.size() - 1; i > 0; --i)
             items.swapItemsAt(i, qsizetype(below(quint64(i) + 1)));
+    }
+
+    // The whole generator, to carry a game across a restart.
+    std::array<quint64, 4> state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    void setState(const std::array<quint64, 4>& s)
+    {
+        for (int i = 0; i < 4; ++i) s_[i] = s[i];
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "house/rules/RummyGame.h"
 
 #include "house/rules/Deck.h"
+#include "house/rules/GameJson.h"
 #include "house/rules/Ledger.h"
 #include "house/rules/MeldFinder.h"
 #include "house/rules/PoolOffers.h"
@@ -749,6 +750,128 @@ void RummyGame::setTotalPoints(int player, int total)
 {
     if (player >= 0 && player < d_->seats.size() && d_->config.variant != Variant::Points)
         d_->seats[player].view.totalPoints = std::max(0, total);
+}
+
+QJsonObject RummyGame::saveState() const
+{
+    const Impl& g = *d_;
+    QJsonArray seats;
+    for (const Impl::Seat& seat : g.seats)
+        seats.append(QJsonObject{{QStringLiteral("view"), GameJson::player(seat.view)},
+                                 {QStringLiteral("inDeal"), seat.inDeal},
+                                 {QStringLiteral("picked"), seat.pickedThisDeal},
+                                 {QStringLiteral("timeouts"), seat.timeouts},
+                                 {QStringLiteral("autoTurns"), seat.autoTurns}});
+    QJsonArray rng;
+    for (quint64 v : g.rng.state()) rng.append(GameJson::big(v));
+    QJsonArray scores;
+    for (const auto& deal : g.dealScores) {
+        QJsonArray row;
+        for (const auto& v : deal) row.append(v ? QJsonValue(*v) : QJsonValue());
+        scores.append(row);
+    }
+    return {{QStringLiteral("seats"), seats},
+            {QStringLiteral("rng"), rng},
+            {QStringLiteral("phase"), int(g.phase)},
+            {QStringLiteral("gameEnum"), g.gameEnum},
+            {QStringLiteral("lastEvent"), g.lastEvent},
+            {QStringLiteral("limit"), g.limit},
+            {QStringLiteral("round"), g.round},
+            {QStringLiteral("turn"), g.turn},
+            {QStringLiteral("starter"), g.starter},
+            {QStringLiteral("declarer"), g.declarer},
+            {QStringLiteral("turnPicked"), g.turnPicked},
+            {QStringLiteral("pickedFromOpen"), g.pickedFromOpen},
+            {QStringLiteral("firstTurn"), g.firstTurn},
+            {QStringLiteral("cut"), GameJson::optionalCard(g.cut)},
+            {QStringLiteral("wild"), g.wild},
+            {QStringLiteral("closed"), GameJson::cards(g.closed)},
+            {QStringLiteral("open"), GameJson::cards(g.open)},
+            {QStringLiteral("picked"), GameJson::action(g.picked)},
+            {QStringLiteral("discarded"), GameJson::action(g.discarded)},
+            {QStringLiteral("finish"), GameJson::optionalCard(g.finish)},
+            {QStringLiteral("split"), g.split ? QJsonValue(GameJson::split(*g.split)) : QJsonValue()},
+            {QStringLiteral("rejoins"), GameJson::ints(g.rejoins)},
+            {QStringLiteral("rejoinTime"), g.rejoinTime},
+            {QStringLiteral("dealScores"), scores},
+            {QStringLiteral("money"), GameJson::settlement(g.money.settlement())},
+            {QStringLiteral("pool"), g.pool}};
+}
+
+bool RummyGame::restoreState(const QJsonObject& o)
+{
+    Impl g(d_->config, {}, 0);
+    const QJsonArray seats = o.value(QStringLiteral("seats")).toArray();
+    if (seats.size() != d_->seats.size()) return false;
+    for (const QJsonValue& v : seats) {
+        const QJsonObject so = v.toObject();
+        Impl::Seat seat;
+        if (!GameJson::player(so.value(QStringLiteral("view")), &seat.view) || !so.value(QStringLiteral("inDeal")).isBool() ||
+            !so.value(QStringLiteral("picked")).isBool())
+            return false;
+        seat.inDeal = so.value(QStringLiteral("inDeal")).toBool();
+        seat.pickedThisDeal = so.value(QStringLiteral("picked")).toBool();
+        seat.timeouts = so.value(QStringLiteral("timeouts")).toInt(-1);
+        seat.autoTurns = so.value(QStringLiteral("autoTurns")).toInt(-1);
+        if (seat.timeouts < 0 || seat.autoTurns < 0) return false;
+        g.seats.append(seat);
+    }
+    const QJsonArray rng = o.value(QStringLiteral("rng")).toArray();
+    std::array<quint64, 4> state{};
+    if (rng.size() != 4) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!GameJson::big(rng[i], &state[i])) return false;
+    g.rng.setState(state);
+    const int phase = o.value(QStringLiteral("phase")).toInt(-1);
+    if (phase < int(Phase::Idle) || phase > int(Phase::End)) return false;
+    g.phase = Phase(phase);
+    g.gameEnum = o.value(QStringLiteral("gameEnum")).toString();
+    g.lastEvent = o.value(QStringLiteral("lastEvent")).toString();
+    g.limit = o.value(QStringLiteral("limit")).toInteger(-2);
+    g.round = o.value(QStringLiteral("round")).toInt(-1);
+    g.turn = o.value(QStringLiteral("turn")).toInt(-2);
+    g.starter = o.value(QStringLiteral("starter")).toInt(-2);
+    g.declarer = o.value(QStringLiteral("declarer")).toInt(-2);
+    g.turnPicked = o.value(QStringLiteral("turnPicked")).toBool();
+    g.pickedFromOpen = o.value(QStringLiteral("pickedFromOpen")).toBool();
+    g.firstTurn = o.value(QStringLiteral("firstTurn")).toBool();
+    g.wild = o.value(QStringLiteral("wild")).toInt(-1);
+    g.rejoinTime = o.value(QStringLiteral("rejoinTime")).toInt(-1);
+    g.pool = o.value(QStringLiteral("pool")).toInteger(-1);
+    const int n = int(g.seats.size());
+    auto inSeats = [n](int i) { return i >= -1 && i < n; };
+    if (g.gameEnum.isEmpty() || g.limit < -1 || g.round < 0 || !inSeats(g.turn) || !inSeats(g.starter) ||
+        !inSeats(g.declarer) || g.wild < 0 || g.rejoinTime < 0 || g.pool < 0)
+        return false;
+    if (!GameJson::optionalCard(o.value(QStringLiteral("cut")), &g.cut) || !GameJson::cards(o.value(QStringLiteral("closed")), &g.closed) ||
+        !GameJson::cards(o.value(QStringLiteral("open")), &g.open) || !GameJson::action(o.value(QStringLiteral("picked")), &g.picked) ||
+        !GameJson::action(o.value(QStringLiteral("discarded")), &g.discarded) ||
+        !GameJson::optionalCard(o.value(QStringLiteral("finish")), &g.finish) || !GameJson::ints(o.value(QStringLiteral("rejoins")), &g.rejoins))
+        return false;
+    if (const QJsonValue sv = o.value(QStringLiteral("split")); !sv.isNull()) {
+        SplitOffer offer;
+        if (!GameJson::split(sv, &offer)) return false;
+        g.split = offer;
+    }
+    for (const QJsonValue& row : o.value(QStringLiteral("dealScores")).toArray()) {
+        QList<std::optional<int>> deal;
+        for (const QJsonValue& v : row.toArray()) deal.append(v.isNull() ? std::nullopt : std::optional<int>(v.toInt()));
+        if (deal.size() != n) return false;
+        g.dealScores.append(deal);
+    }
+    Settlement money;
+    if (!GameJson::settlement(o.value(QStringLiteral("money")), &money) || money.net.size() != n) return false;
+    g.money.restore(money);
+    // The clock of whatever was running starts over.
+    g.elapsed = 0;
+    g.listener = std::move(d_->listener);
+    *d_ = std::move(g);
+    return true;
+}
+
+void RummyGame::renamePlayer(int index, const QString& id)
+{
+    if (index >= 0 && index < d_->seats.size()) d_->seats[index].view.id = id;
 }
 
 void RummyGame::start()

@@ -33,6 +33,7 @@
 #include "house/rules/GameTypes.h"
 #include "house/rules/MeldValidator.h"
 
+#include <QJsonObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -60,6 +61,15 @@ public:
     // For tests: a Pool or Deals player's running total, so that a test reaches an
     // elimination, a rejoin or a split without playing every deal before it.
     void setTotalPoints(int player, int total);
+
+    // The whole game, to carry it across a restart of the house.
+    QJsonObject saveState() const;
+    // Onto a game made with the same config and players, before start(): false (and the
+    // game unchanged) when the state cannot be read. The running timer starts over, so
+    // nobody loses the time the house was down.
+    bool restoreState(const QJsonObject& state);
+    // The player's id changes (a seat kept across a restart meets its player's session).
+    void renamePlayer(int index, const QString& id);
 
     // Commands. A refused command changes nothing and says why.
     ActionResult pick(int player, bool closedDeck);

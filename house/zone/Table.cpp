@@ -1,5 +1,7 @@
 #include "Table.h"
 
+#include "house/rules/GameJson.h"
+#include "house/store/Sessions.h"
 #include "house/zone/Envelope.h"
 #include "house/zone/SnapshotWriter.h"
 #include "house/zone/ZoneLog.h"
@@ -195,6 +197,7 @@ void Table::takeSeat(const QString& token)
     Seat& seat = *seats_[s];
     seat.connected = true;
     if (inRunningGame(token)) {
+        ++changes_;
         const int idx = game_->indexOf(token);
         game_->setConnected(idx, true);
         seat.seated = true;
@@ -218,6 +221,7 @@ void Table::leave(const QString& token)
     if (s < 0)
         return;
     if (inRunningGame(token)) {
+        ++changes_;
         game_->leave(game_->indexOf(token));
         seats_[s]->left = true;
         broadcast(kLeaveTable);
@@ -254,6 +258,7 @@ void Table::setConnected(const QString& token, bool connected)
         return;
     }
     seats_[s]->connected = connected;
+    ++changes_;
     if (game_ && gamePlayers_.contains(token))
         game_->setConnected(game_->indexOf(token), connected);
     if (!connected)
@@ -334,6 +339,22 @@ void Table::advance(qint64 ms)
     }
 }
 
+GameConfig Table::gameConfig() const
+{
+    GameConfig config = GameConfig::forVariant(variantOf(rules_), rules_.seats());
+    config.entryFee = rules_.entryFeeUnits;
+    config.pointValue = rules_.pointValueUnits;
+    config.poolLimit = rules_.poolLimit ? rules_.poolLimit : config.poolLimit;
+    config.deals = rules_.deals ? rules_.deals : config.deals;
+    config.rakePercent = rules_.rakePercent;
+    config.dropPoints = rules_.game.drop;
+    config.middleDropPoints = rules_.game.middle_drop;
+    config.fullCount = rules_.game.full_count;
+    return config;
+}
+
+quint64 Table::gameSeed() const { return options_.seed + quint64(gamesPlayed_) * 0x9E3779B97F4A7C15ull; }
+
 void Table::startGame()
 {
     // Whoever can no longer cover the stake is taken off before the deal.
@@ -352,15 +373,7 @@ void Table::startGame()
         broadcast(kWaitingForPlayer);
         return;
     }
-    GameConfig config = GameConfig::forVariant(variantOf(rules_), rules_.seats());
-    config.entryFee = rules_.entryFeeUnits;
-    config.pointValue = rules_.pointValueUnits;
-    config.poolLimit = rules_.poolLimit ? rules_.poolLimit : config.poolLimit;
-    config.deals = rules_.deals ? rules_.deals : config.deals;
-    config.rakePercent = rules_.rakePercent;
-    config.dropPoints = rules_.game.drop;
-    config.middleDropPoints = rules_.game.middle_drop;
-    config.fullCount = rules_.game.full_count;
+    const GameConfig config = gameConfig();
     gamePlayers_.clear();
     QSet<int> botIndices;
     for (const auto& s : seats_)
@@ -369,7 +382,7 @@ void Table::startGame()
                 botIndices.insert(int(gamePlayers_.size()));
             gamePlayers_.append(s->user.record.auth_token);
         }
-    const quint64 seed = options_.seed + quint64(gamesPlayed_) * 0x9E3779B97F4A7C15ull;
+    const quint64 seed = gameSeed();
     game_ = std::make_unique<RummyGame>(config, gamePlayers_, seed);
     bots_ = std::make_unique<BotController>(*game_, botIndices, options_.botDelayMs, options_.botJitterMs, seed ^ 0x5bd1e995);
     bookedEntries_ = 0;
@@ -387,6 +400,7 @@ void Table::startGame()
 
 void Table::onGameEvent(const GameEvent& event)
 {
+    ++changes_;
     bookNewEntries();
     if (event.name == GameEventName::SplitOffer || event.name == GameEventName::RejoinOffer) {
         sendOffer(event);
@@ -857,6 +871,225 @@ WireTable Table::snapshot() const
         t.chairModels.append(chair);
     }
     return t;
+}
+
+// ---- kept across a restart
+
+namespace {
+
+const QString kKeyPrefix = QStringLiteral("key:");
+
+bool readInt(const QJsonObject& o, const char* key, qint64* out)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble() || v.toDouble() != double(v.toInteger()))
+        return false;
+    *out = v.toInteger();
+    return true;
+}
+
+}  // namespace
+
+// A human's token is kept as its store key (the database never holds a live token);
+// a bot's internal id as it is.
+QString Table::keptId(const QString& token) const
+{
+    const int s = seatOf(token);
+    if (token.startsWith(kKeyPrefix) || (s >= 0 && seats_[s]->user.bot))
+        return token;
+    return kKeyPrefix + Sessions::keyOf(token);
+}
+
+QJsonObject Table::saveState() const
+{
+    if (phase_ != Phase::Running || !game_)
+        return {};
+    QJsonArray seats;
+    for (const auto& seat : seats_) {
+        if (!seat) {
+            seats.append(QJsonValue());
+            continue;
+        }
+        const ZoneUser& u = seat->user;
+        QJsonObject o{{QStringLiteral("bot"), u.bot},
+                      {QStringLiteral("user"), u.userId},
+                      {QStringLiteral("token"), keptId(u.record.auth_token)},
+                      {QStringLiteral("connected"), seat->connected},
+                      {QStringLiteral("seated"), seat->seated},
+                      {QStringLiteral("left"), seat->left}};
+        if (u.bot) {
+            o.insert(QStringLiteral("name"), u.record.unique_name);
+            o.insert(QStringLiteral("avatar"), u.record.avatar_path);
+            o.insert(QStringLiteral("chips"), u.chips);
+            o.insert(QStringLiteral("cash"), u.cashPaise);
+        }
+        seats.append(o);
+    }
+    QJsonArray players;
+    for (const QString& t : gamePlayers_)
+        players.append(keptId(t));
+    QJsonObject game = game_->saveState();
+    QJsonArray views = game.value(QStringLiteral("seats")).toArray();
+    for (qsizetype i = 0; i < views.size(); ++i) {
+        QJsonObject seat = views[i].toObject();
+        QJsonObject view = seat.value(QStringLiteral("view")).toObject();
+        view.insert(QStringLiteral("id"), keptId(view.value(QStringLiteral("id")).toString()));
+        seat.insert(QStringLiteral("view"), view);
+        views[i] = seat;
+    }
+    game.insert(QStringLiteral("seats"), views);
+    QJsonObject aliases;
+    for (auto it = aliases_.all().cbegin(); it != aliases_.all().cend(); ++it)
+        aliases.insert(keptId(it.key()), it.value());
+    QJsonObject history;
+    for (auto it = pointsHistory_.cbegin(); it != pointsHistory_.cend(); ++it) {
+        QJsonArray rows;
+        for (const QStringList& row : it.value())
+            rows.append(QJsonArray::fromStringList(row));
+        history.insert(keptId(it.key()), rows);
+    }
+    return {{QStringLiteral("id"), id_},
+            {QStringLiteral("gameId"), rules_.game.id},
+            {QStringLiteral("private"), isPrivate_},
+            {QStringLiteral("options"), QJsonObject{{QStringLiteral("botJoinWaitMs"), options_.botJoinWaitMs},
+                                                   {QStringLiteral("bots"), options_.bots},
+                                                   {QStringLiteral("botDelayMs"), options_.botDelayMs},
+                                                   {QStringLiteral("botJitterMs"), options_.botJitterMs},
+                                                   {QStringLiteral("gameWaitingTime"), options_.gameWaitingTime},
+                                                   {QStringLiteral("seed"), GameJson::big(options_.seed)}}},
+            {QStringLiteral("seats"), seats},
+            {QStringLiteral("players"), players},
+            {QStringLiteral("game"), game},
+            {QStringLiteral("bots"), bots_ ? QJsonValue(bots_->saveState()) : QJsonValue()},
+            {QStringLiteral("booked"), bookedEntries_},
+            {QStringLiteral("gameKey"), gameKey_},
+            {QStringLiteral("gameOver"), gameOver_},
+            {QStringLiteral("gamesPlayed"), gamesPlayed_},
+            {QStringLiteral("dealsBefore"), dealsBefore_},
+            {QStringLiteral("aliases"), aliases},
+            {QStringLiteral("history"), history}};
+}
+
+std::unique_ptr<Table> Table::restore(const QJsonObject& o, const GameCatalog& catalog, TableHost& host)
+{
+    const auto rules = catalog.find(o.value(QStringLiteral("gameId")).toString());
+    const QString id = o.value(QStringLiteral("id")).toString();
+    const QJsonObject opt = o.value(QStringLiteral("options")).toObject();
+    TableOptions options;
+    qint64 waiting = 0;
+    if (!rules || id.isEmpty() || !readInt(opt, "botJoinWaitMs", &options.botJoinWaitMs) ||
+        !readInt(opt, "botDelayMs", &options.botDelayMs) || !readInt(opt, "botJitterMs", &options.botJitterMs) ||
+        !readInt(opt, "gameWaitingTime", &waiting) || !GameJson::big(opt.value(QStringLiteral("seed")), &options.seed))
+        return nullptr;
+    options.bots = opt.value(QStringLiteral("bots")).toBool();
+    options.gameWaitingTime = int(waiting);
+    auto t = std::make_unique<Table>(id, *rules, host, options, o.value(QStringLiteral("private")).toBool());
+
+    const QJsonArray seats = o.value(QStringLiteral("seats")).toArray();
+    if (seats.size() != t->seats_.size())
+        return nullptr;
+    QSet<int> botIndices;
+    for (qsizetype i = 0; i < seats.size(); ++i) {
+        if (seats[i].isNull())
+            continue;
+        const QJsonObject so = seats[i].toObject();
+        const QString token = so.value(QStringLiteral("token")).toString();
+        if (token.isEmpty())
+            return nullptr;
+        ZoneUser user;
+        if (so.value(QStringLiteral("bot")).toBool()) {
+            user.bot = true;
+            user.record.unique_name = so.value(QStringLiteral("name")).toString();
+            user.record.auth_token = token;
+            user.record.avatar_path = so.value(QStringLiteral("avatar")).toString();
+            user.record.player_status = QStringLiteral("Active");
+            user.chips = so.value(QStringLiteral("chips")).toInteger();
+            user.cashPaise = so.value(QStringLiteral("cash")).toInteger();
+            user.record.wallet.chips = int(user.chips);
+            user.record.wallet.cash = user.cashPaise / 100.0;
+        } else {
+            auto kept = host.keptUser(so.value(QStringLiteral("user")).toInteger(), token);
+            if (!kept)
+                return nullptr;
+            user = *kept;
+        }
+        t->seats_[i] = Seat{user, so.value(QStringLiteral("connected")).toBool(), so.value(QStringLiteral("seated")).toBool(),
+                            so.value(QStringLiteral("left")).toBool()};
+    }
+    for (const QJsonValue& v : o.value(QStringLiteral("players")).toArray()) {
+        const int s = t->seatOf(v.toString());
+        if (s < 0)
+            return nullptr;
+        if (t->seats_[s]->user.bot)
+            botIndices.insert(int(t->gamePlayers_.size()));
+        t->gamePlayers_.append(v.toString());
+    }
+    qint64 booked = 0, gamesPlayed = 0, dealsBefore = 0;
+    if (t->gamePlayers_.size() < 2 || !readInt(o, "booked", &booked) || !readInt(o, "gamesPlayed", &gamesPlayed) ||
+        !readInt(o, "dealsBefore", &dealsBefore))
+        return nullptr;
+    t->gamesPlayed_ = int(gamesPlayed);
+    t->dealsBefore_ = int(dealsBefore);
+    t->gameKey_ = o.value(QStringLiteral("gameKey")).toString();
+    t->gameOver_ = o.value(QStringLiteral("gameOver")).toBool();
+    if (t->gameKey_.isEmpty())
+        return nullptr;
+    const quint64 seed = t->gameSeed();
+    t->game_ = std::make_unique<RummyGame>(t->gameConfig(), t->gamePlayers_, seed);
+    if (!t->game_->restoreState(o.value(QStringLiteral("game")).toObject()))
+        return nullptr;
+    for (int i = 0; i < t->gamePlayers_.size(); ++i)
+        if (t->game_->player(i).id != t->gamePlayers_[i])
+            return nullptr;
+    t->bookedEntries_ = int(std::min<qint64>(booked, t->game_->settlement().entries.size()));
+    t->bots_ = std::make_unique<BotController>(*t->game_, botIndices, options.botDelayMs, options.botJitterMs,
+                                               seed ^ 0x5bd1e995);
+    if (!o.value(QStringLiteral("bots")).isNull() && !t->bots_->restoreState(o.value(QStringLiteral("bots")).toObject()))
+        return nullptr;
+    const QJsonObject aliases = o.value(QStringLiteral("aliases")).toObject();
+    for (auto it = aliases.constBegin(); it != aliases.constEnd(); ++it)
+        t->aliases_.insert(it.key(), it.value().toString());
+    const QJsonObject history = o.value(QStringLiteral("history")).toObject();
+    for (auto it = history.constBegin(); it != history.constEnd(); ++it)
+        for (const QJsonValue& row : it.value().toArray()) {
+            QStringList cells;
+            for (const QJsonValue& c : row.toArray())
+                cells.append(c.toString());
+            t->pointsHistory_[it.key()].append(cells);
+        }
+    t->phase_ = Phase::Running;
+    Table* self = t.get();
+    t->game_->setListener([self](const GameEvent& e) { self->onGameEvent(e); });
+    return t;
+}
+
+void Table::renameToken(const QString& from, const QString& to)
+{
+    for (QString& p : gamePlayers_)
+        if (p == from)
+            p = to;
+    if (game_)
+        if (const int idx = game_->indexOf(from); idx >= 0)
+            game_->renamePlayer(idx, to);
+    aliases_.rename(from, to);
+    if (pointsHistory_.contains(from))
+        pointsHistory_.insert(to, pointsHistory_.take(from));
+}
+
+bool Table::claimSeat(const QString& token)
+{
+    if (token.startsWith(kKeyPrefix))
+        return false;
+    const QString kept = kKeyPrefix + Sessions::keyOf(token);
+    const int s = seatOf(kept);
+    if (s < 0)
+        return false;
+    seats_[s]->user.record.auth_token = token;
+    if (auto fresh = host_.user(token))
+        seats_[s]->user = *fresh;
+    renameToken(kept, token);
+    ++changes_;
+    return true;
 }
 
 QByteArray Table::eventPacket(const QString& eventType, const QString& viewer, const QString& message)

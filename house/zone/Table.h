@@ -73,6 +73,19 @@ public:
     QByteArray scoreboard(const QString& viewer);
     void advance(qint64 ms);
 
+    // A running table as it stands, to be kept across a restart: seats, hands, decks,
+    // scores, timers and offers, each player's token as its store key. Empty when no game
+    // runs.
+    QJsonObject saveState() const;
+    // A table kept across a restart; null when its state cannot be read back. Every timer
+    // starts over, so nobody loses the time the house was down.
+    static std::unique_ptr<Table> restore(const QJsonObject& state, const GameCatalog& catalog, TableHost& host);
+    // A seat kept across a restart meets its player's session: the seat takes the token.
+    bool claimSeat(const QString& token);
+    // Counts every change a restart must not lose.
+    int changes() const { return changes_; }
+    const QString& gameKey() const { return gameKey_; }
+
     // The full snapshot (every card), before any player's view is taken of it.
     WireTable snapshot() const;
     // The viewer's table event packet.
@@ -97,6 +110,10 @@ private:
     void updateWaiting();
     void fillWithBots();
     void startGame();
+    GameConfig gameConfig() const;
+    quint64 gameSeed() const;
+    QString keptId(const QString& token) const;
+    void renameToken(const QString& from, const QString& to);
     void onGameEvent(const GameEvent& event);
     void bookNewEntries();
     void finishGame();
@@ -131,6 +148,7 @@ private:
     std::optional<WireLiveGame> lastResult_;
     std::optional<Scoreboard> lastScoreboard_;
     QHash<QString, QList<QStringList>> pointsHistory_;  // Points: per player, one row per game
+    int changes_ = 0;
 };
 
 }  // namespace house

@@ -20,6 +20,9 @@ public:
     // What the player's running games at other tables hold of the balance (cash or
     // chips): a seat can only count on the rest.
     virtual qint64 heldElsewhere(const QString& authToken, const QString& tableId, bool cash) const = 0;
+    // A user by id for a seat kept across a restart, its token the stand-in until the
+    // player is back.
+    virtual std::optional<ZoneUser> keptUser(qint64 userId, const QString& standIn) = 0;
     // A bot to fill a seat; its token is internal to the house.
     virtual ZoneUser newBot() = 0;
     // Books ledger entries of one game (`gameKey`), for the given players (by engine

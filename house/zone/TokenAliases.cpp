@@ -29,6 +29,22 @@ QString TokenAliases::forViewer(const QString& authToken, const QString& viewerT
     return aliasFor(authToken);
 }
 
+void TokenAliases::insert(const QString& authToken, const QString& alias)
+{
+    aliasOf_.insert(authToken, alias);
+    tokenOf_.insert(alias, authToken);
+}
+
+void TokenAliases::rename(const QString& from, const QString& to)
+{
+    const auto it = aliasOf_.constFind(from);
+    if (it == aliasOf_.constEnd())
+        return;
+    const QString alias = *it;
+    aliasOf_.remove(from);
+    insert(to, alias);
+}
+
 QString TokenAliases::resolve(const QString& tokenOrAlias) const
 {
     return tokenOf_.value(tokenOrAlias, tokenOrAlias);

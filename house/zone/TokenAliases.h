@@ -14,6 +14,10 @@ public:
     QString forViewer(const QString& authToken, const QString& viewerToken);
     // The real token behind an alias, or the text itself when it is no alias.
     QString resolve(const QString& tokenOrAlias) const;
+    // Carried across a restart: every token with its alias; a token renamed keeps its alias.
+    const QHash<QString, QString>& all() const { return aliasOf_; }
+    void insert(const QString& authToken, const QString& alias);
+    void rename(const QString& from, const QString& to);
 
 private:
     QHash<QString, QString> aliasOf_;

@@ -7,7 +7,9 @@
 #include "house/zone/ZoneLog.h"
 #include "house/zone/ZoneStore.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <map>
 
@@ -36,7 +38,75 @@ QString text(const QVariantMap& params, const char* key) { return params.value(Q
 
 class Zone::Impl : public TableHost {
 public:
-    Impl(ZoneConfig c, Store* store, Outbox out) : config(std::move(c)), zstore(store), outbox(std::move(out)) {}
+    Impl(ZoneConfig c, Store* store, Outbox out) : config(std::move(c)), zstore(store), outbox(std::move(out))
+    {
+        resumeTables();
+    }
+
+    // ---- running tables across a restart ----
+
+    // Every running table kept in the database comes back as it stood; one whose state
+    // cannot be read back is refunded, as is any other game cut short.
+    void resumeTables()
+    {
+        if (!zstore.ready())
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        QSet<QString> resumed;
+        for (const KeptTable& kept : zstore.keptTables()) {
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(kept.state, &error);
+            std::unique_ptr<Table> t;
+            if (error.error == QJsonParseError::NoError && doc.isObject() && !tables.count(kept.tableId))
+                t = Table::restore(doc.object(), catalog, *this);
+            if (!t || t->id() != kept.tableId || t->gameKey() != kept.gameKey) {
+                qCWarning(lcHouseZone) << "a running table could not be read back; its game is refunded";
+                zstore.forgetTable(kept.tableId);
+                continue;
+            }
+            resumed.insert(kept.gameKey);
+            savedChanges.insert(kept.tableId, t->changes());
+            tables.emplace(kept.tableId, std::move(t));
+        }
+        zstore.refundUnfinishedGames(resumed);
+        if (!resumed.isEmpty())
+            qCInfo(lcHouseZone) << "resumed" << resumed.size() << "running tables in" << clock.elapsed() << "ms";
+    }
+
+    // Writes each running table that changed (in the caller's transaction, with what its
+    // move booked) and forgets the ones no longer running.
+    void keepRunningTables()
+    {
+        for (auto& [id, t] : tables) {
+            if (t->phase() == Table::Phase::Running) {
+                if (savedChanges.value(id, -1) == t->changes())
+                    continue;
+                const QByteArray state = QJsonDocument(t->saveState()).toJson(QJsonDocument::Compact);
+                if (zstore.keepTable(id, t->gameKey(), state))
+                    savedChanges.insert(id, t->changes());
+            } else if (savedChanges.remove(id)) {
+                zstore.forgetTable(id);
+            }
+        }
+        for (auto it = savedChanges.begin(); it != savedChanges.end();) {
+            if (tables.count(it.key())) {
+                ++it;
+                continue;
+            }
+            zstore.forgetTable(it.key());
+            it = savedChanges.erase(it);
+        }
+    }
+
+    // One move: its bookings and the tables' new state in one transaction.
+    void move(const std::function<void()>& work)
+    {
+        zstore.inTransaction([&] {
+            work();
+            keepRunningTables();
+        });
+    }
 
     // ---- TableHost ----
     void deliver(const QString& token, const QString& command, const QByteArray& packet) override
@@ -53,6 +123,10 @@ public:
             if (id != tableId && t->rules().isCash() == cash)
                 held += t->heldFrom(token);
         return held;
+    }
+    std::optional<ZoneUser> keptUser(qint64 userId, const QString& standIn) override
+    {
+        return zstore.userById(userId, standIn);
     }
     ZoneUser newBot() override
     {
@@ -383,6 +457,11 @@ public:
 
     void request(int sid, const QString& command, const QVariantMap& params)
     {
+        move([&] { handle(sid, command, params); });
+    }
+
+    void handle(int sid, const QString& command, const QVariantMap& params)
+    {
         const QString token = sessions.value(sid);
         if (token.isEmpty())
             return;
@@ -502,6 +581,11 @@ public:
 
     void advance(qint64 ms)
     {
+        move([&] { advanceTables(ms); });
+    }
+
+    void advanceTables(qint64 ms)
+    {
         watchTournaments(ms);
         pushLivePlayers(ms);
         carry += double(ms) * config.timeScale;
@@ -533,6 +617,7 @@ public:
     bool livePlayersDirty = false;
     qint64 sinceLivePlayers = 0;
     int botCount = 0;
+    QHash<QString, int> savedChanges;  // running table -> its change count when last written
     int tablesMade = 0;
     double carry = 0;
 };
@@ -554,6 +639,11 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
     }
     impl_->sessions.insert(sessionId, authToken);
     impl_->sessionOf.insert(authToken, sessionId);
+    // A seat kept across a restart is this player's again.
+    impl_->move([&] {
+        for (auto& [id, t] : impl_->tables)
+            t->claimSeat(authToken);
+    });
     outcome.ok = true;
     outcome.userId = int(who->userId);
     outcome.uniqueName = who->record.unique_name;
@@ -565,6 +655,7 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
 void Zone::dropTables()
 {
     impl_->tables.clear();
+    impl_->savedChanges.clear();
     impl_->sinceTournamentCheck = 0;
     impl_->sinceLivePlayers = 0;
     impl_->livePlayersDirty = false;
@@ -589,9 +680,11 @@ void Zone::sessionEnded(int sessionId)
         return;
     if (impl_->sessionOf.value(token) == sessionId) {
         impl_->sessionOf.remove(token);
-        for (auto& [id, t] : impl_->tables)
-            if (t->has(token))
-                t->setConnected(token, false);
+        impl_->move([&] {
+            for (auto& [id, t] : impl_->tables)
+                if (t->has(token))
+                    t->setConnected(token, false);
+        });
     }
     impl_->livePlayersChanged();
 }

@@ -11,8 +11,8 @@ namespace house {
 
 ZoneStore::ZoneStore(Store* store) : store_(store)
 {
-    if (store_ && ensureSchema())
-        refundUnfinishedGames();
+    if (store_)
+        ensureSchema();
 }
 
 bool ZoneStore::ensureSchema()
@@ -38,6 +38,10 @@ bool ZoneStore::ensureSchema()
                                   " party TEXT NOT NULL, cash INTEGER NOT NULL, chips INTEGER NOT NULL,"
                                   " deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, ledger INTEGER NOT NULL,"
                                   " in_play INTEGER NOT NULL DEFAULT 0, in_play_chips INTEGER NOT NULL DEFAULT 0)"))
+               .has_value()
+        && db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS zone_running_tables ("
+                                  " table_id TEXT PRIMARY KEY, game_key TEXT NOT NULL, state TEXT NOT NULL,"
+                                  " saved_at INTEGER NOT NULL)"))
                .has_value()
         && addColumnIfMissing(QStringLiteral("zone_game_entries"), QStringLiteral("in_play"))
         && addColumnIfMissing(QStringLiteral("zone_game_entries"), QStringLiteral("in_play_chips"));
@@ -122,6 +126,63 @@ std::optional<ZoneUser> ZoneStore::userForToken(const QString& authToken) const
     user.chips = wallet->chips;
     user.coins = wallet->coins;
     return user;
+}
+
+std::optional<ZoneUser> ZoneStore::userById(qint64 userId, const QString& standIn) const
+{
+    if (!store_)
+        return std::nullopt;
+    const auto row = store_->users().byId(userId);
+    const auto wallet = row ? store_->wallets().of(row->id) : std::nullopt;
+    if (!row || !wallet)
+        return std::nullopt;
+    ZoneUser user;
+    user.userId = row->id;
+    user.record = record(*row, *wallet, standIn);
+    user.cashPaise = wallet->cashPaise();
+    user.chips = wallet->chips;
+    user.coins = wallet->coins;
+    return user;
+}
+
+void ZoneStore::inTransaction(const std::function<void()>& work)
+{
+    if (!store_) {
+        work();
+        return;
+    }
+    store_->database().transaction([&] {
+        work();
+        return true;
+    });
+}
+
+bool ZoneStore::keepTable(const QString& tableId, const QString& gameKey, const QByteArray& state)
+{
+    if (!store_ || !ensureSchema())
+        return false;
+    return store_->database()
+        .exec(QStringLiteral("INSERT OR REPLACE INTO zone_running_tables (table_id, game_key, state, saved_at)"
+                             " VALUES (?, ?, ?, ?)"),
+              {tableId, gameKey, QString::fromUtf8(state), store_->now()})
+        .has_value();
+}
+
+void ZoneStore::forgetTable(const QString& tableId)
+{
+    if (store_ && ensureSchema())
+        store_->database().exec(QStringLiteral("DELETE FROM zone_running_tables WHERE table_id = ?"), {tableId});
+}
+
+QList<KeptTable> ZoneStore::keptTables() const
+{
+    QList<KeptTable> out;
+    if (!store_ || !schemaReady_)
+        return out;
+    auto q = store_->database().exec(QStringLiteral("SELECT table_id, game_key, state FROM zone_running_tables"));
+    while (q && q->next())
+        out.append({q->value(0).toString(), q->value(1).toString(), q->value(2).toString().toUtf8()});
+    return out;
 }
 
 bool ZoneStore::addLedgerRow(const QString& tableId, const QString& party, bool cash, qint64 amount,
@@ -295,7 +356,7 @@ bool ZoneStore::wasRefunded(const QString& tableId) const
     return q && q->next();
 }
 
-int ZoneStore::refundUnfinishedGames()
+int ZoneStore::refundUnfinishedGames(const QSet<QString>& resumedGames)
 {
     if (!store_ || !ensureSchema())
         return 0;
@@ -305,7 +366,8 @@ int ZoneStore::refundUnfinishedGames()
         return 0;
     QList<QPair<QString, QString>> open;
     while (games->next())
-        open.append({games->value(0).toString(), games->value(1).toString()});
+        if (!resumedGames.contains(games->value(0).toString()))
+            open.append({games->value(0).toString(), games->value(1).toString()});
     int refunded = 0;
     for (const auto& game : open) {
         // Named copies: clang before 16 cannot capture structured bindings in the lambda.

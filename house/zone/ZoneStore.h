@@ -9,12 +9,21 @@
 
 #include "house/store/StoreRecords.h"
 
+#include <QSet>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace house {
 
 class Store;
+
+// A running table's state as kept in the database.
+struct KeptTable {
+    QString tableId;
+    QString gameKey;
+    QByteArray state;  // JSON
+};
 
 class ZoneStore {
 public:
@@ -22,6 +31,11 @@ public:
     bool ready() const { return store_ != nullptr; }
 
     std::optional<ZoneUser> userForToken(const QString& authToken) const;
+    // A user by id, for a seat kept across a restart before its player is back; the
+    // record's auth token is the given stand-in.
+    std::optional<ZoneUser> userById(qint64 userId, const QString& standIn) const;
+    // Runs work in one transaction with everything it books (nested calls join it).
+    void inTransaction(const std::function<void()>& work);
     quint64 tournamentsRevision() const;
     // Scheduled tournaments move on with the (scaled) clock.
     void advanceTournaments(double timeScale);
@@ -36,9 +50,13 @@ public:
     // Marks the game finished and adds it to the history of every human player.
     void recordGame(const QString& gameKey, const QString& tableId, const GameRules& rules,
                     const QList<ZoneUser>& players, const Settlement& settlement, const QList<int>& points);
-    // Undoes every change booked by games that never finished (the house stopped mid-game).
-    // Returns the number of games refunded.
-    int refundUnfinishedGames();
+    // Undoes every change booked by games that never finished (the house stopped mid-game),
+    // but those of games resumed. Returns the number of games refunded.
+    int refundUnfinishedGames(const QSet<QString>& resumedGames = {});
+    // Running tables: their state replaced after each move, read back at start.
+    bool keepTable(const QString& tableId, const QString& gameKey, const QByteArray& state);
+    void forgetTable(const QString& tableId);
+    QList<KeptTable> keptTables() const;
     // The game at this table was cut short by a restart and its entries given back.
     bool wasRefunded(const QString& tableId) const;
 

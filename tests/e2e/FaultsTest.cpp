@@ -10,6 +10,8 @@
 #include "tests/e2e/TcpRelay.h"
 
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <algorithm>
 #include <csignal>
 
@@ -263,6 +265,90 @@ TEST_F(Faults, AWholeGameOverANetworkThatDelaysEveryChunk300Ms)
 
 namespace {
 
+// Writes to the stopped house's database, as damage would.
+void damageKeptTables(const QString& data)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(data + QStringLiteral("/house.sqlite"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE zone_running_tables SET state = 'not json'")));
+        EXPECT_GE(q.numRowsAffected(), 1) << "the running table was kept";
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+}
+
+// The house is killed during the player's turn and started again on its data: the table
+// is back as it stood, the client rebuilds it through the relay with the same hand at the
+// same turn, and the game plays to its end with the entry paid once and nothing refunded.
+TEST_F(Faults, AHouseKilledDuringATurnComesBackWithTheTableAndTheGamePlaysToTheEnd)
+{
+    ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); })) << why();
+    m_name = lobby().usernameText();
+    const qint64 chipsBefore = houseChips();
+    const test::GameCase game{"Pool101x2", "pool101", 2};
+    ASSERT_TRUE(sit(game)) << why();
+    ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13 && myTurn(); }, 60000)) << why();
+    const QString tableId = CacheMemory::RunningTableId;
+    const QList<int> held = houseHand();
+    ASSERT_EQ(held.size(), 13);
+    const qint64 chipsInGame = houseChips();
+    ASSERT_LT(chipsInGame, chipsBefore) << "the entry fee is booked";
+
+    const QString data = house.data;
+    const int httpsPort = house.clientSettings().httpsPort;
+    ::kill(pid_t(house.process.processId()), SIGKILL);
+    house.process.waitForFinished(5000);
+    ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000));
+    QElapsedTimer back;
+    back.start();
+    ASSERT_TRUE(house.start(data, {"--time-scale", timeScale, "--test-control", "--https-port",
+                                   QString::number(httpsPort)}))
+        << house.ready.toStdString();
+    const qint64 houseUp = back.elapsed();
+    relay->setTarget(quint16(house.clientSettings().port));
+
+    // Rebuilt: seated again at the same table, the house's hand in the client, own turn.
+    ASSERT_TRUE(pump([&] {
+        return client().server().isLoggedIn() && seated() && CacheMemory::RunningTableId == tableId &&
+               hand().handCardCount() == 13 && hand().animationFinished() && clientHand() == held;
+    }, 20000)) << why();
+    std::printf("[ faults ] house killed in a turn: started in %lld ms, the table rebuilt in the client %lld ms after\n",
+                qlonglong(houseUp), qlonglong(back.elapsed()));
+    EXPECT_EQ(houseHand(), held) << "the same hand";
+    EXPECT_TRUE(myTurn()) << "the same turn";
+    EXPECT_EQ(houseChips(), chipsInGame) << "nothing refunded, nothing charged again";
+
+    playGame(game);
+    ASSERT_TRUE(backInLobby()) << "the game did not end: " << why();
+    // An eliminated player leaves before the result's end; the house settles at it.
+    ASSERT_TRUE(pump([&] {
+        return house.peek(QStringLiteral("SELECT COUNT(*) FROM zone_games WHERE table_id = ? AND state = 'finished'"),
+                          {tableId}).value(0).value(0).toInt() == 1;
+    }, 30000)) << "the game was never settled";
+    const auto refunds = house.peek(QStringLiteral("SELECT COUNT(*) FROM transactions t JOIN users u ON u.id = t.user_id"
+                                                   " WHERE u.unique_name = ? AND t.kind = 'game_refund'"),
+                                    {m_name});
+    EXPECT_EQ(refunds.value(0).value(0).toInt(), 0);
+    const auto entries = house.peek(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(t.chips_delta), 0) FROM transactions t"
+                                                   " JOIN users u ON u.id = t.user_id WHERE u.unique_name = ?"
+                                                   " AND t.kind LIKE 'game%'"),
+                                    {m_name});
+    const auto bank = house.peek(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = ?"),
+                                 {tableId});
+    ASSERT_FALSE(entries.isEmpty());
+    QString rows;
+    for (const QVariantList& r : house.peek(QStringLiteral("SELECT party, amount, reason FROM zone_ledger WHERE table_id = ?"), {tableId}))
+        rows += r[0].toString() + QLatin1Char(' ') + r[1].toString() + QLatin1Char(' ') + r[2].toString() + QStringLiteral("; ");
+    for (const QVariantList& r : house.peek(QStringLiteral("SELECT t.kind, t.chips_delta, t.note FROM transactions t JOIN users u ON u.id = t.user_id WHERE u.unique_name = ?"), {m_name}))
+        rows += r[0].toString() + QLatin1Char(' ') + r[1].toString() + QLatin1Char(' ') + r[2].toString() + QStringLiteral("; ");
+    EXPECT_EQ(entries[0][1].toLongLong() + bank.value(0).value(0).toLongLong(), 0) << "the game balances: " << rows.toStdString();
+    EXPECT_EQ(houseChips(), chipsBefore + entries[0][1].toLongLong());
+}
+
 TEST_F(Faults, AHouseKilledMidGameAndStartedAgainRefundsTheGameOnceAndTheClientComesBack)
 {
     ui().showScreen(Screens::loginView);
@@ -283,6 +369,8 @@ TEST_F(Faults, AHouseKilledMidGameAndStartedAgainRefundsTheGameOnceAndTheClientC
     house.process.waitForFinished(5000);
     ASSERT_TRUE(pump([&] { return !client().server().isConnected(); }, 10000));
     EXPECT_TRUE(client().connectionNotice().showing());
+    // What the house kept of the table cannot be read back.
+    damageKeptTables(data);
     ASSERT_TRUE(house.start(data, {"--time-scale", timeScale, "--test-control", "--https-port",
                                    QString::number(httpsPort)}))
         << house.ready.toStdString();

@@ -563,8 +563,10 @@ TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
     EXPECT_EQ(store->wallets().of(ids[1])->inPlayPaise, 1000);            // and held in play
     request(1, "USER_INFORMATION");
     EXPECT_EQ(last(1, "USER_INFORMATION")->packet["data"]["wallet"]["in_play_cash"].toDouble(), 10.0);
-    // The house stops mid-game; the next start gives the money back.
+    // The house stops mid-game and what it kept of the table cannot be read back: the
+    // next start gives the money back.
     zone.reset();
+    ASSERT_TRUE(store->database().exec(QStringLiteral("UPDATE zone_running_tables SET state = '{\"id\": 1}'")));
     zone = std::make_unique<house::Zone>(c, store.get(), [](const house::ZoneMessage&) {});
     EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000);
     EXPECT_EQ(store->wallets().of(ids[1])->inPlayPaise, 0);
@@ -900,6 +902,97 @@ TEST_F(ZoneBots, ARunningGameHoldsItsStakeFromASecondCashTable)
     const auto w = store->wallets().of(ids[1]);
     EXPECT_GE(w->depositPaise + w->winningsPaise, 2 * 800);
     EXPECT_GE(w->depositPaise, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The house stops in the middle of a turn and starts again on the same database: the
+// table is back as it stood, the player's session takes its seat again, and the game
+// plays to its end with every rupee accounted for once.
+TEST_F(ZoneBots, ARunningTableComesBackAfterARestartAndPlaysToTheEnd)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 9;
+    c.botJoinWaitMs = 1000;
+    c.botDelayMs = 300;
+    c.botJitterMs = 300;
+    startZone(c);
+    const QString token = player(1, QStringLiteral("carol"), 10000, 100000);
+    request(1, "JOIN_TABLE", {{"game_id", "pool101-c-2-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    // Into the first turns, the bot having moved at least once.
+    for (int i = 0; i < 200 && events(1).count(QStringLiteral("PLAYER_TURN_FINISH")) < 3; ++i)
+        zone->advance(500);
+    ASSERT_GE(events(1).count(QStringLiteral("PLAYER_TURN_FINISH")), 3);
+    auto turnOf = [](const QJsonValue& data) {
+        for (const QJsonValue& p : data["liveGameModel"]["playerModels"].toArray())
+            if (p["turn"].toBool())
+                return p["userModel"]["unique_name"].toString();
+        return QString();
+    };
+    const auto hand = zone->handOf(QStringLiteral("carol"));
+    ASSERT_TRUE(hand.has_value());
+    const auto before = lastEvent(1, "PLAYER_TURN_FINISH");
+    const QString turn = turnOf(before->packet["data"]);
+    const QJsonValue openDeck = before->packet["data"]["liveGameModel"]["openDeckCardList"];
+    ASSERT_FALSE(turn.isEmpty());
+
+    // Stopped without a word (nothing is written on the way down), started again.
+    zone.reset();
+    sent.clear();
+    zone = std::make_unique<house::Zone>(c, store.get(), [this](const house::ZoneMessage& m) { record(m); });
+    EXPECT_EQ(zone->tableCount(), 1);
+    EXPECT_EQ(store->wallets().history(ids[1], {QStringLiteral("game_refund")}).size(), 0);
+    EXPECT_EQ(zone->handOf(QStringLiteral("carol")), hand) << "the same hand";
+    ASSERT_TRUE(zone->login(1, token).ok);
+    request(1, "JOIN_TABLE", {{"table_id", table}});
+    ASSERT_EQ(last(1, "JOIN_TABLE")->packet["status"].toString(), "valid") << last(1, "JOIN_TABLE")->raw.constData();
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    const auto back = lastEvent(1, "EXISTING_PLAYER_JOIN_TABLE");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(turnOf(back->packet["data"]), turn) << "the same turn";
+    EXPECT_EQ(back->packet["data"]["liveGameModel"]["openDeckCardList"], openDeck);
+    QList<int> shown;
+    for (const QJsonValue& p : back->packet["data"]["liveGameModel"]["playerModels"].toArray())
+        if (p["userModel"]["unique_name"] == QStringLiteral("carol"))
+            for (const QJsonValue& card : p["inHandCardList"].toArray())
+                shown.append(card["id"].toInt());
+    std::sort(shown.begin(), shown.end());
+    QList<int> held = *hand;
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(shown, held) << "the client is shown its own hand";
+    // The turn's clock starts over: a whole turn passes before any timeout.
+    EXPECT_EQ(back->packet["data"]["liveGameModel"]["timerElapsed"].toInt(), 0);
+
+    // The human never moves again: timeouts drop the seat deal after deal; the pool ends.
+    bool removed = false;
+    for (int i = 0; i < 40000 && !removed; ++i) {
+        zone->advance(500);
+        removed = lastEvent(1, "PLAYER_REMOVED").has_value();
+    }
+    ASSERT_TRUE(removed);
+    QSqlQuery q(store->database().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(deposit_delta + winnings_delta), 0), COUNT(*) FROM transactions"
+                                      " WHERE user_id = %1 AND kind = 'game_entry'").arg(ids[1])));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 1) << "the entry was paid once";
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(deposit_delta + winnings_delta), 0) FROM transactions"
+                                      " WHERE user_id = %1 AND kind LIKE 'game%'").arg(ids[1])));
+    ASSERT_TRUE(q.next());
+    const qint64 human = q.value(0).toLongLong();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM zone_ledger WHERE table_id = '%1'").arg(table)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(human + q.value(0).toLongLong(), 0) << "the game balances in the database";
+    EXPECT_EQ(store->wallets().of(ids[1])->cashPaise(), 100000 + human);
+    EXPECT_EQ(store->wallets().of(ids[1])->inPlayPaise, 0);
+    EXPECT_EQ(store->history().forUser(ids[1]).size(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM zone_running_tables")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0) << "a finished game is no longer kept";
 }
 
 }  // namespace
