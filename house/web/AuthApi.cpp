@@ -144,6 +144,9 @@ void login(WebContext& ctx, const WebRequest& r, Router::Respond respond)
     const QString password = r.value(QStringLiteral("password"));
     if (name.isEmpty()) return respond(WebContext::missing(QStringLiteral("your user name")));
     if (password.isEmpty()) return respond(WebContext::missing(QStringLiteral("your password")));
+    // A locked peer is refused before the account is even looked up: a flood's refusals
+    // cost the loop that serves the games next to nothing.
+    if (const qint64 wait = ctx.limits.passwordWait(0, r.remote)) return respond(WebContext::tooMany(wait));
     auto user = ctx.store.users().byName(name);
     if (!user && Validation::isMobile(name)) user = ctx.store.users().byMobile(name);
     // Judged before any hashing, so a flood costs the house nothing.

@@ -85,6 +85,8 @@ public:
                 const QByteArray state = QJsonDocument(t->saveState()).toJson(QJsonDocument::Compact);
                 if (zstore.keepTable(id, t->gameKey(), state))
                     savedChanges.insert(id, t->changes());
+                ++keepStats.writes;
+                keepStats.bytes += state.size();
             } else if (savedChanges.remove(id)) {
                 zstore.forgetTable(id);
             }
@@ -102,10 +104,18 @@ public:
     // One move: its bookings and the tables' new state in one transaction.
     void move(const std::function<void()>& work)
     {
+        QElapsedTimer clock;
+        int writes = 0;
         zstore.inTransaction([&] {
             work();
+            writes = keepStats.writes;
+            clock.start();
             keepRunningTables();
+            writes = keepStats.writes - writes;
         });
+        // What keeping cost this move: the states written and the commit they made.
+        if (writes > 0)
+            keepStats.nanos += clock.nsecsElapsed();
     }
 
     // ---- TableHost ----
@@ -618,6 +628,7 @@ public:
     qint64 sinceLivePlayers = 0;
     int botCount = 0;
     QHash<QString, int> savedChanges;  // running table -> its change count when last written
+    Zone::KeepStats keepStats;
     int tablesMade = 0;
     double carry = 0;
 };
@@ -695,6 +706,8 @@ void Zone::request(int sessionId, const QString& command, const QVariantMap& par
 }
 
 void Zone::advance(qint64 ms) { impl_->advance(ms); }
+
+Zone::KeepStats Zone::keepStats() const { return impl_->keepStats; }
 
 QString Zone::authTokenOf(int sessionId) const { return impl_->sessions.value(sessionId); }
 

@@ -66,6 +66,14 @@ public:
     // a harness that puts the store back itself; logged-in sessions stay.
     void dropTables();
 
+    // What keeping the running tables has cost: writes, their time and their size.
+    struct KeepStats {
+        int writes = 0;
+        qint64 nanos = 0;
+        qint64 bytes = 0;
+    };
+    KeepStats keepStats() const;
+
     QString authTokenOf(int sessionId) const;
     int tableCount() const;
     // For tests: the named player's hand at a running table (card ids).
