@@ -184,6 +184,7 @@ int main(int argc, char** argv)
     QStringList prizes;
     for (int prize : zoneDefaults.wheelPrizes) prizes << QString::number(prize);
     client.wheelPrizes = store.setting(QStringLiteral("wheel_prizes"), prizes.join(QLatin1Char(',')));
+    client.maxDepositRupees = settings.maxDepositRupees;
     client.freeSpinSeconds = store.setting(QStringLiteral("free_spin_seconds"), QString::number(zoneDefaults.freeSpinSeconds)).toLongLong();
     if (!house::ClientIni::write(dir.filePath(QStringLiteral("client.ini")), client))
         return fail(QStringLiteral("cannot write client.ini in %1").arg(dataDir));

@@ -29,6 +29,8 @@ bool write(const QString& path, const ClientIniValues& v)
         ini.setValue(QStringLiteral("client/captcha"), v.captcha);
         ini.setValue(QStringLiteral("wheel/prizes"), v.wheelPrizes);
         ini.setValue(QStringLiteral("wheel/free_spin_hours"), QString::number(v.freeSpinSeconds / 3600.0));
+        if (v.maxDepositRupees > 0)
+            ini.setValue(QStringLiteral("wallet/max_deposit"), QString::number(v.maxDepositRupees));
         // A desktop has no position of its own: a fixed one inside the house's region
         // lets cash seats pass the location check locally.
         // Written once: a player who moves it or tries another permission keeps their edit.

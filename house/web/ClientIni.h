@@ -19,6 +19,7 @@ struct ClientIniValues {
     QString googleTokenUrl;
     QString wheelPrizes;          // the fortune wheel's prizes the house accepts, "10,20,50"
     qint64 freeSpinSeconds = 0;   // between two free spins
+    qint64 maxDepositRupees = 0;  // the largest deposit the house takes (0: not written)
 };
 
 namespace ClientIni {

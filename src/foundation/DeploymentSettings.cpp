@@ -79,6 +79,10 @@ DeploymentSettings DeploymentSettings::fromFile(const QString& path)
     if (hoursOk && hours > 0)
         s.freeSpinHours = hours;
     s.wheelPrizeAmount = text("wheel/prize_amount", s.wheelPrizeAmount);
+    bool maxOk = false;
+    const qint64 maxDeposit = text("wallet/max_deposit", QString()).toLongLong(&maxOk);
+    if (maxOk && maxDeposit > 0)
+        s.maxDeposit = maxDeposit;
     s.locationPermission = text("location/permission", s.locationPermission);
     s.locationEnabled = text("location/enabled", QStringLiteral("true")).toLower() != QLatin1String("false");
     s.latitude = text("location/latitude", s.latitude);

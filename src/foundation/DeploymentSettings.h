@@ -8,6 +8,7 @@
 //   [web]     api site ca_file rate_us
 //   [client]  source_android source_ios source_web version google_client_id captcha
 //   [wheel]   prizes (comma list of whole coins) free_spin_hours prize_amount
+//   [wallet]  max_deposit (whole rupees)
 //   [location] permission (granted|denied|denied_dont_ask, or a comma list answered in
 //              turn) enabled latitude longitude nmea_file: the desktop's position service
 #include <QString>
@@ -39,6 +40,8 @@ struct DeploymentSettings
     QString wheelPrizes = QStringLiteral("10,20,50,100,200,500,1000,2000");
     double freeSpinHours = 4;
     QString wheelPrizeAmount;
+    // The largest deposit the server takes, in whole rupees (0: the screen does not judge it).
+    qint64 maxDeposit = 0;
     QString locationPermission = QStringLiteral("granted");
     bool locationEnabled = true;
     QString latitude;  // empty: none fixed

@@ -51,6 +51,7 @@ PanelPage {
                 inputObjectName: "amountField"
                 placeholderText: "Minimum ₹100"
                 inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 maximumLength: 12
                 text: root.screen ? root.screen.amountField : ""
                 errorText: root.screen ? root.screen.amountError : ""
@@ -109,7 +110,7 @@ PanelPage {
                 objectName: "addCashBtn"
                 width: parent.width
                 enabled: root.screen ? !root.screen.busy : false
-                text: root.screen && root.screen.amountField.length > 0 ? "Add ₹" + root.screen.amountField.trim() : "Add Cash"
+                text: root.screen && root.screen.amountField.length > 0 ? "Add ₹" + root.screen.amountField : "Add Cash"
                 onClicked: root.screen.DespositMoneyToWallet()
             }
         }

@@ -1,6 +1,7 @@
 #include "screens/account/AddCashPanelView.h"
 
 #include "foundation/CacheMemory.h"
+#include "foundation/DeploymentSettings.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
@@ -35,6 +36,36 @@ AddCashPanelView::AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* par
     }
 }
 
+// The one line under the field for an amount the screen can judge; empty otherwise.
+QString AddCashPanelView::judge(const QString& digits) const
+{
+    if (digits.isEmpty())
+        return {};
+    QString why;
+    const auto amount = Money::parseWhole(digits, &why);
+    if (!amount)
+        return maximumLine();
+    if (*amount < minimumDeposit)
+        return QStringLiteral("The minimum deposit is %1.").arg(Money::rupees(minimumDeposit));
+    if (const qint64 max = DeploymentSettings::current().maxDeposit; max > 0 && *amount > max)
+        return maximumLine();
+    return {};
+}
+
+QString AddCashPanelView::maximumLine()
+{
+    const qint64 max = DeploymentSettings::current().maxDeposit;
+    return max > 0 ? QStringLiteral("The maximum deposit is %1.").arg(Money::rupees(double(max)))
+                   : QStringLiteral("This amount is too large.");
+}
+
+QString AddCashPanelView::amountText() const
+{
+    // Sent as plain decimal text: no blanks, sign or leading zeros.
+    const auto amount = Money::parseWhole(m_amount);
+    return amount ? QString::number(*amount) : m_amount;
+}
+
 QString AddCashPanelView::existingAmountText() const
 {
     if (m_wallet->known())
@@ -51,12 +82,21 @@ QList<QObject*> AddCashPanelView::presets() const
     return list;
 }
 
-void AddCashPanelView::setAmountField(const QString& text)
+void AddCashPanelView::setAmountField(const QString& typed)
 {
-    if (m_amount == text && m_error.isEmpty())
+    // Whole rupees: only digits are taken, whatever the keyboard sends.
+    QString text;
+    for (const QChar c : typed)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            text += c;
+    const QString line = judge(text);
+    if (m_amount == text && m_error == line) {
+        if (text != typed)
+            emit changed(); // the field shows the digits again
         return;
+    }
     m_amount = text;
-    m_error.clear();
+    m_error = line;
     // A typed amount that is not a preset's switches the presets off.
     for (AddCashMoneyHolderValues* p : std::as_const(m_presets))
         if (p->amountText() != text.trimmed())
@@ -101,12 +141,17 @@ void AddCashPanelView::DespositMoneyToWallet()
     const auto amount = Money::parseWhole(m_amount, &why);
     if (!amount) {
         qCInfo(lcScreens) << "deposit amount not a whole number:" << why;
-        m_error = why;
+        m_error = m_amount.isEmpty() ? why : maximumLine();
         emit changed();
         return;
     }
-    if (*amount < 100) {
+    if (*amount < minimumDeposit) {
         m_ui.showAlert(minimumText);
+        return;
+    }
+    if (const qint64 max = DeploymentSettings::current().maxDeposit; max > 0 && *amount > max) {
+        m_error = maximumLine();
+        emit changed();
         return;
     }
     if (!deposit) {

@@ -1,7 +1,8 @@
 #pragma once
-// The add-cash screen: the current cash, the amount to add (typed or picked from
-// the presets) and an optional bonus code behind its link. Add Cash checks the
-// amount and asks the server for a payment page; the screen closes when that page
+// The add-cash screen: the current cash, the amount to add (whole rupees, digits
+// only, typed or picked from the presets, with one line under it when it is below
+// the minimum or above the server's maximum) and an optional bonus code behind its
+// link. Add Cash checks the amount and asks the server for a payment page; the screen closes when that page
 // opens. One request per tap: a second tap while one is under way does nothing.
 #include "effects/SlidingEffect.h"
 #include "shell/Screen.h"
@@ -30,6 +31,7 @@ class AddCashPanelView : public Screen, public AddCashForm
 
 public:
     static inline const QString minimumText = QStringLiteral("Minimum deposit amount should be ₹100. or greater than ₹100");
+    static constexpr int minimumDeposit = 100;
 
     AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
 
@@ -49,7 +51,7 @@ public:
     QList<QObject*> presets() const;
 
     // AddCashForm
-    QString amountText() const override { return m_amount; }
+    QString amountText() const override;
     QString bonusCodeText() const override { return m_bonus; }
 
     Q_INVOKABLE void DespositMoneyToWallet();
@@ -65,6 +67,8 @@ protected:
 
 private:
     Task send();
+    QString judge(const QString& digits) const;
+    static QString maximumLine();
 
     UiServices& m_ui;
     SlidingEffect* m_sliding;

@@ -38,27 +38,56 @@ protected:
     }
 };
 
-TEST_F(AddCashTest, TypedAmountsReachTheServerOnlyWhenWholeAndAtLeastTheMinimum)
+// Only digits are taken; the line under the field judges what it can (the minimum,
+// the server's maximum with its figure); what is sent is plain decimal text.
+TEST_F(AddCashTest, TypedAmountsReachTheServerOnlyAsWholeRupeesWithinTheLimits)
 {
     server.route("api/deposite", kPaymentPage);
-    struct Case { const char* typed; bool sent; bool minimumAlert; bool fieldMessage; };
+    const DeploymentSettings before = DeploymentSettings::current();
+    DeploymentSettings limits = before;
+    limits.maxDeposit = 100000;
+    DeploymentSettings::setCurrent(limits);
+    struct Case { const char* typed; const char* field; const char* line; bool minimumAlert; const char* sent; };
+    const char* minimumLine = "The minimum deposit is ₹100.";
+    const char* maximumLine = "The maximum deposit is ₹100000.";
     const Case cases[] = {
-        {"99", false, true, false},        {"", false, false, true},          {"12ab", false, false, true},
-        {"1e3", false, false, true},       {"3000000000", false, false, true}, {"-500", false, true, false},
-        {"100", true, false, false},
+        {"99", "99", minimumLine, true, nullptr},
+        {"", "", "", false, nullptr},
+        {"12ab", "12", minimumLine, true, nullptr},
+        {"abc", "", "", false, nullptr},
+        {"1e3", "13", minimumLine, true, nullptr},
+        {"12.5", "125", "", false, "125"},
+        {"-500", "500", "", false, "500"},
+        {" 250 ", "250", "", false, "250"},
+        {"+100", "100", "", false, "100"},
+        {"0150", "0150", "", false, "150"},
+        {"100001", "100001", maximumLine, false, nullptr},
+        {"3000000000", "3000000000", maximumLine, false, nullptr},
+        {"100000", "100000", "", false, "100000"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         addCash->setAmountField(QString::fromLatin1(c.typed));
+        EXPECT_EQ(addCash->amountField(), QString::fromLatin1(c.field));
+        EXPECT_EQ(addCash->amountError(), QString::fromUtf8(c.line)) << "the line shows while typing";
+        if (c.sent) {
+            EXPECT_EQ(addCash->amountText(), QString::fromLatin1(c.sent)) << "what the deposit call sends";
+            continue;
+        }
         addCash->DespositMoneyToWallet();
         ASSERT_TRUE(settle());
-        EXPECT_EQ(server.requestsTo("/api/deposite").size(), c.sent ? 1 : 0) << c.typed;
-        EXPECT_EQ(alertText() == AddCashPanelView::minimumText, c.minimumAlert) << c.typed;
-        EXPECT_EQ(!addCash->amountError().isEmpty(), c.fieldMessage) << c.typed;
+        EXPECT_TRUE(server.requestsTo("/api/deposite").isEmpty());
+        EXPECT_EQ(alertText() == AddCashPanelView::minimumText, c.minimumAlert);
         dismissAlert();
     }
-    const auto sent = server.requestsTo("/api/deposite").value(0);
-    EXPECT_EQ(sent.formValue(QStringLiteral("amount")), QStringLiteral("100"));
-    EXPECT_EQ(sent.formValue(QStringLiteral("bonus_code")), QString());
+    // One on the wire: plain decimal text.
+    addCash->setAmountField(QStringLiteral("0150"));
+    addCash->DespositMoneyToWallet();
+    ASSERT_TRUE(pump([&] { return server.requestsTo("/api/deposite").size() == 1; }));
+    EXPECT_EQ(server.requestsTo("/api/deposite").first().formValue(QStringLiteral("amount")), QStringLiteral("150"));
+    EXPECT_EQ(server.requestsTo("/api/deposite").first().formValue(QStringLiteral("bonus_code")), QString());
+    ASSERT_TRUE(pump([&] { return ui->isScreenShowing(Screens::commonWebView); }));
+    DeploymentSettings::setCurrent(before);
 }
 
 TEST_F(AddCashTest, TheOpenedPaymentPageTakesOverAndADoubleTapSendsOnce)
