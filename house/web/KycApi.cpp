@@ -82,6 +82,7 @@ HttpReply kycDetails(WebContext& ctx, const WebRequest&, const UserRow& user)
                             QJsonObject{{QStringLiteral("aadhar"), row.aadhaarNumber},
                                         {QStringLiteral("pan"), row.panNumber},
                                         {QStringLiteral("verify_kyc"), WebContext::flag(row.status == QLatin1String("verified"))},
+                                        {QStringLiteral("kyc_status"), row.status}, // pending, verified, rejected; empty: none
                                         {QStringLiteral("aadhar_front_image"), pictureUrl(ctx, row.aadhaarFront)},
                                         {QStringLiteral("aadhar_back_image"), pictureUrl(ctx, row.aadhaarBack)},
                                         {QStringLiteral("pan_card_image"), pictureUrl(ctx, row.panPicture)}});

@@ -30,6 +30,18 @@ int App::fail(const QString& message)
     return 1;
 }
 
+void App::prepareWindow(QQuickView& view)
+{
+    view.setTitle(QStringLiteral("Rummy"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(width, height);
+#ifdef Q_OS_ANDROID
+    // A phone turns its content with the activity; a desktop window keeps its shape, and
+    // telling it otherwise turns every pop-up layer (the picture dialog's) on its side.
+    view.reportContentOrientationChange(Qt::LandscapeOrientation);
+#endif
+}
+
 int App::run()
 {
     // Screenshots run on a manual clock, one fixed step per frame, so frame N
@@ -42,10 +54,7 @@ int App::run()
 
     QQuickView view;
     addQmlImportPaths(*view.engine());
-    view.setTitle(QStringLiteral("Rummy"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(width, height);
-    view.reportContentOrientationChange(Qt::LandscapeOrientation);
+    prepareWindow(view);
     QObject::connect(view.engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
 
     SceneRegistry registry;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QQuickView;
+
 namespace rummy {
 
 class Clock;
@@ -24,6 +26,8 @@ public:
 
     // Runs until the window closes (or the screenshot is written); the exit code.
     int run();
+    // The window as every run sets it up.
+    static void prepareWindow(QQuickView& view);
 
 private:
     int fail(const QString& message);

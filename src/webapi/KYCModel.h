@@ -12,8 +12,10 @@ struct KYCModel
     QString aadhar_front_image;
     QString aadhar_back_image;
     QString pan_card_image;
+    // "pending" while the documents wait for the operator; absent from some servers.
+    QString kyc_status;
 
-    RUMMY_RECORD(KYCModel, aadhar, pan, verify_kyc, aadhar_front_image, aadhar_back_image, pan_card_image)
+    RUMMY_RECORD(KYCModel, aadhar, pan, verify_kyc, aadhar_front_image, aadhar_back_image, pan_card_image, kyc_status)
     bool operator==(const KYCModel&) const = default;
 };
 

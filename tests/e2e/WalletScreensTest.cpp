@@ -177,15 +177,21 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_TRUE(click(QStringLiteral("submitBtn")));
     const QString submitted = takeAlert();
     EXPECT_TRUE(submitted.contains(QLatin1String("KYC"))) << submitted.toStdString();
-    // Opened again before the house verifies: the saved number shows masked, and a tap
-    // into it starts a new number rather than editing the mask.
+    EXPECT_EQ(shown(QStringLiteral("verifyText")), QStringLiteral("Pending verification"));
+    // Opened again before the house verifies: the saved number shows masked, a tap into
+    // it keeps it, and the form waits for the operator.
     back();
     open(QStringLiteral("kycBtn"), Screens::kycPanelView);
     ASSERT_TRUE(pump([&] { return wallet().kyc().aadharMasked(); })) << why();
     EXPECT_EQ(shown(QStringLiteral("aadharField")), QStringLiteral("XXXX XXXX 0123"));
     ASSERT_TRUE(click(QStringLiteral("aadharField")));
-    EXPECT_EQ(shown(QStringLiteral("aadharField")), QString());
-    EXPECT_FALSE(wallet().kyc().aadharMasked());
+    EXPECT_EQ(shown(QStringLiteral("aadharField")), QStringLiteral("XXXX XXXX 0123"));
+    EXPECT_TRUE(wallet().kyc().aadharMasked());
+    EXPECT_EQ(shown(QStringLiteral("verifyText")), QStringLiteral("Pending verification"));
+    EXPECT_TRUE(wallet().kyc().pending());
+    QQuickItem* submit = test::findItem(view.get(), QStringLiteral("submitBtn"));
+    ASSERT_TRUE(submit);
+    EXPECT_FALSE(submit->isEnabled()) << "Submit waits with the form";
     ASSERT_TRUE(control(QStringLiteral("verify_kyc"), {"unique_name=" + name()}).contains(QLatin1String("\"valid\"")));
     back();
     open(QStringLiteral("kycBtn"), Screens::kycPanelView);

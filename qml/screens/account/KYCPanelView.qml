@@ -7,7 +7,7 @@ PanelPage {
     id: root
     title: "KYC Verification"
     onBackClicked: root.screen.DisableKYCPanelView()
-    readonly property bool locked: root.screen ? root.screen.verified || root.screen.busy : true
+    readonly property bool locked: root.screen ? root.screen.verified || root.screen.pending || root.screen.busy : true
     readonly property var sources: root.screen ? root.screen.pictureSources : ["", "", ""]
 
     Panel {
@@ -33,14 +33,15 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: verifyText.implicitWidth + 32; height: 32; radius: 16
                 readonly property bool ok: root.screen ? root.screen.verified : false
-                color: ok ? Qt.rgba(0.26, 0.63, 0.28, 0.18) : Qt.rgba(0.9, 0.22, 0.21, 0.14)
-                border.color: ok ? Theme.success : Theme.errorRed
+                readonly property bool waiting: root.screen ? root.screen.pending : false
+                color: ok ? Qt.rgba(0.26, 0.63, 0.28, 0.18) : waiting ? Qt.rgba(0.96, 0.65, 0.14, 0.18) : Qt.rgba(0.9, 0.22, 0.21, 0.14)
+                border.color: ok ? Theme.success : waiting ? Theme.goldDeep : Theme.errorRed
                 Text {
                     id: verifyText
                     objectName: "verifyText"
                     anchors.centerIn: parent
                     text: (parent.ok ? "✓ " : "") + (root.screen ? root.screen.verifyText : "")
-                    color: parent.ok ? "#2e7d32" : Theme.errorRed
+                    color: parent.ok ? "#2e7d32" : parent.waiting ? "#8a5a00" : Theme.errorRed
                     font.family: Theme.family
                     font.pixelSize: Theme.caption + 1
                     font.bold: true
@@ -65,8 +66,7 @@ PanelPage {
                     enabled: !root.locked
                     text: root.screen ? root.screen.aadharField : ""
                     onEdited: (text) => root.screen.aadharField = text
-                    // A saved number shows masked; typing starts a new one.
-                    onInputFocusChanged: if (inputFocus && root.screen && root.screen.aadharMasked) root.screen.aadharField = ""
+                    // A saved number shows masked and stays as saved until a new one is typed.
                 }
                 AppTextField {
                     width: parent.width

@@ -34,12 +34,31 @@ KYCPanelView::KYCPanelView(FrameLoop& loop, APIManager& api, UiServices& ui, Pic
 
 QString KYCPanelView::aadharField() const { return m_masked ? masked(m_aadharStored) : m_aadharTyped; }
 
+QString KYCPanelView::verifyText() const
+{
+    if (m_verified)
+        return QStringLiteral("Verified");
+    return pending() ? QStringLiteral("Pending verification") : QStringLiteral("Not Verified");
+}
+
 void KYCPanelView::setAadharField(const QString& text)
 {
-    if (m_verified || (!m_masked && m_aadharTyped == text))
+    if (m_verified || pending() || (!m_masked && m_aadharTyped == text))
         return;
+    if (m_masked) {
+        // Typing into the masked number starts a new one with what was typed; the mask
+        // itself is never taken for a number.
+        const QString mask = masked(m_aadharStored);
+        if (text == mask)
+            return;
+        QString typed = text.startsWith(mask) ? text.mid(mask.size()) : text;
+        typed.remove(QLatin1Char('X'));
+        typed.remove(QLatin1Char(' '));
+        m_aadharTyped = typed;
+    } else {
+        m_aadharTyped = text;
+    }
     m_masked = false;
-    m_aadharTyped = text;
     emit changed();
 }
 
@@ -102,6 +121,7 @@ void KYCPanelView::FetchCallback(const Response<KYCModel>& reply)
         m_shown[i] = stored[i];
         m_pictures.want(stored[i]);
     }
+    m_pending_ = k.kyc_status == QLatin1String("pending");
     applyVerification(k.verify_kyc == QLatin1String("1"));
     emit picturesChanged();
 }
@@ -162,6 +182,11 @@ Task KYCPanelView::send()
                           [this](const Response<json::NoPayload>& reply) {
                               m_ui.hideLoader();
                               m_ui.showAlert(reply.message);
+                              // Taken: it waits for the operator, and is not sent twice.
+                              if (reply.isValid()) {
+                                  m_pending_ = true;
+                                  m_aadharStored = m_masked ? m_aadharStored : m_aadharTyped;
+                              }
                           });
     // A transport failure alerted its error without the callback.
     m_ui.hideLoader();
@@ -174,7 +199,7 @@ void KYCPanelView::clearAccount()
     m_aadharStored.clear();
     m_aadharTyped.clear();
     m_pan.clear();
-    m_masked = m_verified = m_stateKnown = false;
+    m_masked = m_verified = m_pending_ = m_stateKnown = false;
     for (size_t i = 0; i < 3; ++i) {
         m_pending[i].reset();
         m_shown[i].clear();

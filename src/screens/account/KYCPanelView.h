@@ -1,8 +1,9 @@
 #pragma once
 // The KYC screen: Aadhaar number, PAN and the three card pictures, with the server's
-// verification state. A verified KYC locks every input but Back. Pictures picked in
-// this run are kept (in memory only) and sent with every submit. A saved Aadhaar
-// number is shown masked to its last four digits; focusing the field starts a new one.
+// verification state. A verified KYC, and one submitted and waiting ("Pending
+// verification"), locks every input but Back. Pictures picked in this run are kept
+// (in memory only) and sent with every submit. A saved Aadhaar number is shown masked
+// to its last four digits and is sent as saved unless the player types a new one.
 #include "effects/SlidingEffect.h"
 #include "foundation/Response.h"
 #include "shell/Screen.h"
@@ -28,6 +29,7 @@ class KYCPanelView : public Screen
     Q_PROPERTY(bool aadharMasked READ aadharMasked NOTIFY changed)
     Q_PROPERTY(QString panField READ panField WRITE setPanField NOTIFY changed)
     Q_PROPERTY(bool verified READ verified NOTIFY changed)
+    Q_PROPERTY(bool pending READ pending NOTIFY changed)
     Q_PROPERTY(bool stateKnown READ stateKnown NOTIFY changed)
     Q_PROPERTY(QString verifyText READ verifyText NOTIFY changed)
     Q_PROPERTY(QStringList pictureSources READ pictureSources NOTIFY picturesChanged)
@@ -49,7 +51,8 @@ public:
     void setPanField(const QString& text);
     bool verified() const { return m_verified; }
     bool stateKnown() const { return m_stateKnown; }
-    QString verifyText() const { return m_verified ? QStringLiteral("Verified") : QStringLiteral("Not Verified"); }
+    bool pending() const { return m_pending_ && !m_verified; }
+    QString verifyText() const;
     // What each picture slot shows (an image:// address), empty for none.
     QStringList pictureSources() const;
     bool busy() const { return m_busy; }
@@ -77,7 +80,7 @@ protected:
     void onShown() override;
 
 private:
-    bool acceptsInput() const { return showing() && !closing() && !m_verified && !m_busy; }
+    bool acceptsInput() const { return showing() && !closing() && !m_verified && !pending() && !m_busy; }
     void pick(int slot);
     void applyVerification(bool verified);
     Task fetch();
@@ -91,6 +94,7 @@ private:
     QString m_aadharStored, m_aadharTyped, m_pan;
     bool m_masked = false;
     bool m_verified = false;
+    bool m_pending_ = false;
     bool m_stateKnown = false;
     bool m_busy = false;
     std::array<std::optional<QImage>, 3> m_pending;

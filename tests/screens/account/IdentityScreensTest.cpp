@@ -80,19 +80,49 @@ TEST_F(KycTest, TheSavedAadhaarNumberShowsMaskedAndGoesBackUnchanged)
     open(kPending);
     EXPECT_EQ(kyc->aadharField(), QStringLiteral("XXXX XXXX 0123"));
     EXPECT_TRUE(kyc->aadharMasked());
+    kyc->setAadharField(QStringLiteral("XXXX XXXX 0123")); // a tap, nothing typed
+    EXPECT_TRUE(kyc->aadharMasked());
     kyc->submitBtn();
     ASSERT_TRUE(pump([&] { return !server.requestsTo("/api/kyc").isEmpty() && ui->isAlertShowing(); }));
     const auto sent = server.requestsTo("/api/kyc").first();
-    EXPECT_EQ(sent.formValue(QStringLiteral("aadhar")), QStringLiteral("234567890123"));
+    EXPECT_EQ(sent.formValue(QStringLiteral("aadhar")), QStringLiteral("234567890123")) << "never an empty number";
     EXPECT_EQ(alertText(), QStringLiteral("KYC details submitted."));
     EXPECT_FALSE(ui->isLoaderShowing());
     dismissAlert();
-    kyc->setAadharField({}); // the field taken for a new number
-    EXPECT_FALSE(kyc->aadharMasked());
-    EXPECT_TRUE(kyc->aadharField().isEmpty());
+    // Taken: it waits for the operator, and the form is not sent again.
+    EXPECT_TRUE(kyc->pending());
+    EXPECT_EQ(kyc->verifyText(), QStringLiteral("Pending verification"));
+    kyc->submitBtn();
     kyc->setAadharField(QStringLiteral("345678901234"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requestsTo("/api/kyc").size(), 1);
+    EXPECT_EQ(kyc->aadharField(), QStringLiteral("XXXX XXXX 0123"));
+}
+
+TEST_F(KycTest, TypingIntoTheMaskedNumberStartsANewOne)
+{
+    open(kPending);
+    kyc->setAadharField(QStringLiteral("XXXX XXXX 01235")); // a digit typed after the mask
     EXPECT_FALSE(kyc->aadharMasked());
+    EXPECT_EQ(kyc->aadharField(), QStringLiteral("5"));
+    kyc->setAadharField(QStringLiteral("345678901234"));
     EXPECT_EQ(kyc->aadharField(), QStringLiteral("345678901234"));
+    kyc->submitBtn();
+    ASSERT_TRUE(pump([&] { return !server.requestsTo("/api/kyc").isEmpty(); }));
+    EXPECT_EQ(server.requestsTo("/api/kyc").first().formValue(QStringLiteral("aadhar")), QStringLiteral("345678901234"));
+}
+
+TEST_F(KycTest, ADocumentSetWaitingForTheOperatorSaysSoAndIsLocked)
+{
+    open(R"({"status":"valid","message":"ok","data":{"aadhar":"234567890123","pan":"ABCDE1234F","verify_kyc":"0","kyc_status":"pending","aadhar_front_image":"","aadhar_back_image":"","pan_card_image":""}})");
+    EXPECT_TRUE(kyc->pending());
+    EXPECT_FALSE(kyc->verified());
+    EXPECT_EQ(kyc->verifyText(), QStringLiteral("Pending verification"));
+    kyc->submitBtn();
+    kyc->aadharFrontBtn();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(server.requestsTo("/api/kyc").isEmpty());
+    EXPECT_EQ(picker.opened, 0);
 }
 
 TEST_F(KycTest, OnlyThePickedPicturesTravelInTheirOrder)
