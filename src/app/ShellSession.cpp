@@ -180,6 +180,7 @@ void ShellSession::registerScreens()
                                GoogleConfig{settings.googleClientId, settings.googleAuthUrl, settings.googleTokenUrl,
                                             settings.caFile},
                                this);
+    m_google->nameGiven = [this](const QString& name) { m_usernamePopUp->proposeName(name); };
     m_login->setGoogleLogin(m_google);
     m_register->setGoogleLogin(m_google);
 }

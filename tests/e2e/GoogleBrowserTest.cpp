@@ -6,6 +6,7 @@
 // is skipped.
 #include "platform/google/DesktopGoogleSignIn.h"
 #include "screens/account/GoogleLogin.h"
+#include "screens/account/UpdateUsernamePopUp.h"
 #include "screens/account/VerificationPopUpview.h"
 #include "tests/e2e/WindowRun.h"
 
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <unistd.h>
 
@@ -184,6 +186,54 @@ TEST_F(GoogleBrowser, TheChooserOpensWithoutAWarningAndHandsTheSignInBack)
     EXPECT_TRUE(browser.waitFor("document.body ? document.body.innerText : ''",
                                 [](const QString& text) { return text.contains(DesktopGoogleSignIn::callbackPage); }))
         << browser.evaluate("document.body.innerText").toStdString();
+    EXPECT_FALSE(session->google().waitingForBrowser());
+
+    // The new account's number and code, then its name: the one given to Google is offered.
+    frames.advance(0.5);
+    ASSERT_TRUE(type("verifyMobileField", "9870002233"));
+    ASSERT_TRUE(click("sendCodeBtn"));
+    ASSERT_TRUE(pump([&] { return !session->verification().asksForNumber() && !ui().isLoaderShowing(); })) << why();
+    ASSERT_TRUE(popUpShown()) << why();
+    ASSERT_TRUE(type("OTPField", lastTextedCode()));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::usernameupdateView)
+                                  && !ui().isScreenShowing(Screens::verificationPopUpView); }))
+        << why();
+    frames.advance(0.5);
+    EXPECT_EQ(session->usernamePopUp().username(), "Meera_B");
+    EXPECT_EQ(shown("UsernameText"), "Meera_B");
+}
+
+// While the browser holds the road the button says so and offers Cancel; a cancelled
+// road ignores a browser that comes back late.
+TEST_F(GoogleBrowser, WhileTheBrowserHoldsTheRoadItCanBeCancelled)
+{
+    auto* desktop = dynamic_cast<DesktopGoogleSignIn*>(&session->googleLayer());
+    ASSERT_TRUE(desktop);
+    QUrl opened;
+    desktop->openBrowser = [&](const QUrl& url) {
+        opened = url;
+        return true;
+    };
+    ASSERT_TRUE(click("gmailLoginBtn"));
+    ASSERT_TRUE(pump([&] { return opened.isValid(); })) << why();
+    frames.advance(0.3);
+    EXPECT_TRUE(session->google().waitingForBrowser());
+    EXPECT_TRUE(shown("gmailLoginBtn").contains(QString::fromUtf8("Continue in your browser…")))
+        << shown("gmailLoginBtn").toStdString();
+    shoot(QStringLiteral("signin-google-waiting.png"));
+    ASSERT_TRUE(click("googleCancelBtn"));
+    frames.advance(0.3);
+    EXPECT_FALSE(session->google().waitingForBrowser());
+    EXPECT_EQ(shown("googleProblem"), "Google sign-in was cancelled.");
+
+    // The browser finishes anyway: its way back to the app is closed.
+    const QString redirect = QUrlQuery(opened).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
+    QProcess curl;
+    curl.start("curl", {"-s", "-m", "3", "-o", "/dev/null", "-w", "%{http_code}", redirect + "?code=late&state=x"});
+    ASSERT_TRUE(pump([&] { return curl.state() == QProcess::NotRunning; }, 10000));
+    frames.advance(1.0);
+    EXPECT_FALSE(session->verification().showing());
+    EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
 }
 
 } // namespace

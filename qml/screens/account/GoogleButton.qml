@@ -1,5 +1,6 @@
 // The Google road's button: white with the four-colour G; when no Google client is
-// configured it says that Google sign-in is unavailable and does nothing.
+// configured it says that Google sign-in is unavailable and does nothing. While the
+// browser holds the road it reads "Continue in your browser…" with a Cancel.
 import QtQuick
 import Rummy.Common
 
@@ -7,6 +8,8 @@ Rectangle {
     id: button
     property QtObject google: null
     readonly property bool available: google ? google.available : false
+    readonly property bool waiting: google ? google.waitingForBrowser : false
+    readonly property alias text: label.text
     signal clicked()
     height: Theme.controlHeight
     radius: height / 2
@@ -30,7 +33,8 @@ Rectangle {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: button.available ? "Continue with Google" : "Google sign-in is unavailable"
+            text: !button.available ? "Google sign-in is unavailable"
+                  : button.waiting ? "Continue in your browser…" : "Continue with Google"
             color: "#3c4043"
             font.family: Theme.family
             font.pixelSize: Theme.body
@@ -40,7 +44,16 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        enabled: button.available
+        enabled: button.available && !button.waiting
         onClicked: button.clicked()
+    }
+    TextLink {
+        objectName: "googleCancelBtn"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: button.waiting
+        text: "Cancel"
+        onClicked: button.google.CancelSignIn()
     }
 }

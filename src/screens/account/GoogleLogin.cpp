@@ -43,12 +43,22 @@ void GoogleLogin::OnSignIn()
         return;
     }
     m_problem.clear();
+    m_waiting = true;
     AddStatusText(QStringLiteral("Calling SignIn"));
     m_layer.signIn(m_config, [this](const GoogleResult& r) { onResult(r); });
 }
 
+void GoogleLogin::CancelSignIn()
+{
+    if (!m_waiting)
+        return;
+    m_layer.signOut();
+    onResult(GoogleResult{GoogleResult::Kind::Cancelled, {}, {}, {}, {}, {}});
+}
+
 void GoogleLogin::onResult(const GoogleResult& r)
 {
+    m_waiting = false;
     switch (r.kind) {
     case GoogleResult::Kind::Failed:
         qCInfo(lcScreens) << "Google sign-in failed:" << r.statusCode << r.message;
@@ -69,6 +79,8 @@ void GoogleLogin::onResult(const GoogleResult& r)
     }
     m_problem.clear();
     AddStatusText(QStringLiteral("Welcome: ") + r.displayName + QStringLiteral("!"));
+    if (nameGiven && !r.displayName.isEmpty())
+        nameGiven(r.displayName);
     VerificationPopUpview& popUp = m_popUp;
     UiServices& ui = m_ui;
     m_loop.start(m_api.EmailLogin(r.email, r.idToken, [&popUp, &ui] {

@@ -22,6 +22,8 @@ class GoogleLogin : public QObject
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString problemText READ problemText NOTIFY statusChanged)
     Q_PROPERTY(bool available READ available CONSTANT)
+    // While the browser holds the road: "Continue in your browser…" with Cancel.
+    Q_PROPERTY(bool waitingForBrowser READ waitingForBrowser NOTIFY statusChanged)
 
 public:
     static constexpr int kLines = 5;
@@ -37,7 +39,13 @@ public:
     QString problemText() const { return m_problem; }
     const QStringList& messages() const { return m_messages; }
 
+    bool waitingForBrowser() const { return m_waiting; }
+    // Set by the app: the name the player gave Google, offered as their table name.
+    std::function<void(const QString& name)> nameGiven;
+
     Q_INVOKABLE void OnSignIn();
+    // The player gave up on the browser: the road closes, nothing comes back from it.
+    Q_INVOKABLE void CancelSignIn();
     void OnSignOut();
     void OnDisconnect();
     void AddStatusText(const QString& line);
@@ -55,6 +63,7 @@ private:
     GoogleConfig m_config;
     QStringList m_messages;
     QString m_problem;
+    bool m_waiting = false;
 };
 
 } // namespace rummy

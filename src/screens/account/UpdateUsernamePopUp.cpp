@@ -37,6 +37,20 @@ void UpdateUsernamePopUp::setUsername(const QString& text)
     emit changed();
 }
 
+void UpdateUsernamePopUp::proposeName(const QString& name) { m_proposed = tableNameFrom(name); }
+
+QString UpdateUsernamePopUp::tableNameFrom(const QString& name)
+{
+    QString out;
+    for (const QChar c : name.simplified()) {
+        if (c.isSpace())
+            out += QLatin1Char('_');
+        else if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') || c == QLatin1Char('.'))
+            out += c;
+    }
+    return out.left(20);
+}
+
 void UpdateUsernamePopUp::setHorizontalScroll(double value)
 {
     value = std::clamp(value, 0.0, 1.0);
@@ -70,7 +84,7 @@ void UpdateUsernamePopUp::onShown()
         m_started = true;
         m_scroll = 0;
     }
-    m_username.clear();
+    m_username = std::exchange(m_proposed, {});
     m_usernameError.clear();
     emit changed();
     if (m_avatars.isEmpty() && !m_fetching)

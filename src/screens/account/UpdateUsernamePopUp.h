@@ -37,6 +37,10 @@ public:
     QObject* panelEffect() const { return m_panelEffect; }
     QString username() const { return m_username; }
     void setUsername(const QString& text);
+    // A name to offer in the field at the next showing (the name given to Google, say),
+    // made of what table names hold; the player may change it before saving.
+    void proposeName(const QString& name);
+    static QString tableNameFrom(const QString& name);
     // Why the name was refused before anything was sent; empties as the name is edited.
     QString usernameError() const { return m_usernameError; }
     bool userNamePartVisible() const { return m_userNamePart; }
@@ -84,6 +88,7 @@ private:
     UiServices& m_ui;
     PictureCache& m_pictures;
     UpdateUsername m_sender{*this};
+    QString m_proposed;
     QString m_username;
     QString m_usernameError;
     QString m_sentAvatar;
