@@ -95,6 +95,7 @@ protected:
     bool sit(const GameCase& game)
     {
         m_finishedBefore = session->gameOver().gamesFinished();
+        m_leaving = false; // a new game: the last one's leave is done
         const QString v = QLatin1String(game.variant);
         bool pressed = false;
         if (v == QLatin1String("points"))

@@ -3,6 +3,7 @@
 // seated), the last deal's view refilled by the result that arrives while it is open,
 // the Drop button and its question saying what the drop costs; and a five-second
 // server stall during a pick, which shows "Waiting for the server…" and then the card.
+#include "app/RunningTableReturn.h"
 #include "table/ConnectionNotice.h"
 #include "tests/e2e/GamePlayer.h"
 #include "tests/e2e/WindowRun.h"
@@ -140,6 +141,31 @@ TEST_F(TableFlow, ThreePointsDealsInARowAtOneTableWithTheLastDealRefilledAndTheD
     ASSERT_TRUE(click(QStringLiteral("leaveTableBtn")));
     EXPECT_FALSE(takeAlert().isEmpty());
     ASSERT_TRUE(pump([&] { return !seated() && ui().isScreenShowing(Screens::lobbyView); })) << why();
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
+}
+
+// Points keeps a player seated only while they can pay the next deal: the house's
+// message, then the lobby, and the table is off the record.
+TEST_F(TableFlow, APlayerWhoCannotPayTheNextDealGetsTheServersMessageThenTheLobby)
+{
+    ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+    signInAndSit(GameCase{"Points2", "points", 2});
+    ASSERT_FALSE(HasFatalFailure());
+    const qint64 chips = houseChips();
+    ASSERT_GT(chips, 5);
+    const QString reply = control(QStringLiteral("credit"), {QStringLiteral("unique_name=") + m_name,
+                                                             QStringLiteral("chips=%1").arg(5 - chips)});
+    ASSERT_TRUE(reply.contains(QLatin1String("\"valid\""))) << reply.toStdString();
+
+    // The deal ends at once on the player's drop.
+    ASSERT_TRUE(pump([&] { return myTurn() && client().table().buttonStats()->dropVisible(); }, 60000)) << why();
+    hand().DropRequest();
+    acceptQuestion();
+    ASSERT_TRUE(pump([&] { return finished(); }, 60000)) << why();
+    EXPECT_EQ(takeAlert(), QStringLiteral("Insufficient balance to play the next game"));
+    ASSERT_TRUE(pump([&] { return !seated() && ui().isScreenShowing(Screens::lobbyView); })) << why();
+    EXPECT_FALSE(ui().isScreenShowing(Screens::gameRoom));
+    EXPECT_TRUE(RunningTableReturn::stored().isEmpty());
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 
