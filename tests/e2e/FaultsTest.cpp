@@ -246,6 +246,7 @@ TEST_F(Faults, OneByteSegmentsThenCoalescedBurstsPlayAWholeGame)
     relay->setShape(test::TcpRelay::Shape::Coalesce);
     relay->cut(); // the next connection starts coalesced
     ASSERT_TRUE(pump([&] { checkRecovered(); return !recovering; }, 20000)) << why();
+    m_leaving = false; // a new game: the first one's leaving is over
     ASSERT_TRUE(sit({"Points2", "points", 2})) << why();
     playGame({"Points2", "points", 2});
     EXPECT_TRUE(backInLobby()) << why();
