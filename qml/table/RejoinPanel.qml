@@ -42,6 +42,13 @@ Item {
                         font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
                     }
                     Text {
+                        objectName: "rejoinTableText"
+                        visible: text.length > 0
+                        text: root.rejoin ? root.rejoin.tableText : ""
+                        color: Theme.inkSoft
+                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                    }
+                    Text {
                         objectName: "rejoinMessage"
                         width: parent.width
                         wrapMode: Text.WordWrap

@@ -58,6 +58,7 @@ AccountScreens::AccountScreens(Needs needs, QObject* parent)
     probes.ownTurn = [&client] { return client.hand().isOwnTurn(); };
     probes.leaveTable = [&client] { client.table().LeaveTable(); };
     m_care = new PlayTimeCare(loop, ui, *m_playTime, probes, this);
+    connect(&client.accountScope(), &AccountScope::ended, m_playTime, [this] { m_playTime->setAccount({}); });
     connect(&client.table(), &GameTableEventHandler::snapshotChanged, m_care, [this, &client] {
         if (client.table().currentEvent() == Constants::GAME_TABLE_EVENT::CARD_DEALING)
             m_care->dealDealt();
@@ -166,11 +167,10 @@ void AccountScreens::logout()
     ui.showLoader(QStringLiteral("Logging Out..."));
     const bool confirmed = server.isConnected();
     server.LogoutRequest();
-    m_playTime->setAccount({});
     SettingsStore& store = SettingsStore::instance();
     store.deleteAll();
     store.save();
-    m_needs.wallet.clearAccount();
+    m_needs.client.accountScope().end();
     m_needs.lobby.CheckforActivepanels();
     if (!confirmed) {
         qCInfo(lcApp) << "logout without a connection: back to sign-in now";

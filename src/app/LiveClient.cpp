@@ -29,6 +29,7 @@ LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caF
         m_locationManager = std::make_unique<LocationManager>(loop, *location);
         m_location.setPositionSource(m_locationManager.get());
     }
+    connect(&m_accountScope, &AccountScope::ended, this, [this] { m_api.beginRoad(); });
     wireSession();
     wireGameRoom();
     // The first web call sets up TLS; it waits for the first frame so the splash shows first.

@@ -3,6 +3,7 @@
 // HTTP client and web API, the realtime session on the frame loop, and the
 // game room (table dispatcher, hand, deal animation, layout registry). The
 // caller supplies the settings store (the INI store in the app, memory in tests).
+#include "foundation/AccountScope.h"
 #include "foundation/GameListModel.h"
 #include "hand/GamePlayManager.h"
 #include "hand/GameRoomAnimationController.h"
@@ -42,6 +43,7 @@ public:
     FrameLoop& loop() const { return m_loop; }
     UIManager& ui() { return m_ui; }
     APIManager& api() { return m_api; }
+    AccountScope& accountScope() { return m_accountScope; }
     ServerManager& server() { return m_server; }
     GameTableEventHandler& table() { return m_table; }
     GamePlayManager& hand() { return m_hand; }
@@ -70,6 +72,7 @@ private:
 
     FrameLoop& m_loop;
     StoreInstance m_store;
+    AccountScope m_accountScope;
     UIManager m_ui;
     QtHttpClient m_http;
     APIManager m_api;

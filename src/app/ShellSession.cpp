@@ -183,6 +183,20 @@ void ShellSession::registerScreens()
     m_google->nameGiven = [this](const QString& name) { m_usernamePopUp->proposeName(name); };
     m_login->setGoogleLogin(m_google);
     m_register->setGoogleLogin(m_google);
+    wireAccountScope();
+}
+
+// Logout and kicks end the account, and every part that keeps something of it empties.
+void ShellSession::wireAccountScope()
+{
+    AccountScope& account = m_client->accountScope();
+    m_client->server().hooks.accountEnded = [&account] { account.end(); };
+    connect(&account, &AccountScope::ended, this, [this] {
+        m_wallet->clearAccount();
+        m_lobby->clearAccount();
+        m_verification->clearAccount();
+        m_usernamePopUp->clearAccount();
+    });
 }
 
 // The lobby and the screens it opens, then the game room over them, then the host's
@@ -233,7 +247,6 @@ void ShellSession::registerLobby()
     registerTheme();
     m_wallet->registerPopUps();
     m_account->registerPopUps();
-    m_client->server().hooks.accountEnded = [this] { m_wallet->clearAccount(); };
     m_client->server().hooks.closeWebView = [this] {
         m_webView->CloseWebView();
         m_webView->Hide();

@@ -111,6 +111,7 @@ public:
 private:
     void registerScreens();
     void registerLobby();
+    void wireAccountScope();
     void registerTournaments();
     void registerWheel();
     void registerTheme();

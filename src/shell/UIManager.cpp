@@ -245,6 +245,8 @@ Task UIManager::enableLobby(UIManager* self)
 
 void UIManager::LogoutView()
 {
+    // A sign-in hand-over still under way would hide the sign-in screen the logout shows.
+    m_enableLobby.stop();
     m_logout = m_loop.start(logoutEffect(this));
 }
 
@@ -256,6 +258,9 @@ Task UIManager::logoutEffect(UIManager* self)
     self->playExit(Screens::lobbyView);
     co_await seconds(0.3);
     self->hideScreen(Screens::lobbyView);
+    // A sign-in screen still on its way out of a recent sign-in comes in afresh.
+    self->hideScreen(Screens::registerView);
+    self->hideScreen(Screens::loginView);
     self->showScreen(Screens::loginView);
     self->hideLoader();
 }

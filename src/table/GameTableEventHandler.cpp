@@ -153,8 +153,14 @@ void GameTableEventHandler::onSplitPacket(const QByteArray& packet)
 void GameTableEventHandler::onRejoinPacket(const QByteArray& packet)
 {
     const auto reply = json::parse<Response<RejoinModel>>(packet);
-    if (reply && reply->isValid() && m_results)
-        m_results->SetRejoinDetails(*reply);
+    if (!reply || !reply->isValid() || !m_results)
+        return;
+    // An offer is the table's the player sits at; one arriving away from any table is late.
+    if (CacheMemory::RunningTableId.isEmpty() || !ui().isScreenShowing(Screens::gameRoom)) {
+        qCInfo(lcTable) << "rejoin offer away from its table dropped";
+        return;
+    }
+    m_results->SetRejoinDetails(*reply);
 }
 
 void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& response)
@@ -176,6 +182,12 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
     }
     if (CacheMemory::RunningTableId.isEmpty() || CacheMemory::RunningTableId != response.data->id)
         return;
+    // Moved to another table (a switch, a join from the running list): the last one's
+    // result and offers do not follow the player.
+    if (gameTableResponse && gameTableResponse->id != response.data->id && m_results) {
+        m_results->HideResult();
+        m_results->EndTableOffers();
+    }
     gameTableResponse = response.data;
     CurrentEvent = response.eventType;
     qCDebug(lcTable) << "table event" << CurrentEvent;
@@ -595,7 +607,7 @@ void GameTableEventHandler::ResetTable()
 {
     if (m_results) {
         m_results->HideResult();
-        m_results->ResetSplitRows();
+        m_results->EndTableOffers();
     }
     m_tableHeader->menu()->closeReportPanel();
     CacheMemory::RunningTableId.clear();

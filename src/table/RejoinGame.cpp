@@ -2,6 +2,7 @@
 
 #include "platform/FrameLoop.h"
 #include "table/GameTableEventHandler.h"
+#include "table/TableHeader.h"
 #include "table/TableRequests.h"
 
 #include <algorithm>
@@ -16,12 +17,14 @@ RejoinGame::RejoinGame(FrameLoop& loop, QObject* parent)
 
 void RejoinGame::SetRejoinDetails(const Response<RejoinModel>& response)
 {
-    m_showing = true;
-    m_message = response.message;
     if (response.data.time <= 0) {
-        hide();
+        withdraw();
         return;
     }
+    m_showing = true;
+    m_message = response.message;
+    const TableHeader* header = gameTableEventHandler ? gameTableEventHandler->tableHeader() : nullptr;
+    m_tableText = header ? header->tableId() : QString();
     m_counter = 0;
     m_fill = 0;
     m_time = response.data.time;
@@ -65,6 +68,14 @@ void RejoinGame::hide()
         return;
     m_showing = false;
     emit changed();
+}
+
+void RejoinGame::withdraw()
+{
+    m_isCounterStart = true;
+    m_rejoinTimerTask.stop();
+    m_ringTask.stop();
+    hide();
 }
 
 void RejoinGame::acceptBtn() { answer(true); }

@@ -1,7 +1,8 @@
 #pragma once
 // The rejoin offer to an eliminated Pool player: the text, a countdown with its
 // ring, accept and reject. An offer with no time left closes the panel; when the
-// time runs out it closes without an answer.
+// time runs out it closes without an answer. It names the table it was made at,
+// and goes with that table (withdraw) when the player leaves or is moved.
 #include "foundation/Response.h"
 #include "platform/Task.h"
 #include "table/RejoinModel.h"
@@ -17,6 +18,7 @@ class RejoinGame : public TableBaseView
     Q_PROPERTY(bool showing READ showing NOTIFY changed)
     Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
     Q_PROPERTY(QString timeCountext READ timeCountext NOTIFY changed)
+    Q_PROPERTY(QString tableText READ tableText NOTIFY changed)
     Q_PROPERTY(double fillAmount READ fillAmount NOTIFY fillChanged)
 
 public:
@@ -25,10 +27,13 @@ public:
     bool showing() const { return m_showing; }
     QString messageText() const { return m_message; }
     QString timeCountext() const { return m_timeText; }
+    QString tableText() const { return m_tableText; }
     double fillAmount() const { return m_fill; }
 
     void SetRejoinDetails(const Response<RejoinModel>& response);
     void hide();
+    // The table went: the panel and its countdown end without an answer.
+    void withdraw();
     Q_INVOKABLE void acceptBtn();
     Q_INVOKABLE void rejectBtn();
 
@@ -42,7 +47,7 @@ private:
     Task ring();
 
     FrameLoop& m_loop;
-    QString m_message, m_timeText;
+    QString m_message, m_timeText, m_tableText;
     double m_fill = 0;
     bool m_showing = false;
     bool m_isCounterStart = true;

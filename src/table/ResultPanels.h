@@ -51,6 +51,11 @@ public:
     void SetSplitDetails(const Response<SplitModel>& response) override { m_split.SetSplitDetails(response); }
     void ResetSplitRows() override { m_split.ResetSplitRows(); }
     void SetRejoinDetails(const Response<RejoinModel>& response) override { m_rejoin.SetRejoinDetails(response); }
+    void EndTableOffers() override
+    {
+        m_split.ResetSplitRows();
+        m_rejoin.withdraw();
+    }
 
 private:
     QObject* resultObject() { return &m_result; }

@@ -39,6 +39,8 @@ public:
     virtual void SetSplitDetails(const Response<SplitModel>& response) = 0;
     virtual void ResetSplitRows() = 0;
     virtual void SetRejoinDetails(const Response<RejoinModel>& response) = 0;
+    // The player left the table or was moved: its split and rejoin offers end.
+    virtual void EndTableOffers() = 0;
 };
 
 } // namespace rummy

@@ -1,5 +1,7 @@
 #include "webapi/APIManager.h"
 
+#include "foundation/AccountScope.h"
+
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
 #include "platform/FrameLoop.h"
@@ -73,10 +75,13 @@ void APIManager::completeSignIn(const QString& token)
 
 void APIManager::continueSignIn()
 {
-    if (!StoredSettingsManager::GetAuthToken()) {
+    const auto token = StoredSettingsManager::GetAuthToken();
+    if (!token) {
         qCInfo(lcWebApi) << "sign-in reply without auth_token; staying on the sign-in screens";
         return;
     }
+    if (AccountScope* scope = AccountScope::instance())
+        scope->signIn(*token);
     run(GetProfileDetails());
     if (m_screens.screenManager)
         m_screens.screenManager->EnableLobby();

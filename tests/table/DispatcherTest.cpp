@@ -334,7 +334,7 @@ TEST_F(DispatcherTest, ResetTableRunsInOrder)
     feed(QStringLiteral("dealing.json"));
     log.calls.clear();
     table->ResetTable();
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("result.Hide"), QStringLiteral("split.ResetSplitRows"),
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("result.Hide"), QStringLiteral("offers.EndTableOffers"),
                                       QStringLiteral("anim.DisableRoom"), QStringLiteral("hand.ResetGameplay")}));
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
     EXPECT_TRUE(ui.showing.contains(Screens::lobbyView));

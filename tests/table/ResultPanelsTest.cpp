@@ -3,6 +3,7 @@
 // the scoreboard, the winner pop-up, and the split and rejoin offers.
 #include "TableFixture.h"
 #include "table/ResultPanels.h"
+#include "table/TableHeader.h"
 
 #include <QJsonArray>
 
@@ -375,6 +376,28 @@ TEST_F(ResultPanelsTest, ARejoinOfferCountsDownAndIsAnswered)
     rejoin.acceptBtn();
     EXPECT_FALSE(rejoin.showing());
     EXPECT_TRUE(log.has("send REJOIN_GAME 1"));
+}
+
+// An offer belongs to the table it came at: it names that table, goes (with its
+// countdown) when the player leaves, and one arriving away from any table is dropped.
+TEST_F(ResultPanelsTest, AnOfferNamesItsTableAndEndsWithIt)
+{
+    RejoinGame& rejoin = panels->rejoin();
+    offer("REJOIN_GAME", QJsonObject{{"time", 10}}, "Rejoin for 101 chips?");
+    ASSERT_TRUE(rejoin.showing());
+    EXPECT_FALSE(rejoin.tableText().isEmpty());
+    EXPECT_EQ(rejoin.tableText(), table->tableHeader()->tableId());
+    offer("SPLIT", splits(10, {{"player0", false}}));
+
+    table->ResetTable();
+    EXPECT_FALSE(rejoin.showing());
+    EXPECT_FALSE(panels->split().showing());
+    frames.advance(11);
+    EXPECT_FALSE(rejoin.showing());
+    EXPECT_FALSE(log.has("send REJOIN_GAME 0")) << "a table left is no answer";
+
+    offer("REJOIN_GAME", QJsonObject{{"time", 10}});
+    EXPECT_FALSE(rejoin.showing()) << "no table: the late offer is dropped";
 }
 
 } // namespace

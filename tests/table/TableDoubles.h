@@ -169,6 +169,7 @@ public:
     {
         log.add(QStringLiteral("rejoin.SetRejoinDetails %1").arg(response.data.time));
     }
+    void EndTableOffers() override { log.add(QStringLiteral("offers.EndTableOffers")); }
 };
 
 class RecordingRequests : public TableRequests

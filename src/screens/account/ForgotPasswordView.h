@@ -32,6 +32,10 @@ public:
 signals:
     void fieldsChanged();
 
+protected:
+    // Closed half-way or done: the next road starts from an empty field.
+    void onHidden() override { setUsername({}); }
+
 private:
     bool ready() const { return showing() && !closing(); }
 

@@ -94,6 +94,15 @@ void UpdateUsernamePopUp::onShown()
         m_pictures.want(a.image);
 }
 
+void UpdateUsernamePopUp::clearAccount()
+{
+    m_username.clear();
+    m_selected = m_avatars.isEmpty() ? -1 : 0;
+    m_scroll = 0;
+    m_started = false;
+    emit changed();
+}
+
 Task UpdateUsernamePopUp::GetDefaultAvatars()
 {
     m_fetching = true;

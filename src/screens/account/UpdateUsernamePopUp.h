@@ -64,6 +64,8 @@ public:
     void UpgradeOnlyAvatar();
     void UpgradeOnlyUsername(const QString& username, std::function<void(const QString&)> NewUsername);
 
+    // The account ended: the next account starts on the first avatar, the strip at its start.
+    void clearAccount();
     UiServices& ui() const { return m_ui; }
     APIManager& api() const { return m_api; }
     // The server took the avatar sent last.

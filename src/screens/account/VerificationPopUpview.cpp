@@ -160,8 +160,20 @@ void VerificationPopUpview::ResendOTPCallBack(const Response<SubResponse>& reply
 
 void VerificationPopUpview::DisableVerificationPanel()
 {
-    if (ready())
-        Close();
+    if (!ready())
+        return;
+    m_api.beginRoad();
+    Close();
+}
+
+void VerificationPopUpview::clearAccount()
+{
+    m_otp.clear();
+    m_mobileNumber.clear();
+    m_messageText.clear();
+    m_asksForNumber = false;
+    m_isGoogleSignIn = false;
+    emit changed();
 }
 
 } // namespace rummy

@@ -52,7 +52,10 @@ public:
     Q_INVOKABLE void Submit();
     Q_INVOKABLE void SendCode();
     Q_INVOKABLE void ResendOTP();
+    // Closed by the player: the held sign-in and what was typed go.
     Q_INVOKABLE void DisableVerificationPanel();
+    // Nothing typed or told stays for the next road (on hiding, and when the account ends).
+    void clearAccount();
     void ResendOTPCallBack(const Response<SubResponse>& reply);
 
     QObject* panelEffect() const { return m_panelEffect; }
@@ -62,6 +65,7 @@ signals:
 
 protected:
     void onShown() override;
+    void onHidden() override { clearAccount(); }
 
 private:
     bool ready() const { return showing() && !closing(); }

@@ -349,6 +349,15 @@ void LobbyView::joinTable(const GameListModel& record)
     m_ui.showScreen(Screens::lobbyView);
 }
 
+void LobbyView::clearAccount()
+{
+    m_usernameText.clear();
+    m_avatar.clear();
+    setUnreadNotifications(0);
+    setLastResult({});
+    emit headerChanged();
+}
+
 void LobbyView::setLastResult(const QString& text)
 {
     if (m_lastResult == text)

@@ -132,6 +132,8 @@ public:
     // The last deal's outcome, shown until the next join.
     QString lastResult() const { return m_lastResult; }
     void setLastResult(const QString& text);
+    // The account ended: its name, picture, last-game line and unread count go.
+    void clearAccount();
 
 signals:
     void headerChanged();
