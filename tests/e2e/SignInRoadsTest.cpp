@@ -127,9 +127,19 @@ protected:
         ASSERT_TRUE(click("loginBtn"));
     }
 
+    // The code field has the focus once its pop-up shows: the code is typed straight
+    // away, no tap into the field.
     void typeTheCode()
     {
-        ASSERT_TRUE(type("OTPField", lastTextedCode()));
+        ASSERT_TRUE(pump([&] {
+            QQuickItem* field = test::findItem(view.get(), "OTPField");
+            return field && field->hasActiveFocus();
+        }, 3000)) << "the code field has no focus; focus is on "
+                  << (view->activeFocusItem() ? view->activeFocusItem()->objectName().toStdString() : std::string("nothing"));
+        draw();
+        for (const QChar c : lastTextedCode())
+            QTest::keyClick(view.get(), c.toLatin1());
+        frames.step();
     }
 
     // The house's own record of an account: is its number verified?

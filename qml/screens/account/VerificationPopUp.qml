@@ -24,6 +24,9 @@ PopUpFrame {
         width: root.innerWidth
         spacing: Theme.gapLarge
         visible: root.screen ? root.screen.asksForNumber : false
+        // Hidden once the code is on its way: its field gives up the focus, which the
+        // shell then hands to the code field.
+        enabled: visible
         AppTextField {
             width: parent.width
             label: "Mobile number"
@@ -48,6 +51,7 @@ PopUpFrame {
         width: root.innerWidth
         spacing: Theme.gapLarge
         visible: root.screen ? !root.screen.asksForNumber : true
+        enabled: visible
         AppTextField {
             width: parent.width
             label: "One-time code"
