@@ -48,6 +48,8 @@ Item {
         height: 100
         visible: root.seat ? (root.seat.initialRingVisible || root.seat.extraRingVisible) : false
         fill: root.seat ? root.seat.ringFill : 1
+        secondsLeft: root.seat ? root.seat.ringSecondsLeft : 0
+        startedAtMs: root.seat ? root.seat.ringStartedAtMs : 0
         color: root.seat && root.seat.extraRingVisible ? "#ffb300" : "#66bb6a"
     }
 

@@ -90,10 +90,12 @@ int App::run()
                 qCInfo(lcApp).noquote() << "screenshot written to" << m_options.screenshot << "after" << frame << "frames";
             QCoreApplication::exit(exitCode);
         });
-    } else if (FrameDriver::windowFramesPaced()) {
-        driver.followWindow(&view);
+        driver.start(60); // every frame counts towards the shot
+    } else {
+        if (FrameDriver::windowFramesPaced())
+            driver.followWindow(&view);
+        driver.startOnDemand(60); // frames only while something moves
     }
-    driver.start(60);
     view.show();
     const int code = QGuiApplication::exec();
     return exitCode ? exitCode : code;

@@ -33,6 +33,7 @@ void PlaceholderScene::onFrame(double dt)
     }
     m_status = QStringLiteral("frame %1  ·  %2 s").arg(m_loop.frameCount()).arg(m_loop.timeSinceStart(), 0, 'f', 2);
     emit changed();
+    m_loop.requestFrame(); // the preview moves all the time
 }
 
 } // namespace rummy

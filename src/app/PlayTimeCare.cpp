@@ -2,6 +2,9 @@
 
 #include "foundation/UiServices.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rummy {
 
 PlayTimeCare::PlayTimeCare(FrameLoop& loop, UiServices& ui, PlayTime& playTime, Probes probes, QObject* parent)
@@ -11,6 +14,7 @@ PlayTimeCare::PlayTimeCare(FrameLoop& loop, UiServices& ui, PlayTime& playTime, 
     , m_playTime(playTime)
     , m_probes(std::move(probes))
 {
+    m_lastTick = m_loop.timeSinceStart();
     m_duty = m_loop.addDuty([this](double dt) { tick(dt); });
 }
 
@@ -33,12 +37,17 @@ bool PlayTimeCare::tablesClosed()
     return true;
 }
 
-void PlayTimeCare::tick(double dt)
+void PlayTimeCare::tick(double)
 {
+    // The time between steps, not the time step: the loop may sleep between them.
+    const double now = m_loop.timeSinceStart();
+    const double played = std::max(0.0, now - m_lastTick);
+    m_lastTick = now;
     m_playTime.setAccount(m_probes.account ? m_probes.account() : QString());
     if (!m_probes.tableOnScreen || !m_probes.tableOnScreen())
         return;
-    m_playTime.addPlayed(dt);
+    m_loop.wakeAt(std::floor(now) + 1.0); // the reminder is looked at once a second
+    m_playTime.addPlayed(played);
     if (m_asking && !m_ui.isAlertShowing()) {
         // Another alert took the pop-up over: the reminder went unanswered.
         m_asking = false;

@@ -55,6 +55,7 @@ private:
     FrameLoop::DutyId m_duty = 0;
     bool m_asking = false;
     bool m_owed = false; // put away unanswered: offered again between the next two deals
+    double m_lastTick = 0;
 };
 
 } // namespace rummy

@@ -46,7 +46,11 @@ GamePlayManager::GamePlayManager(FrameLoop& loop, QObject* parent)
     m_closedDeckCard.hideOnLanding = true;
     m_closedDeckCard.SetOpenCardSprite(CardImages.GetSprite(QStringLiteral("BACK")));
     for (CardSlideAnim* flight : {&m_cardForAnimation, &m_finishCard, &m_closedDeckCard})
-        flight->setAnimationFinish = [this](bool done) { isAnimationFinish = done; };
+        flight->setAnimationFinish = [this](bool done) {
+            isAnimationFinish = done;
+            if (!done)
+                m_loop.requestFrame(); // a flight took off: frames until it lands
+        };
     m_cardForAnimation.onTakeLanded = [this] { OnCardAnimationEnd(); };
     m_closedDeckCard.onTakeLanded = [this] { OnCardAnimationEnd(); };
     m_cardForAnimation.reportGrouping = [this] { SendGroup(); };
@@ -282,8 +286,11 @@ void GamePlayManager::setMeldButton(bool shown)
 
 void GamePlayManager::frame(double dt)
 {
-    for (CardSlideAnim* flight : {&m_cardForAnimation, &m_finishCard, &m_closedDeckCard})
+    for (CardSlideAnim* flight : {&m_cardForAnimation, &m_finishCard, &m_closedDeckCard}) {
         flight->step(dt);
+        if (flight->inFlight())
+            m_loop.requestFrame();
+    }
     if (!UiServices::instance()->isScreenShowing(Screens::gameRoom))
         return;
     // The button rules run in the dispatcher's duty (ButtonStats::EvaluateFrame).

@@ -2,14 +2,39 @@
 
 #include "platform/FrameLoop.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <cmath>
 
 namespace rummy {
 
 namespace {
 // A window that has not rendered for this long is treated as off screen.
 constexpr qint64 windowSilenceMs = 50;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::Expose:
+    case QEvent::Resize:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 FrameDriver::FrameDriver(FrameLoop& loop, QObject* parent)
@@ -20,6 +45,12 @@ FrameDriver::FrameDriver(FrameLoop& loop, QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, &FrameDriver::onTimer);
 }
 
+FrameDriver::~FrameDriver()
+{
+    if (m_onDemand)
+        m_loop.setWakeListener({});
+}
+
 bool FrameDriver::windowFramesPaced()
 {
     const QString platform = QGuiApplication::platformName();
@@ -28,48 +59,112 @@ bool FrameDriver::windowFramesPaced()
 
 void FrameDriver::followWindow(QQuickWindow* window)
 {
-    if (m_window)
+    if (m_window) {
         disconnect(m_window, nullptr, this, nullptr);
+        m_window->removeEventFilter(this);
+    }
     m_window = window;
     m_sinceWindowFrame.invalidate();
     if (!window)
         return;
     // Emitted on the GUI thread with every render loop, before the scene syncs.
     connect(window, &QQuickWindow::afterAnimating, this, &FrameDriver::onWindowFrame);
+    window->installEventFilter(this);
     window->update();
 }
 
 void FrameDriver::start(int hz)
 {
-    m_timer.start(1000 / qMax(1, hz));
+    m_onDemand = false;
+    m_running = true;
+    m_intervalMs = 1000 / qMax(1, hz);
+    m_loop.setWakeListener({});
+    m_timer.setSingleShot(false);
+    m_timer.start(m_intervalMs);
+}
+
+void FrameDriver::startOnDemand(int hz)
+{
+    m_onDemand = true;
+    m_running = true;
+    m_intervalMs = 1000 / qMax(1, hz);
+    m_timer.setSingleShot(true);
+    m_loop.setWakeListener([this] { schedule(); });
+    m_loop.wake(); // the first step: whatever starts with the app asks for what it needs
 }
 
 void FrameDriver::stop()
 {
+    m_running = false;
     m_timer.stop();
+    if (m_onDemand)
+        m_loop.setWakeListener({});
+}
+
+bool FrameDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    // Input under way: a step follows every input event, frames follow what it moves.
+    if (m_onDemand && m_running && watched == m_window && isInput(event->type()))
+        m_loop.wake();
+    return QObject::eventFilter(watched, event);
+}
+
+bool FrameDriver::windowOnScreen() const
+{
+    return m_window && m_window->isExposed();
 }
 
 void FrameDriver::onWindowFrame()
 {
     m_sinceWindowFrame.start();
     stepOnce();
-    if (m_window)
+    if (m_window && !m_onDemand)
         m_window->update(); // ask for the next frame: the loop runs continuously
 }
 
 void FrameDriver::onTimer()
 {
-    if (m_window && m_sinceWindowFrame.isValid() && m_sinceWindowFrame.elapsed() < windowSilenceMs)
+    if (!m_onDemand) {
+        if (m_window && m_sinceWindowFrame.isValid() && m_sinceWindowFrame.elapsed() < windowSilenceMs)
+            return;
+        stepOnce();
         return;
+    }
     stepOnce();
 }
 
 void FrameDriver::stepOnce()
 {
+    if (m_onDemand && !m_frameWanted)
+        m_loop.limitNextTimeStep(m_intervalMs / 1000.0); // after a sleep motion starts with one frame
     if (m_beforeStep)
         m_beforeStep();
     m_loop.step();
     emit stepped(m_loop.frameCount());
+    if (m_onDemand)
+        schedule();
+}
+
+void FrameDriver::schedule()
+{
+    if (!m_running || !m_onDemand)
+        return;
+    m_frameWanted = m_loop.frameWanted();
+    if (m_loop.wakePending()) {
+        m_timer.start(0);
+    } else if (m_frameWanted) {
+        if (windowOnScreen()) {
+            m_window->update();
+            m_timer.start(windowSilenceMs); // the window may draw nothing (covered, hidden)
+        } else {
+            m_timer.start(m_intervalMs);
+        }
+    } else if (const auto due = m_loop.nextWakeTime()) {
+        const double ms = std::ceil((*due - m_loop.timeNow()) * 1000.0);
+        m_timer.start(int(std::clamp(ms, 0.0, 3.6e6)));
+    } else {
+        m_timer.stop();
+    }
 }
 
 } // namespace rummy

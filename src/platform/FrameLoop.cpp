@@ -100,15 +100,76 @@ void FrameLoop::step()
     m_stepping = true;
     const double now = m_clock.now();
     m_deltaTime = std::max(0.0, now - m_lastNow);
+    if (m_nextStepLimit)
+        m_deltaTime = std::min(m_deltaTime, *m_nextStepLimit);
+    m_nextStepLimit.reset();
     m_lastNow = now;
     m_time = now - m_startTime;
     ++m_frame;
+    // What this step was asked for it now gives; asks made while it runs are for the next.
+    m_frameRequested = false;
+    m_wakePending = false;
+    m_wakeTimes.erase(m_wakeTimes.begin(), m_wakeTimes.upper_bound(m_time));
 
     if (m_pump)
         m_pump();
     runDuties();
     resumeTasks();
     m_stepping = false;
+}
+
+void FrameLoop::requestFrame()
+{
+    const bool had = m_frameRequested;
+    m_frameRequested = true;
+    if (!had)
+        notifyWake();
+}
+
+void FrameLoop::wakeAt(double time)
+{
+    // Whole milliseconds up: a deadline asked again each frame stays one entry.
+    time = std::ceil(time * 1000.0 - 1e-6) / 1000.0;
+    const bool earliest = m_wakeTimes.empty() || time < *m_wakeTimes.begin();
+    m_wakeTimes.insert(time);
+    if (earliest)
+        notifyWake();
+}
+
+void FrameLoop::wake()
+{
+    const bool had = m_wakePending;
+    m_wakePending = true;
+    if (!had)
+        notifyWake();
+}
+
+void FrameLoop::notifyWake()
+{
+    // Inside a step the driver reads the demand when the step ends.
+    if (!m_stepping && m_wakeListener)
+        m_wakeListener();
+}
+
+bool FrameLoop::frameWanted() const
+{
+    if (m_frameRequested)
+        return true;
+    return std::any_of(m_tasks.begin(), m_tasks.end(), [](const auto& s) {
+        return !s->finished && s->wake && s->waitKind == detail::WaitKind::Frame;
+    });
+}
+
+std::optional<double> FrameLoop::nextWakeTime() const
+{
+    std::optional<double> next;
+    if (!m_wakeTimes.empty())
+        next = *m_wakeTimes.begin();
+    for (const auto& s : m_tasks) {
+        if (!s->finished && s->wake && s->waitKind == detail::WaitKind::Time && (!next || s->dueTime < *next))
+            next = s->dueTime;
+    }
+    return next;
 }
 
 void FrameLoop::runDuties()

@@ -3,14 +3,24 @@
 // frame time step, run the pump (the realtime client's queued events), run the
 // per-frame duties, then resume the tasks that are due.
 //
+// Frames on demand: the loop says after each step what it needs next (see
+// frameWanted() and nextWakeTime()), and whoever drives it steps it only then.
+// Nothing asks for frames by default: a task waiting a frame or polling a
+// condition does, a seconds-wait asks for a wake at its end, and a duty that
+// moves something asks each time it runs (requestFrame(), wakeAt()). Work that
+// arrives between steps (a socket, a reply, input) calls wake().
+//
 // The first FrameLoop constructed is the instance() until it is destroyed; a
 // later one works on its own (tests build one per test on a ManualClock).
 #include "platform/Clock.h"
 #include "platform/Task.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace rummy {
@@ -44,8 +54,33 @@ public:
 
     void step();
 
+    // Step again at the next frame: something moves. Asked during a step, it holds
+    // for the step after; between steps, for the next one.
+    void requestFrame();
+    // Step no later than `time` (time since start). Held until a step reaches it;
+    // ask for stable times (a deadline, the next whole second), not `now + x`.
+    void wakeAt(double time);
+    // Work arrived between steps: step soon (no frame needed for it).
+    void wake();
+    // After a step: does the next step have to come at the next frame?
+    bool frameWanted() const;
+    // After a step: the earliest time a step is due, if any.
+    std::optional<double> nextWakeTime() const;
+    // True when a step was asked for by wake() and not yet run.
+    bool wakePending() const { return m_wakePending; }
+    // Told when a request comes between steps (the driver reschedules then).
+    void setWakeListener(std::function<void()> listener) { m_wakeListener = std::move(listener); }
+    // The next step's time step is at most `dt`: the driver calls it after the
+    // loop slept, so motion that starts then begins with one frame, not the
+    // whole sleep. Time since start is not affected.
+    void limitNextTimeStep(double dt) { m_nextStepLimit = dt; }
+    // Time since start now, between steps (the clock read, no step taken).
+    double timeNow() const { return m_clock.now() - m_startTime; }
+
     double deltaTime() const { return m_deltaTime; }
-    double timeSinceStart() const { return m_time; }
+    // During a step, the time of that step; between steps (input, a reply, a socket
+    // handler), the clock now: the loop may have slept since its last step.
+    double timeSinceStart() const { return m_stepping ? m_time : std::max(m_time, timeNow()); }
     quint64 frameCount() const { return m_frame; }
     const Clock& clock() const { return m_clock; }
 
@@ -55,7 +90,7 @@ public:
     bool wholeSecondDue(int& nextCheck) const { return wholeSecondDue(m_time, nextCheck); }
 
 private:
-    friend void detail::suspendOn(Task::Handle, std::function<detail::Wake()>);
+    friend void detail::suspendOn(Task::Handle, std::function<detail::Wake()>, detail::WaitKind, double);
     friend class TaskHandle;
 
     struct DutyEntry
@@ -87,6 +122,14 @@ private:
 
     std::vector<std::shared_ptr<detail::TaskState>> m_tasks;
     quint64 m_nextTaskId = 1;
+
+    bool m_frameRequested = false;      // for the step after the current one
+    bool m_wakePending = false;
+    std::set<double> m_wakeTimes;
+    std::function<void()> m_wakeListener;
+    std::optional<double> m_nextStepLimit;
+
+    void notifyWake();
 };
 
 // Starts `task` on FrameLoop::instance(); without a loop the task is dropped

@@ -69,12 +69,20 @@ ScopedTask& ScopedTask::operator=(ScopedTask&& other) noexcept
 
 namespace detail {
 
-void suspendOn(Task::Handle h, std::function<Wake()> wake)
+void suspendOn(Task::Handle h, std::function<Wake()> wake, WaitKind kind, double dueTime)
 {
     auto& state = h.promise().state;
     state->leaf = h;
     state->wake = std::move(wake);
+    state->waitKind = kind;
+    state->dueTime = dueTime;
     state->suspendedAt = state->loop ? state->loop->frameCount() : 0;
+}
+
+void wakeLoopOf(const std::weak_ptr<TaskState>& task)
+{
+    if (auto state = task.lock(); state && state->loop)
+        state->loop->wake();
 }
 
 } // namespace detail
@@ -96,9 +104,9 @@ void SecondsAwaiter::await_suspend(Task::Handle h)
     constexpr double slack = 1e-9;
     FrameLoop* loop = h.promise().state->loop;
     const double due = loop->timeSinceStart() + duration - slack;
-    detail::suspendOn(h, [loop, due] {
-        return loop->timeSinceStart() >= due ? detail::Wake::Resume : detail::Wake::Sleep;
-    });
+    detail::suspendOn(
+        h, [loop, due] { return loop->timeSinceStart() >= due ? detail::Wake::Resume : detail::Wake::Sleep; },
+        detail::WaitKind::Time, due);
 }
 
 void UntilAwaiter::await_suspend(Task::Handle h)

@@ -42,6 +42,11 @@ namespace detail {
 
 enum class Wake { Sleep, Resume, Abort };
 
+// What a suspended task waits for, so the loop knows what to ask of the next frame:
+// a frame (nextFrame, a polled condition), a time (seconds), or a signal from
+// outside (a Completion set by a reply), which wakes the loop itself.
+enum class WaitKind { Frame, Time, Signal };
+
 // Shared by a started task's root coroutine and the child tasks it awaits.
 struct TaskState
 {
@@ -50,6 +55,8 @@ struct TaskState
     std::coroutine_handle<> root;   // owned; destroyed when the task ends or stops
     std::coroutine_handle<> leaf;   // innermost coroutine, the one to resume
     std::function<Wake()> wake;     // set while suspended
+    WaitKind waitKind = WaitKind::Frame;
+    double dueTime = 0;             // time since start a WaitKind::Time wait ends
     quint64 suspendedAt = 0;        // frame of the last suspension
     bool running = false;           // on the call stack right now
     bool stopRequested = false;
@@ -147,7 +154,9 @@ private:
 
 namespace detail {
 // Suspends the task of `h` until `wake` says so.
-void suspendOn(Task::Handle h, std::function<Wake()> wake);
+void suspendOn(Task::Handle h, std::function<Wake()> wake, WaitKind kind = WaitKind::Frame, double dueTime = 0);
+// Tells the loop of a waiting task that its signal came (outside a frame step).
+void wakeLoopOf(const std::weak_ptr<TaskState>& task);
 } // namespace detail
 
 struct NextFrameAwaiter
@@ -198,14 +207,17 @@ class Completion
     {
         std::optional<Stored> value;
         bool abandoned = false;
+        std::weak_ptr<detail::TaskState> waiter; // woken when the result comes
     };
     struct Core
     {
         std::shared_ptr<Slot> slot = std::make_shared<Slot>();
         ~Core()
         {
-            if (!slot->value)
+            if (!slot->value) {
                 slot->abandoned = true;
+                detail::wakeLoopOf(slot->waiter);
+            }
         }
     };
 
@@ -216,22 +228,28 @@ public:
         requires(!std::is_void_v<U>)
     void set(U value)
     {
-        if (m_core && !isDone())
+        if (m_core && !isDone()) {
             m_core->slot->value.emplace(std::move(value));
+            detail::wakeLoopOf(m_core->slot->waiter);
+        }
     }
 
     template <typename U = T>
         requires std::is_void_v<U>
     void set()
     {
-        if (m_core && !isDone())
+        if (m_core && !isDone()) {
             m_core->slot->value.emplace();
+            detail::wakeLoopOf(m_core->slot->waiter);
+        }
     }
 
     void cancel()
     {
-        if (m_core && !isDone())
+        if (m_core && !isDone()) {
             m_core->slot->abandoned = true;
+            detail::wakeLoopOf(m_core->slot->waiter);
+        }
     }
 
     bool isSet() const { return m_core && m_core->slot->value.has_value(); }
@@ -243,11 +261,15 @@ public:
         bool await_ready() const noexcept { return slot->value.has_value(); }
         void await_suspend(Task::Handle h)
         {
-            detail::suspendOn(h, [s = slot] {
-                if (s->value)
-                    return detail::Wake::Resume;
-                return s->abandoned ? detail::Wake::Abort : detail::Wake::Sleep;
-            });
+            slot->waiter = h.promise().state;
+            detail::suspendOn(
+                h,
+                [s = slot] {
+                    if (s->value)
+                        return detail::Wake::Resume;
+                    return s->abandoned ? detail::Wake::Abort : detail::Wake::Sleep;
+                },
+                detail::WaitKind::Signal);
         }
         T await_resume() const
         {

@@ -72,6 +72,9 @@ void ServerManager::frame()
         ClientPingingRequest();
         nextPingAt_ = qMax(nextPingAt_ + 1.0, now);
     }
+    // The watchdog's once-a-second check and the keep-alive wake the loop by a timer.
+    loop_.wakeAt(nextInternetCheck_);
+    loop_.wakeAt(nextPingAt_);
 }
 
 // ---- connect ----------------------------------------------------------------
@@ -86,6 +89,7 @@ void ServerManager::Initialise()
         sfs_.reset();
     }
     sfs_ = std::make_unique<sfs2x::SfsClient>();
+    QObject::connect(sfs_.get(), &sfs2x::SfsClient::eventsQueued, this, [this] { loop_.wake(); });
     const std::pair<SfsEventType, void (ServerManager::*)(const SfsEvent&)> bindings[] = {
         {SfsEventType::Connection, &ServerManager::OnConnection},
         {SfsEventType::ConnectionRetry, &ServerManager::OnConnectionRetry},

@@ -41,6 +41,7 @@ AdsManager::AdsManager(FrameLoop& loop, APIManager& api, PictureCache& pictures,
     , m_device(device)
 {
     m_scrollTimer = AutoScrollTimeGap;
+    m_lastTick = m_loop.timeSinceStart();
     m_duty = m_loop.addDuty([this](double dt) { tick(dt); });
 }
 
@@ -88,15 +89,20 @@ Task AdsManager::fetch()
     }
 }
 
-void AdsManager::tick(double dt)
+void AdsManager::tick(double)
 {
+    // The time between steps, not the time step: the loop sleeps between slides.
+    const double now = m_loop.timeSinceStart();
+    const double elapsed = std::max(0.0, now - m_lastTick);
+    m_lastTick = now;
     if (m_loaded.size() < 2 || !m_running)
         return;
-    m_scrollTimer -= dt;
+    m_scrollTimer -= elapsed;
     if (m_scrollTimer < 0) {
         MovetoNextSlide();
         m_scrollTimer = AutoScrollTimeGap;
     }
+    m_loop.wakeAt(now + m_scrollTimer + 0.001);
 }
 
 void AdsManager::MovetoNextSlide()

@@ -33,7 +33,11 @@ public:
     // Fetches the ads (once; a later call fetches again).
     void Start();
     // The strip advances only while it is on screen.
-    void setRunning(bool running) { m_running = running; }
+    void setRunning(bool running)
+    {
+        m_running = running;
+        m_loop.wake();
+    }
     Q_INVOKABLE void MovetoNextSlide();
     Q_INVOKABLE void openBanner(int index);
 
@@ -52,6 +56,7 @@ private:
     QStringList m_paths, m_links, m_loaded, m_loadedLinks;
     int m_current = 0;
     double m_scrollTimer = 0;
+    double m_lastTick = 0;
     bool m_running = true;
     FrameLoop::DutyId m_duty = 0;
     ScopedTask m_fetch;

@@ -199,6 +199,7 @@ void FortuneWheel::SpinWheel()
         return;
     m_free = false;
     m_spinning = true;
+    loop().requestFrame();
     m_closeVisible = false;
     if (playSpin)
         playSpin();
@@ -237,8 +238,11 @@ void FortuneWheel::tick(double dt)
         return;
     if (!m_spinning && !m_stopping) {
         countdown();
+        if (!m_free)
+            loop().wakeAt(std::floor(loop().timeSinceStart()) + 1.0); // the next second shown
         return;
     }
+    loop().requestFrame(); // the wheel turns
     const double speed = m_settings.WheelSpeed;
     if (m_spinning) {
         m_rotationTime -= dt;

@@ -31,7 +31,9 @@ void Loader::ShowLoader(const QString& message)
         // Clockwise on screen is a growing angle.
         m_rotation = std::fmod(m_rotation + rotateSpeed * dt, 360.0);
         emit rotationChanged();
+        m_loop.requestFrame();
     });
+    m_loop.requestFrame();
     emit showingChanged();
 }
 

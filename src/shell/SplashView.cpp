@@ -25,8 +25,10 @@ SplashView::~SplashView()
 
 void SplashView::onShown()
 {
-    if (!m_duty && !m_isLoginLoaded)
+    if (!m_duty && !m_isLoginLoaded) {
         m_duty = loop().addDuty([this](double dt) { frame(dt); });
+        loop().requestFrame();
+    }
 }
 
 void SplashView::playEntry()
@@ -40,6 +42,7 @@ void SplashView::frame(double dt)
     if (m_isLoginLoaded || !showing())
         return;
     m_elapsed += dt;
+    loop().requestFrame(); // the bar fills frame by frame
     m_value = qMin(1.0, m_elapsed / timeToStaySplash);
     const double raw = m_elapsed / timeToStaySplash;
     if (raw <= 0)

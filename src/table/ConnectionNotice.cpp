@@ -74,16 +74,18 @@ void ConnectionNotice::frame(double dt)
         set(false, {});
         return;
     }
+    const double now = m_loop.timeSinceStart();
     if (!m_connected() && !m_lost) {
         m_lost = true;
         m_waiting = false;
         m_answerWait.stop();
-        m_since = 0;
+        m_lostAt = now - dt; // counted from the step before, as the loss came between
     }
     if (!m_lost)
         return;
-    m_since += dt;
-    set(true, QStringLiteral("Reconnecting… %1 s").arg(int(std::floor(m_since))));
+    const double since = now - m_lostAt;
+    set(true, QStringLiteral("Reconnecting… %1 s").arg(int(std::floor(since))));
+    m_loop.wakeAt(m_lostAt + std::floor(since) + 1.0); // the next whole second shown
 }
 
 void ConnectionNotice::set(bool showing, const QString& text)

@@ -50,7 +50,7 @@ private:
     FrameLoop::DutyId m_duty = 0;
     bool m_showing = false;
     bool m_lost = false;
-    double m_since = 0;
+    double m_lostAt = 0;
     QString m_text;
     bool m_waiting = false;
     ScopedTask m_answerWait;

@@ -105,7 +105,7 @@ bool GameTableEventHandler::isResultShowing() const
 
 void GameTableEventHandler::frame(double dt)
 {
-    m_playerHolder->PlayTimers(dt);
+    m_playerHolder->PlayTimers();
     if (m_hand)
         m_buttonStats->EvaluateFrame(*m_hand);
 }

@@ -10,6 +10,7 @@
 #include "table/TableAudioInterface.h"
 #include "table/TableText.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -90,32 +91,39 @@ void Player::startRing(Ring ring, double fullLength)
     time = fullLength;
     m_ring = ring;
     emit changed();
+    isTimerStart = true; // first: QML reads the ring's time left with the new fill
     ValidateElapsedTimer();
-    isTimerStart = true;
-    updateSeconds();
 }
 
 void Player::updateSeconds()
 {
     const QString text = m_ring == Ring::None || time <= 0
         ? QString()
-        : QString::number(int(std::ceil(m_fill * time - 1e-6)));
+        : QString::number(int(std::ceil(ringFill() * time - 1e-6)));
     if (text == m_seconds)
         return;
     m_seconds = text;
     emit ringSecondsChanged();
 }
 
+double Player::loopTime() const
+{
+    return gameTableEventHandler ? gameTableEventHandler->loop().timeSinceStart() : 0.0;
+}
+
+double Player::ringFill() const
+{
+    if (!isTimerStart || time <= 0)
+        return m_fill;
+    return std::clamp(m_fill - (loopTime() - m_markTime) / time, 0.0, maxFillAmount);
+}
+
 void Player::setFill(double fill)
 {
-    fill = std::clamp(fill, 0.0, maxFillAmount);
-    if (fill == m_fill)
-        return;
-    const auto step = [](double f) { return int(std::ceil(f * ringSteps)); };
-    const bool redraw = step(fill) != step(m_fill);
-    m_fill = fill;
-    if (redraw)
-        emit ringFillChanged();
+    m_fill = std::clamp(fill, 0.0, maxFillAmount);
+    m_markTime = loopTime();
+    m_markWallMs = double(QDateTime::currentMSecsSinceEpoch());
+    emit ringFillChanged();
     updateSeconds();
 }
 
@@ -126,28 +134,38 @@ void Player::ValidateElapsedTimer()
     setFill(time > 0 ? maxFillAmount - elapsed / time : maxFillAmount);
 }
 
-void Player::PlayTimer(double dt)
+void Player::PlayTimer()
 {
     if (gameTableEventHandler && gameTableEventHandler->CurrentEvent == C::GAME_TABLE_EVENT::GAME_PLAY_RESULT) {
-        isTimerStart = false;
-        setFill(maxFillAmount);
+        if (isTimerStart || m_fill != maxFillAmount) {
+            isTimerStart = false;
+            setFill(maxFillAmount);
+        }
         return;
     }
     if (!isTimerStart || time <= 0)
         return;
-    const double next = m_fill - (maxFillAmount / time) * dt;
-    setFill(next);
-    if (next <= 0) {
-        isTimerStart = false;
-        if (auto* audio = gameTableEventHandler ? gameTableEventHandler->audio() : nullptr)
-            audio->StopTimer();
+    updateSeconds();
+    const double left = ringFill() * time;
+    if (left > 0) {
+        // The next whole second it shows, or its end.
+        const double toNextSecond = left - (std::ceil(left - 1e-6) - 1.0);
+        if (gameTableEventHandler)
+            gameTableEventHandler->loop().wakeAt(loopTime() + std::min(left, toNextSecond));
+        return;
     }
+    isTimerStart = false;
+    setFill(0);
+    if (auto* audio = gameTableEventHandler ? gameTableEventHandler->audio() : nullptr)
+        audio->StopTimer();
 }
 
 void Player::ResetTime()
 {
+    const bool changedFill = isTimerStart || m_fill != maxFillAmount;
     isTimerStart = false;
-    setFill(maxFillAmount);
+    if (changedFill)
+        setFill(maxFillAmount);
     if (m_ring != Ring::None) {
         m_ring = Ring::None;
         emit changed();

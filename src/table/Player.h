@@ -22,7 +22,12 @@ class Player : public TableBaseView
     Q_PROPERTY(bool initialRingVisible READ isInitialRingVisible NOTIFY changed)
     Q_PROPERTY(bool extraRingVisible READ isExtraRingVisible NOTIFY changed)
     Q_PROPERTY(bool turnPulse READ turnPulse NOTIFY changed)
-    Q_PROPERTY(double ringFill READ ringFill NOTIFY ringFillChanged)
+    // The ring empties by itself in QML: from `ringFill` at `ringStartedAtMs` (wall
+    // clock, ms since the epoch) to none over `ringSecondsLeft` (0: it stands still).
+    // These change only when a ring starts, stops or is set again, never per frame.
+    Q_PROPERTY(double ringFill READ ringFillAtMark NOTIFY ringFillChanged)
+    Q_PROPERTY(double ringSecondsLeft READ ringSecondsLeft NOTIFY ringFillChanged)
+    Q_PROPERTY(double ringStartedAtMs READ ringStartedAtMs NOTIFY ringFillChanged)
     Q_PROPERTY(QString ringSeconds READ ringSeconds NOTIFY ringSecondsChanged)
     Q_PROPERTY(QString avatarAddress READ avatarAddress NOTIFY changed)
     Q_PROPERTY(QString discardsName READ discardsName NOTIFY changed)
@@ -49,7 +54,11 @@ public:
     // The own ring pulses for the player's turn only, not through the meld phase.
     bool turnPulse() const { return (m_ring == Ring::Initial || m_ring == Ring::Extra) && isOwnSeat(); }
     Ring ring() const { return m_ring; }
-    double ringFill() const { return m_fill; }
+    // The fill now, on the frame loop's clock.
+    double ringFill() const;
+    double ringFillAtMark() const { return m_fill; }
+    double ringSecondsLeft() const { return isTimerStart && time > 0 ? m_fill * time : 0.0; }
+    double ringStartedAtMs() const { return m_markWallMs; }
     // The whole seconds left on the running ring ("23"); empty while no ring runs.
     // Changes once a second, not with every step of the fill.
     QString ringSeconds() const { return m_seconds; }
@@ -67,9 +76,6 @@ public:
     double time = 0;           // full length of the running ring, seconds
     bool isTimerStart = false; // a ring runs
     static constexpr double maxFillAmount = 1.0;
-    // The ring is redrawn when its fill crosses one of this many steps (3 degrees,
-    // about two pixels of its arc), not at every frame: redrawing the arc is dear.
-    static constexpr int ringSteps = 120;
     std::optional<PlayerModel> CurrentPlayerModel;
 
     void SetPlayerInfo(const PlayerModel& playerModel);
@@ -78,7 +84,9 @@ public:
     void ResetDiscardedCards();
     void ResetTime();
     void ValidateElapsedTimer();
-    void PlayTimer(double dt);
+    // Stops the ring once it is empty (or freezes it for the result) and keeps its
+    // seconds; until it is empty, asks the loop to wake at the next second it shows.
+    void PlayTimer();
     void closeHistory();
 
 signals:
@@ -92,6 +100,7 @@ private:
     void setFill(double fill);
     void updateSeconds();
     bool isOwnSeat() const;
+    double loopTime() const;
 
     int m_slot;
     PlayerHolder* m_holder;
@@ -102,7 +111,9 @@ private:
     bool m_statusBox = false;
     bool m_moneyIcon = false;
     Ring m_ring = Ring::None;
-    double m_fill = maxFillAmount;
+    double m_fill = maxFillAmount; // at the mark
+    double m_markTime = 0;         // frame loop time of the mark
+    double m_markWallMs = 0;
     QString m_seconds;
     QString m_avatar;
     QString m_discardsName;

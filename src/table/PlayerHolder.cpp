@@ -146,10 +146,10 @@ void PlayerHolder::CloseDiscardpanel()
     setCloseButton(false);
 }
 
-void PlayerHolder::PlayTimers(double dt)
+void PlayerHolder::PlayTimers()
 {
     for (Player* p : players)
-        p->PlayTimer(dt);
+        p->PlayTimer();
 }
 
 void PlayerHolder::setCloseButton(bool visible)

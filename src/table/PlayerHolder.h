@@ -41,7 +41,7 @@ public:
     void SinglePlayerDiscardHistory(Player* seat);
     Q_INVOKABLE void CloseDiscardpanel();
     // The per-frame ring step of every seat.
-    void PlayTimers(double dt);
+    void PlayTimers();
 
     // The first visible seat showing this token, or nullptr.
     Player* visibleSeatOf(const QString& authToken) const;

@@ -153,3 +153,22 @@ TEST_F(CompletionTest, SetFromADutyResumesInThatStepAfterTheDuties)
     stepFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"set", "duty", "task 5"}));
 }
+
+TEST_F(CompletionTest, ASetBetweenStepsWakesTheLoopAndAWaitAsksForNoFrames)
+{
+    int wakes = 0;
+    loop.setWakeListener([&] { ++wakes; });
+    Completion<int> reply;
+    std::optional<int> got;
+    auto waiting = [](Completion<int> c, std::optional<int>& out) -> Task { out = co_await c; };
+    loop.start(waiting(reply, got));
+    stepFrame();
+    EXPECT_FALSE(loop.frameWanted()); // nothing to draw while the reply is out
+    EXPECT_FALSE(loop.nextWakeTime());
+    EXPECT_EQ(wakes, 0);
+    reply.set(4);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_TRUE(loop.wakePending());
+    stepFrame();
+    EXPECT_EQ(got, 4);
+}

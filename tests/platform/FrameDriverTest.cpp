@@ -62,3 +62,97 @@ TEST(FrameDriver, FollowsTheFramesOfAWindow)
     EXPECT_GE(windowFrames, 5);
     EXPECT_EQ(loop.frameCount(), quint64(windowFrames));
 }
+
+// ---- on demand ----
+
+namespace {
+
+// Spins the event loop for `ms`.
+void spin(int ms)
+{
+    QEventLoop events;
+    QTimer::singleShot(ms, &events, &QEventLoop::quit);
+    events.exec();
+}
+
+} // namespace
+
+TEST(FrameDriver, OnDemandSleepsWhileNothingWaitsAndWakesForASecondsWaitByATimer)
+{
+    RealClock clock;
+    FrameLoop loop(clock);
+    FrameDriver driver(loop);
+    int steps = 0;
+    QObject::connect(&driver, &FrameDriver::stepped, [&] { ++steps; });
+    driver.startOnDemand(60);
+    spin(200);
+    EXPECT_EQ(steps, 1); // the first step, then sleep
+
+    double resumedAt = -1;
+    auto wait = [](FrameLoop& l, double& at) -> Task {
+        co_await seconds(0.15);
+        at = l.timeSinceStart();
+    };
+    const double startedAt = loop.timeNow();
+    loop.start(wait(loop, resumedAt));
+    loop.wake(); // as a socket or a reply would, between steps
+    spin(400);
+    ASSERT_GE(resumedAt, 0);
+    EXPECT_GE(resumedAt - startedAt, 0.15 - 1e-3);
+    EXPECT_LE(steps, 4); // the wake, then the one at the deadline (a spare for timer slack)
+}
+
+TEST(FrameDriver, OnDemandStepsEveryFrameWhileSomethingMovesThenStops)
+{
+    RealClock clock;
+    FrameLoop loop(clock);
+    FrameDriver driver(loop);
+    driver.startOnDemand(60);
+    int moved = 0;
+    auto flight = [](int& frames) -> Task {
+        for (int i = 0; i < 6; ++i) {
+            co_await nextFrame();
+            ++frames;
+        }
+    };
+    loop.start(flight(moved));
+    spin(400);
+    EXPECT_EQ(moved, 6);
+    const quint64 after = loop.frameCount();
+    spin(150);
+    EXPECT_EQ(loop.frameCount(), after);
+}
+
+TEST(FrameDriver, OnDemandWindowDrawsOnlyWhileSomethingMoves)
+{
+    RealClock clock;
+    FrameLoop loop(clock);
+    FrameDriver driver(loop);
+    QQuickWindow window;
+    window.resize(320, 180);
+    window.show();
+    int drawn = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    driver.followWindow(&window);
+    driver.startOnDemand(60);
+    spin(200);
+    drawn = 0;
+    spin(200);
+    EXPECT_EQ(drawn, 0); // still: no frame drawn
+
+    int moved = 0;
+    auto flight = [](int& frames) -> Task {
+        for (int i = 0; i < 5; ++i) {
+            co_await nextFrame();
+            ++frames;
+        }
+    };
+    loop.start(flight(moved));
+    loop.wake();
+    spin(400);
+    EXPECT_EQ(moved, 5);
+    EXPECT_GE(drawn, 4); // the steps came from the window's frames
+    drawn = 0;
+    spin(200);
+    EXPECT_EQ(drawn, 0);
+}

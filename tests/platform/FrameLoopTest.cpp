@@ -167,3 +167,96 @@ TEST(FrameLoopInstance, StartTaskUsesTheInstance)
     loop.step();
     EXPECT_TRUE(resumed);
 }
+
+// ---- frames on demand ----
+
+TEST_F(FrameLoopTest, WhatTheNextStepIsNeededForFollowsTheWaitingTasks)
+{
+    stepBy(0.1);
+    EXPECT_FALSE(loop.frameWanted()); // nothing waits: the loop may sleep
+    EXPECT_FALSE(loop.nextWakeTime());
+
+    bool frameDone = false, secondsDone = false;
+    auto frame = [&]() -> Task {
+        co_await nextFrame();
+        frameDone = true;
+    };
+    auto wait = [&]() -> Task {
+        co_await seconds(2.0);
+        secondsDone = true;
+    };
+    loop.start(wait());
+    EXPECT_FALSE(loop.frameWanted()); // a seconds-wait wants a wake, not frames
+    ASSERT_TRUE(loop.nextWakeTime());
+    EXPECT_NEAR(*loop.nextWakeTime(), 2.1, 1e-6);
+    loop.start(frame());
+    EXPECT_TRUE(loop.frameWanted());
+    stepBy(0.1);
+    EXPECT_TRUE(frameDone);
+    EXPECT_FALSE(loop.frameWanted());
+    stepBy(1.9);
+    EXPECT_TRUE(secondsDone);
+    EXPECT_FALSE(loop.nextWakeTime());
+
+    bool held = true;
+    auto poll = [&]() -> Task { co_await until([&] { return !held; }); };
+    loop.start(poll());
+    EXPECT_TRUE(loop.frameWanted()); // a condition is looked at every frame
+    held = false;
+    stepBy(0.1);
+    EXPECT_FALSE(loop.frameWanted());
+}
+
+TEST_F(FrameLoopTest, RequestsMadeInAStepHoldForTheNextAndWakeTimesUntilReached)
+{
+    int listened = 0;
+    loop.setWakeListener([&] { ++listened; });
+    int runs = 0;
+    loop.addDuty([&](double) {
+        if (++runs == 1) {
+            loop.requestFrame();
+            loop.wakeAt(1.0);
+            loop.wakeAt(0.5);
+        }
+    });
+    stepBy(0.1);
+    EXPECT_EQ(listened, 0); // inside a step: the driver reads the demand when it ends
+    EXPECT_TRUE(loop.frameWanted());
+    stepBy(0.1);
+    EXPECT_FALSE(loop.frameWanted()); // asked once, given once
+    ASSERT_TRUE(loop.nextWakeTime());
+    EXPECT_DOUBLE_EQ(*loop.nextWakeTime(), 0.5);
+    stepBy(0.35);
+    EXPECT_DOUBLE_EQ(*loop.nextWakeTime(), 1.0); // still held: not reached yet
+    stepBy(0.5);
+    EXPECT_FALSE(loop.nextWakeTime());
+
+    // Between steps every kind of request reaches the listener.
+    loop.requestFrame();
+    loop.wake();
+    loop.wakeAt(3.0);
+    EXPECT_EQ(listened, 3);
+    EXPECT_DOUBLE_EQ(*loop.nextWakeTime(), 3.0);
+    EXPECT_TRUE(loop.wakePending());
+    stepBy(0.1);
+    EXPECT_FALSE(loop.wakePending());
+
+    // A deadline asked again at every frame, with float noise, stays one entry.
+    for (double noise : {0.0, 1e-12, -1e-12, 1e-10})
+        loop.wakeAt(5.0 + noise);
+    stepBy(5.0 - loop.timeSinceStart() - 0.0005);
+    ASSERT_TRUE(loop.nextWakeTime());
+    stepBy(0.001);
+    EXPECT_FALSE(loop.nextWakeTime());
+}
+
+TEST_F(FrameLoopTest, TimeStepAfterASleepIsLimitedOnceTimeSinceStartIsNot)
+{
+    stepBy(0.1);
+    loop.limitNextTimeStep(1.0 / 60.0);
+    stepBy(30.0);
+    EXPECT_DOUBLE_EQ(loop.deltaTime(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(loop.timeSinceStart(), 30.1);
+    stepBy(0.25);
+    EXPECT_DOUBLE_EQ(loop.deltaTime(), 0.25);
+}

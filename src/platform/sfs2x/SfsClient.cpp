@@ -163,6 +163,7 @@ void SfsClient::queue(SfsEventType type, SfsObject params)
     if (config_.debug)
         qCDebug(lcSfsWire) << "event" << eventName(type);
     queue_.push_back(SfsEvent{type, std::move(params)});
+    emit eventsQueued();
 }
 
 void SfsClient::onConnected()

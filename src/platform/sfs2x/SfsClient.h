@@ -74,6 +74,10 @@ public:
     const SfsConfig& config() const { return config_; }
     int queuedEvents() const { return int(queue_.size()); }
 
+signals:
+    // An event was queued: the owner should call processEvents() soon.
+    void eventsQueued();
+
 private:
     enum class State { Idle, Connecting, Handshaking, Connected, Reconnecting };
 
