@@ -291,13 +291,41 @@ void GamePlayManager::frame(double dt)
         if (flight->inFlight())
             m_loop.requestFrame();
     }
-    if (!UiServices::instance()->isScreenShowing(Screens::gameRoom))
+    if (!UiServices::instance()->isScreenShowing(Screens::gameRoom)) {
+        m_lastTurnInputs.reset();
         return;
+    }
     // The button rules run in the dispatcher's duty (ButtonStats::EvaluateFrame).
+    // These run when what they read changed: the snapshot, the hand, the alert.
+    const TurnInputs in = turnInputs();
+    if (m_lastTurnInputs == in)
+        return;
+    m_lastTurnInputs = in;
     dropConfirmationRule();
     staleQuestionRule();
     updateTurnPrompt();
     nextGameAnnouncement();
+    if (turnInputs() != in)
+        m_loop.wake(); // a rule changed what the others read: they look again at the next step
+}
+
+GamePlayManager::TurnInputs GamePlayManager::turnInputs() const
+{
+    TurnInputs in;
+    in.alertShowing = UiServices::instance()->isAlertShowing();
+    in.playing = gameTableEventHandler && gameTableEventHandler->buttonStats()->isGameSarted && !isGameFinish;
+    in.ownTurn = isOwnTurn();
+    in.animationDone = animationFinished();
+    in.cardPicked = m_isCardPicked;
+    in.dropClicked = isDropClicked;
+    in.questionOpen = m_turnQuestionOpen;
+    in.handCards = handCardCount();
+    if (resultHooks.shownOrVisible && resultHooks.timeAfterCloseResultPanel && gameTableEventHandler) {
+        in.resultShown = resultHooks.shownOrVisible();
+        in.resultRemaining = resultHooks.timeAfterCloseResultPanel();
+        in.resultEvent = gameTableEventHandler->currentEvent() == E::GAME_PLAY_RESULT;
+    }
+    return in;
 }
 
 void GamePlayManager::updateTurnPrompt()

@@ -245,6 +245,25 @@ private:
     QObject* groupHintsObject() { return &m_hints; }
     QObject* meldPanelObject() const;
 
+    // What the turn rules below read; they run again only when it changes.
+    struct TurnInputs
+    {
+        bool alertShowing = false;
+        bool playing = false;
+        bool ownTurn = false;
+        bool animationDone = false;
+        bool cardPicked = false;
+        bool dropClicked = false;
+        bool questionOpen = false;
+        int handCards = 0;
+        bool resultShown = false;
+        int resultRemaining = 0;
+        bool resultEvent = false;
+        bool operator==(const TurnInputs&) const = default;
+    };
+    TurnInputs turnInputs() const;
+    std::optional<TurnInputs> m_lastTurnInputs;
+
     void frame(double dt);
     void nextGameAnnouncement();
     void dropConfirmationRule();

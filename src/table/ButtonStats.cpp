@@ -40,20 +40,44 @@ bool ButtonStats::isDeals() const
     return s && s->gameModel.game_sub_type == C::GAME_SUB_TYPE::DEALS;
 }
 
-void ButtonStats::SortBtnStats(const GamePlayManagerInterface& hand)
+ButtonStats::RuleInputs ButtonStats::ruleInputs(const GamePlayManagerInterface& hand) const
 {
-    if (!roomShowing() || hand.handSlotCount() < 1)
-        return;
+    RuleInputs in;
+    in.roomShowing = roomShowing();
+    in.gameStarted = isGameSarted;
     const GameTableResponse* s = snapshot();
     const PlayerModel* own = s ? s->GetPlayer(ownToken()) : nullptr;
-    set(m_sort, hand.firstSlotCardCount() > 12 && hand.isFirstSlotVisible() && isGameSarted && own && !isDropped(*own));
+    in.hasSnapshot = s != nullptr;
+    in.deals = isDeals();
+    in.hasOwn = own != nullptr;
+    in.ownTurn = own && own->turn;
+    in.ownDropped = own && isDropped(*own);
+    in.cardPicked = hand.isCardPicked();
+    in.handAreaVisible = hand.isHandAreaVisible();
+    in.firstSlotVisible = hand.isFirstSlotVisible();
+    in.handCards = hand.handCardCount();
+    in.slotCount = hand.handSlotCount();
+    in.firstSlotCards = hand.firstSlotCardCount();
+    in.selected = SettingsStore::instance().getInt(C::KEYS::Selection_Counter, 0);
+    return in;
 }
 
-void ButtonStats::DropBtnStats(const GamePlayManagerInterface& hand)
+ButtonStats::RuleOutputs ButtonStats::rules(const RuleInputs& in)
 {
-    const GameTableResponse* s = snapshot();
-    const PlayerModel* own = s ? s->GetPlayer(ownToken()) : nullptr;
-    set(m_drop, hand.handCardCount() == 13 && own && own->turn && !isDeals() && isGameSarted && !hand.isCardPicked());
+    RuleOutputs out;
+    if (!in.roomShowing)
+        return out;
+    if (!in.gameStarted) {
+        out.sort = out.drop = out.autoDrop = out.finish = out.discard = out.group = false;
+        return out;
+    }
+    if (in.slotCount >= 1) // no slot at all: Sort is left as it was
+        out.sort = in.firstSlotCards > 12 && in.firstSlotVisible && in.hasOwn && !in.ownDropped;
+    out.drop = in.handCards == 13 && in.ownTurn && !in.deals && !in.cardPicked;
+    if (in.hasSnapshot)
+        out.autoDrop = in.handAreaVisible && in.hasOwn && !in.ownTurn && !in.ownDropped && !in.deals;
+    out.finish = out.discard = in.handCards == 14 && in.selected == 1 && in.ownTurn;
+    return out;
 }
 
 void ButtonStats::RefreshDropCost()
@@ -69,26 +93,6 @@ void ButtonStats::RefreshDropCost()
     emit dropCostChanged();
 }
 
-void ButtonStats::AutoDropStats(const GamePlayManagerInterface& hand)
-{
-    const GameTableResponse* s = snapshot();
-    if (!s)
-        return;
-    const PlayerModel* own = s->GetPlayer(ownToken());
-    set(m_autoDropVisible, hand.isHandAreaVisible() && isGameSarted && own && roomShowing() && !own->turn
-                               && !isDropped(*own) && !isDeals());
-}
-
-void ButtonStats::FinishAndDiscardBtnStats(const GamePlayManagerInterface& hand)
-{
-    const GameTableResponse* s = snapshot();
-    const PlayerModel* own = s ? s->GetPlayer(ownToken()) : nullptr;
-    const int selected = SettingsStore::instance().getInt(C::KEYS::Selection_Counter, 0);
-    const bool show = hand.handCardCount() == 14 && selected == 1 && isGameSarted && own && own->turn;
-    set(m_finish, show);
-    set(m_discard, show);
-}
-
 void ButtonStats::GroupBtnStats(bool isEnable)
 {
     if (isGameSarted)
@@ -97,6 +101,7 @@ void ButtonStats::GroupBtnStats(bool isEnable)
 
 void ButtonStats::DeactivateAllButton(bool isHide)
 {
+    m_lastInputs.reset(); // set from outside the rules: they run again at the next step
     const bool show = !isHide;
     set(m_drop, show);
     set(m_sort, show);
@@ -113,16 +118,15 @@ void ButtonStats::SharePrivateTableButtonStats(bool value)
 
 void ButtonStats::EvaluateFrame(const GamePlayManagerInterface& hand)
 {
-    if (!roomShowing())
+    const RuleInputs in = ruleInputs(hand);
+    if (m_lastInputs == in)
         return;
-    if (!isGameSarted) {
-        DeactivateAllButton(true);
-        return;
-    }
-    SortBtnStats(hand);
-    DropBtnStats(hand);
-    AutoDropStats(hand);
-    FinishAndDiscardBtnStats(hand);
+    m_lastInputs = in;
+    const RuleOutputs out = rules(in);
+    for (auto [field, value] : {std::pair{&m_sort, out.sort}, {&m_drop, out.drop}, {&m_autoDropVisible, out.autoDrop},
+                                {&m_finish, out.finish}, {&m_discard, out.discard}, {&m_group, out.group}})
+        if (value)
+            set(*field, *value);
 }
 
 void ButtonStats::setAutoDropSwitch(bool on)

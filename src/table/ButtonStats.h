@@ -1,8 +1,11 @@
 #pragma once
 // The action buttons, the auto-drop switch and the share button. No event
-// shows or hides them: rules run every frame against the snapshot, the hand and
-// `isGameSarted`, and each control is visible exactly when its rule holds.
+// shows or hides them: each control is visible exactly when its rule holds, and
+// the rules are a pure function (rules()) of what they read from the snapshot,
+// the hand and `isGameSarted` (RuleInputs), run again only when that changes.
 #include "table/TableBaseView.h"
+
+#include <optional>
 
 namespace rummy {
 
@@ -42,14 +45,41 @@ public:
     // An automatic drop is armed for the own player's next turn.
     bool isAutoDrop = false;
 
-    void SortBtnStats(const GamePlayManagerInterface& hand);
-    void DropBtnStats(const GamePlayManagerInterface& hand);
-    void AutoDropStats(const GamePlayManagerInterface& hand);
-    void FinishAndDiscardBtnStats(const GamePlayManagerInterface& hand);
+    // Everything the button rules read.
+    struct RuleInputs
+    {
+        bool roomShowing = false;
+        bool gameStarted = false;
+        bool hasSnapshot = false;
+        bool deals = false;
+        bool hasOwn = false; // the own player is in the snapshot
+        bool ownTurn = false;
+        bool ownDropped = false;
+        bool cardPicked = false;
+        bool handAreaVisible = false;
+        bool firstSlotVisible = false;
+        int handCards = 0;
+        int slotCount = 0;
+        int firstSlotCards = 0;
+        int selected = 0; // cards selected in the hand
+        bool operator==(const RuleInputs&) const = default;
+    };
+    // Each control as its rule has it; empty: the rule leaves it as it is.
+    struct RuleOutputs
+    {
+        std::optional<bool> sort, drop, autoDrop, finish, discard, group;
+    };
+    // What the player may do now: Sort, Drop, auto-drop, Finish and Discard by
+    // their rules while play is on, every action hidden while it is off, nothing
+    // touched while the room is not on screen.
+    static RuleOutputs rules(const RuleInputs& in);
+    RuleInputs ruleInputs(const GamePlayManagerInterface& hand) const;
+
     void GroupBtnStats(bool isEnable);
     void DeactivateAllButton(bool isHide);
     void SharePrivateTableButtonStats(bool value);
-    // One frame of the rules: the four in order while play is on, else all hidden.
+    // Runs the rules when what they read changed since they last ran (the frame
+    // loop steps only when something happened, and this asks for no frames).
     void EvaluateFrame(const GamePlayManagerInterface& hand);
 
     // The player moved the auto-drop switch.
@@ -75,6 +105,7 @@ private:
     bool m_autoDropVisible = false;
     bool m_autoDropOn = false;
     bool m_share = false;
+    std::optional<RuleInputs> m_lastInputs;
     QString m_dropCost;
 };
 

@@ -205,3 +205,75 @@ TEST_F(ButtonRulesTest, TheDropButtonSaysWhatTheDropCosts)
     feed(dropped);
     EXPECT_TRUE(buttons()->dropCost().isEmpty()) << "nothing to drop any more";
 }
+
+// What the player may do is a pure function of what the rules read: the same
+// inputs give the same controls, whatever ran before.
+TEST(ButtonRules, AreAPureFunctionOfTheirInputs)
+{
+    using In = ButtonStats::RuleInputs;
+    In ownTurn13;
+    ownTurn13.roomShowing = ownTurn13.gameStarted = ownTurn13.hasSnapshot = ownTurn13.hasOwn = true;
+    ownTurn13.ownTurn = ownTurn13.handAreaVisible = ownTurn13.firstSlotVisible = true;
+    ownTurn13.handCards = ownTurn13.firstSlotCards = 13;
+    ownTurn13.slotCount = 1;
+
+    const ButtonStats::RuleOutputs out = ButtonStats::rules(ownTurn13);
+    EXPECT_EQ(out.drop, true);
+    EXPECT_EQ(out.sort, true);
+    EXPECT_EQ(out.autoDrop, false);
+    EXPECT_EQ(out.finish, false);
+    EXPECT_FALSE(out.group) << "Group follows the selection, not these rules";
+
+    In picked14 = ownTurn13;
+    picked14.cardPicked = true;
+    picked14.handCards = picked14.firstSlotCards = 14;
+    picked14.selected = 1;
+    const auto finish = ButtonStats::rules(picked14);
+    EXPECT_EQ(finish.drop, false);
+    EXPECT_EQ(finish.finish, true);
+    EXPECT_EQ(finish.discard, true);
+
+    In others = ownTurn13;
+    others.ownTurn = false;
+    EXPECT_EQ(ButtonStats::rules(others).autoDrop, true);
+    others.deals = true;
+    EXPECT_EQ(ButtonStats::rules(others).autoDrop, false) << "no auto-drop in Deals";
+
+    In noSlot = ownTurn13;
+    noSlot.slotCount = 0;
+    EXPECT_FALSE(ButtonStats::rules(noSlot).sort) << "no slot: Sort is left as it was";
+    In noSnapshot = others;
+    noSnapshot.hasSnapshot = noSnapshot.hasOwn = false;
+    EXPECT_FALSE(ButtonStats::rules(noSnapshot).autoDrop);
+
+    In stopped = ownTurn13;
+    stopped.gameStarted = false;
+    const auto hidden = ButtonStats::rules(stopped);
+    for (const auto& control : {hidden.sort, hidden.drop, hidden.autoDrop, hidden.finish, hidden.discard, hidden.group})
+        EXPECT_EQ(control, false);
+    In away = ownTurn13;
+    away.roomShowing = false;
+    const auto untouched = ButtonStats::rules(away);
+    for (const auto& control :
+         {untouched.sort, untouched.drop, untouched.autoDrop, untouched.finish, untouched.discard, untouched.group})
+        EXPECT_FALSE(control.has_value());
+}
+
+// A rule input changed between steps (the hand, a selection) is seen at the next
+// step; set from outside the rules, the controls follow the rules again.
+TEST_F(ButtonRulesTest, RulesRunAgainWhenAnInputChangesAndAfterAnOutsideChange)
+{
+    hand.cards = 13;
+    play(true);
+    ASSERT_TRUE(buttons()->dropVisible());
+    frames.step(3); // nothing changed: nothing to do
+    EXPECT_TRUE(buttons()->dropVisible());
+    buttons()->DeactivateAllButton(true);
+    EXPECT_FALSE(buttons()->dropVisible());
+    frames.step();
+    EXPECT_TRUE(buttons()->dropVisible()) << "the rule holds, so the control shows again";
+    hand.cards = 14;
+    selected(1);
+    frames.step();
+    EXPECT_FALSE(buttons()->dropVisible());
+}
