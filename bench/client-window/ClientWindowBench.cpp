@@ -23,6 +23,7 @@
 #include "platform/settings/MemorySettingsStore.h"
 #include "screens/lobby/LobbyView.h"
 #include "screens/lobby/PointRummyView.h"
+#include "shell/AdsManager.h"
 #include "shell/UIManager.h"
 #include "hand/GamePlayManager.h"
 #include "table/GameTableEventHandler.h"
@@ -192,23 +193,33 @@ int bareChild(double seconds, qint64 mainAt, int argc, char** argv)
 
 int clientChild(double seconds, const QString& houseDir, bool continuous, qint64 mainAt, int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the app
+    // As the app (the desktop web engine needs it); BENCH_NO_SHARED_GL=1 leaves it
+    // out, to see what it costs.
+    if (!qEnvironmentVariableIsSet("BENCH_NO_SHARED_GL"))
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Where start-up goes: each phase's end, in ms since main().
+    auto phase = [mainAt](const char* name) { std::printf("phase_%s %.2f\n", name, (monotonicNs() - mainAt) / 1e6); };
     QGuiApplication app(argc, argv);
+    phase("application");
     DeploymentSettings::setCurrent(DeploymentSettings::fromFile(houseDir + QStringLiteral("/client.ini")));
     RealClock clock;
     FrameLoop loop(clock);
     ShellSession::Layers layers = ShellSession::realLayers();
     layers.store = std::make_unique<MemorySettingsStore>();
+    phase("layers");
     auto session = std::make_unique<ShellSession>(loop, std::move(layers));
+    phase("session");
     QQuickView view;
     addQmlImportPaths(*view.engine());
     session->prepare(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(kWidth, kHeight);
     view.setInitialProperties(session->sceneProperties());
+    phase("view");
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Rummy/Shell/Shell.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
+    phase("scene_loaded");
     FrameDriver driver(loop);
     if (FrameDriver::windowFramesPaced())
         driver.followWindow(&view);
@@ -217,6 +228,7 @@ int clientChild(double seconds, const QString& houseDir, bool continuous, qint64
     else
         driver.startOnDemand(60);
     session->start(); // the splash, as the app starts
+    phase("shown");
     reportFirstFrame(view, mainAt);
     FrameCounter counter(view);
     view.show();
@@ -232,6 +244,10 @@ int clientChild(double seconds, const QString& houseDir, bool continuous, qint64
         return 3;
     spin(3000); // the lobby's first requests and pictures settle
     report("stretch_lobby", measure(counter, seconds));
+    session->ads().setRunning(false); // the ad strip is what moves in the lobby
+    spin(1000);
+    report("stretch_lobby_still", measure(counter, seconds / 2));
+    session->ads().setRunning(true);
     std::fflush(stdout);
 
     LobbyView& lobby = session->lobby();
@@ -450,6 +466,7 @@ int main(int argc, char** argv)
                     bareStart > 0 ? appStart / bareStart : 0.0);
         printStretch("bare window idle", bare, "stretch_idle", 0);
         printStretch("lobby idle", client, "stretch_lobby", 0.5);
+        printStretch("lobby, the ad strip held", client, "stretch_lobby_still", 0.5);
         printStretch("seated waiting", client, "stretch_seated", 0.5);
         printStretch("others' turns", client, "stretch_others", 2.0);
         printStretch("own turn running out", client, "stretch_own", 3.0);
@@ -462,6 +479,11 @@ int main(int argc, char** argv)
                     bareKb > 0 ? tablePeak / bareKb : 0.0);
         std::printf("  memory at the first frame: rummy %.0f KB, bare window %.0f KB\n",
                     first(client, "memory_first_frame"), first(bare, "memory_first_frame"));
+        std::printf("  rummy start-up by phase (ms since main): application %.1f, layers %.1f, session %.1f, view %.1f, "
+                    "scene loaded %.1f, shown %.1f, first frame %.1f\n",
+                    first(client, "phase_application"), first(client, "phase_layers"), first(client, "phase_session"),
+                    first(client, "phase_view"), first(client, "phase_scene_loaded"), first(client, "phase_shown"),
+                    first(client, "main_to_frame_ms"));
         std::fflush(stdout);
     }
     if (xvfb.state() != QProcess::NotRunning) {
