@@ -9,6 +9,8 @@
 //   - resident memory (now and peak) at a six-seat table mid-deal.
 //   bench_client_window [seconds per stretch, default 20] [configs, default xcb-software,xcb-gl,offscreen]
 //   bench_client_window --continuous ...   the frame driver runs every frame (as before on-demand frames)
+//   bench_client_window --startup [runs, default 9] [configs]   start-up and first-frame memory only, medians,
+//                                                   with and without the shared GL contexts
 #include "app/LiveClient.h"
 #include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
@@ -41,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -182,6 +185,8 @@ int bareChild(double seconds, qint64 mainAt, int argc, char** argv)
     if (!waitFor([&] { return counter.frames() > 0; }, 20000))
         return 1;
     reportMemory("memory_first_frame");
+    if (qEnvironmentVariableIsSet("BENCH_STARTUP_ONLY"))
+        return 0;
     spin(1000);
     report("stretch_idle", measure(counter, seconds));
     reportMemory("memory_end");
@@ -235,6 +240,8 @@ int clientChild(double seconds, const QString& houseDir, bool continuous, qint64
     if (!waitFor([&] { return counter.frames() > 0; }, 20000))
         return 2;
     reportMemory("memory_first_frame");
+    if (qEnvironmentVariableIsSet("BENCH_STARTUP_ONLY"))
+        return 0;
 
     UIManager& ui = session->client().ui();
     waitFor([&] { return !ui.isScreenShowing(Screens::splashView); }, 15000);
@@ -414,6 +421,7 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const bool continuous = args.removeAll(QStringLiteral("--continuous")) > 0;
+    const bool startupOnly = args.removeAll(QStringLiteral("--startup")) > 0;
     const double seconds = args.size() > 0 ? std::max(2.0, args[0].toDouble()) : 20.0;
     const QStringList wanted = (args.size() > 1 ? args[1] : QStringLiteral("xcb-software,xcb-gl,offscreen"))
                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -432,6 +440,60 @@ int main(int argc, char** argv)
     std::printf("bench_client_window: %.0f s per stretch, frame loop %s%s%s\n", seconds,
                 continuous ? "continuous" : "on demand", display.isEmpty() ? "" : ", X display ",
                 qPrintable(display));
+
+    if (startupOnly) {
+        const int runs = args.size() > 0 ? std::max(1, args[0].toInt()) : 9;
+        qputenv("BENCH_STARTUP_ONLY", "1");
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("client.ini")));
+        ini.open(QIODevice::WriteOnly); // no house: nothing connects before the first frame
+        ini.close();
+        auto median = [](QList<double> v) {
+            std::sort(v.begin(), v.end());
+            return v.isEmpty() ? 0.0 : v[v.size() / 2];
+        };
+        for (const Config& config : all) {
+            if (!wanted.contains(config.name))
+                continue;
+            QList<double> bareMs, bareMain, bareKb;
+            std::map<bool, QList<double>> appMs, appMain, appKb, appApplication;
+            for (int i = 0; i < runs; ++i) {
+                const Figures bare = runChild({"--bare", "1"}, config, display, runtime.path());
+                bareMs << first(bare, "startup_ms");
+                bareMain << first(bare, "main_to_frame_ms");
+                bareKb << first(bare, "memory_first_frame", 1);
+                for (bool shared : {true, false}) {
+                    if (shared)
+                        qunsetenv("BENCH_NO_SHARED_GL");
+                    else
+                        qputenv("BENCH_NO_SHARED_GL", "1");
+                    const Figures client = runChild({"--client", "1", dir.path(), "demand"}, config, display, runtime.path());
+                    appMs[shared] << first(client, "startup_ms");
+                    appMain[shared] << first(client, "main_to_frame_ms");
+                    appKb[shared] << first(client, "memory_first_frame", 1);
+                    appApplication[shared] << first(client, "phase_application");
+                }
+                qunsetenv("BENCH_NO_SHARED_GL");
+            }
+            std::printf("\n[%s] start-up, medians of %d runs\n", qPrintable(config.name), runs);
+            std::printf("  bare window: exec to first frame %.1f ms (main to frame %.1f ms), peak %.0f KB\n",
+                        median(bareMs), median(bareMain), median(bareKb));
+            for (bool shared : {true, false})
+                std::printf("  rummy%s: exec to first frame %.1f ms (main to frame %.1f ms, of it the application "
+                            "object %.1f ms), peak %.0f KB: %.2fx the bare window's time (goal <= 1.5x), %.2fx its "
+                            "memory\n",
+                            shared ? " (shared GL contexts, as shipped)" : " (no shared GL contexts)",
+                            median(appMs[shared]), median(appMain[shared]), median(appApplication[shared]),
+                            median(appKb[shared]), median(appMs[shared]) / std::max(1.0, median(bareMs)),
+                            median(appKb[shared]) / std::max(1.0, median(bareKb)));
+            std::fflush(stdout);
+        }
+        if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.terminate();
+            xvfb.waitForFinished(5000);
+        }
+        return 0;
+    }
 
     for (const Config& config : all) {
         if (!wanted.contains(config.name))

@@ -32,11 +32,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 
-    // The in-app web page's engine loads with its first page, not at start (it is
-    // the largest library the app uses); it needs shared contexts set up front.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #ifdef Q_OS_ANDROID
     QtWebView::initialize(); // the system's web view, set up before the application
+#else
+    // The desktop web page's engine loads with its first page, not at start (it is
+    // the largest library the app uses), but it needs shared GL contexts set up
+    // before the application: without them it crashes when the page opens. They
+    // cost a GL driver loaded at start (about 50 MB and some 40 ms with Mesa), also
+    // under the software renderer; the phone's system web view needs none.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
