@@ -64,6 +64,21 @@ protected:
                 cards[r.name] << g;
         return cards;
     }
+    static std::string text(const QMap<QString, QStringList>& cards)
+    {
+        QStringList rows;
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+            rows << it.key() + QStringLiteral(": ") + it.value().join(QLatin1Char(' '));
+        return rows.join(QStringLiteral("; ")).toStdString();
+    }
+    // What a screen reader would say of the item: its attached Accessible.name.
+    static QString accessibleName(QQuickItem* item)
+    {
+        for (QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()).contains("AccessibleAttached"))
+                return child->property("name").toString();
+        return {};
+    }
     // A new deal dealt at the same table: the hand, its turns, the result panel gone.
     bool nextDealDealt(const QString& tableId)
     {
@@ -106,7 +121,7 @@ TEST_F(TableFlow, ThreePointsDealsInARowAtOneTableWithTheLastDealRefilledAndTheD
         EXPECT_EQ(r.points, QString::number(house[r.name])) << r.name.toStdString();
     }
     const QMap<QString, QStringList> dealCards = rowCards();
-    EXPECT_NE(dealCards, lastDealCards) << "no card of the last deal stays beside the new scores";
+    EXPECT_NE(text(dealCards), text(lastDealCards)) << "no card of the last deal stays beside the new scores";
     for (const PlayerModel& p : live()->playerModels)
         if (p.userModel && p.meldCardReceived && p.playerEnum != Constants::PLAYER_ENUM::DROP
             && p.playerEnum != Constants::PLAYER_ENUM::MIDDLE_DROP && !result().isDrop())
@@ -126,6 +141,21 @@ TEST_F(TableFlow, ThreePointsDealsInARowAtOneTableWithTheLastDealRefilledAndTheD
     const QString worth = QString::number(game.drop * game.point_value) + QStringLiteral(" chips");
     const QString cost = QStringLiteral("First drop: %1 points (%2)").arg(game.drop).arg(worth);
     EXPECT_EQ(shown(QStringLiteral("dropBtnDetail")), cost);
+    // The own seat as drawn: the whole name, the ring's seconds, the chosen avatar, and
+    // the discard pile's button named for the player.
+    draw();
+    EXPECT_EQ(shown(QStringLiteral("seatName0")), m_name);
+    QQuickItem* seconds = test::findItem(view.get(), QStringLiteral("ringSeconds0"));
+    ASSERT_TRUE(seconds) << "the ring's seconds";
+    EXPECT_GT(client().table().playerHolder()->players[0]->ringSeconds().toInt(), 0);
+    QQuickItem* avatar = test::findItem(view.get(), QStringLiteral("seatAvatar0"));
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(pump([&] { return avatar->property("status").toInt() == 1 /* Image.Ready */
+                                  && avatar->property("source").toString().contains(QLatin1String("avatars")); },
+                     5000));
+    QQuickItem* history = test::findItem(view.get(), QStringLiteral("discardHistoryBtn0"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(accessibleName(history), QStringLiteral("Discards of ") + m_name);
     shoot(QStringLiteral("table-drop-cost.png"));
     ASSERT_TRUE(click(QStringLiteral("dropBtn")));
     ASSERT_TRUE(pump([&] { return ui().isAlertShowing(); }, 3000));
