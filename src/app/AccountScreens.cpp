@@ -91,6 +91,10 @@ AccountScreens::~AccountScreens()
     m_needs.privateTables.joinPrivateTable()->tablesClosed = nullptr;
     if (m_needs.tournaments)
         m_needs.tournaments->tablesClosed = nullptr;
+    // The care saves the play time as it goes: before the play time itself, which as the
+    // older child would otherwise go first.
+    delete m_care;
+    m_care = nullptr;
 }
 
 void AccountScreens::registerScreens()
