@@ -55,6 +55,12 @@ std::unique_ptr<WebServer> HouseWeb::startServer(const Router& router, const QHo
     auto server = std::make_unique<WebServer>(router, config_.limits);
     if (tls && !server->setupTls(tls->serverCertificate, tls->serverPrivateKey, error)) return nullptr;
     server->setRouterContext(&routes_);
+    // A password try from a locked peer is refused on the web thread.
+    server->setScreen([&locks = context_.limits.peerLocks()](const WebRequest& r) -> std::optional<HttpReply> {
+        if (r.method != "POST" || r.path != QLatin1String("api/login")) return std::nullopt;
+        if (const qint64 wait = locks.waitFor(r.remote)) return WebContext::tooMany(wait);
+        return std::nullopt;
+    });
     server->moveToThread(&io_);
     QMetaObject::invokeMethod(
         server.get(), [&] { *bound = server->listenOn(address, port); }, Qt::BlockingQueuedConnection);

@@ -38,7 +38,8 @@ qint64 SignInLimits::passwordWait(qint64 userId, const QHostAddress& peer) const
 void SignInLimits::passwordFailed(qint64 userId, const QHostAddress& peer)
 {
     if (userId > 0) tries_.count(accountKey(userId), growing(settings_.passwordFreeTries));
-    tries_.count(peerKey("password", peer), growing(settings_.peerFreeTries));
+    if (const qint64 wait = tries_.count(peerKey("password", peer), growing(settings_.peerFreeTries)))
+        peerLocks_.lock(peer, wait);
 }
 
 void SignInLimits::passwordPassed(qint64 userId) { tries_.clear(accountKey(userId)); }

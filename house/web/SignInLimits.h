@@ -5,6 +5,7 @@
 // accounts and guests per peer.
 // Each answer is a wait in seconds; 0 means go ahead.
 #include "house/web/HouseSettings.h"
+#include "house/web/PeerLocks.h"
 #include "house/web/TryLimits.h"
 
 #include <QHostAddress>
@@ -16,6 +17,8 @@ public:
     SignInLimits(const HouseSettings& settings, TryLimits::Clock clock) : settings_(settings), tries_(std::move(clock)) {}
 
     qint64 passwordWait(qint64 userId, const QHostAddress& peer) const;
+    // The peers locked out of password sign-ins, for the web thread to refuse at once.
+    const PeerLocks& peerLocks() const { return peerLocks_; }
     void passwordFailed(qint64 userId, const QHostAddress& peer);
     void passwordPassed(qint64 userId);
 
@@ -38,6 +41,7 @@ private:
 
     const HouseSettings& settings_;
     TryLimits tries_;
+    PeerLocks peerLocks_;
 };
 
 }  // namespace house

@@ -66,6 +66,11 @@ void WebServer::incomingConnection(qintptr descriptor)
 // gone by then (its respond holds a guarded pointer).
 void WebServer::dispatch(const WebRequest& request, HttpConnection::Respond respond)
 {
+    if (screen_)
+        if (auto reply = screen_(request)) {
+            respond(std::move(*reply));
+            return;
+        }
     if (!routerContext_ || routerContext_->thread() == thread()) {
         router_.dispatch(request, std::move(respond));
         return;

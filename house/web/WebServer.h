@@ -26,6 +26,10 @@ public:
     bool setupTls(const QByteArray& certificatePem, const QByteArray& keyPem, QString* error);
     // Requests are dispatched in routerContext's thread; set before listening.
     void setRouterContext(QObject* routerContext) { routerContext_ = routerContext; }
+    // Answers a request in the server's own thread when it can (a refusal that needs
+    // nothing of the router's); set before listening.
+    using Screen = std::function<std::optional<HttpReply>(const WebRequest&)>;
+    void setScreen(Screen screen) { screen_ = std::move(screen); }
     // 0 on failure. Call in the server's own thread.
     quint16 listenOn(const QHostAddress& address, quint16 port);
 
@@ -48,6 +52,7 @@ private:
     WebServerLimits limits_;
     TlsIdentity tls_;
     QPointer<QObject> routerContext_;
+    Screen screen_;
     QList<HttpConnection*> connections_;  // oldest first
     std::atomic<int> openCount_ = 0;
     std::atomic<int> handshakeFailures_ = 0;

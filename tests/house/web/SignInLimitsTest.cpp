@@ -5,13 +5,17 @@
 
 #include "house/web/PasswordHasher.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -284,4 +288,62 @@ TEST_F(SignInLimitsTest, OnePeerMakesOnlyItsAllowanceOfAccountsAndGuests)
     now += settings.limitWindowSeconds + 1;
     EXPECT_EQ(signUp(20).status(), kValid);
     EXPECT_EQ(post(QStringLiteral("api/create_guest_login"), {}).status(), kValid);
+}
+
+// A peer locked out keeps trying as fast as it is answered, from a client on its own
+// thread. Each refusal is read, judged and answered on the web thread: the loop that
+// serves the games (this thread) spends next to nothing on them, far less than the client
+// itself spends on the same requests.
+TEST_F(SignInLimitsTest, RefusalsDuringALockCostTheGameLoopLittle)
+{
+    registerUser(QStringLiteral("lata"), QStringLiteral("9877700011"), QStringLiteral("right1"));
+    settings.peerFreeTries = 3;
+    for (int i = 0; i < settings.peerFreeTries; ++i) login(QStringLiteral("lata"), QStringLiteral("wrong"));
+    ASSERT_TRUE(isLock(login(QStringLiteral("lata"), QStringLiteral("wrong"))));
+
+    constexpr int kTries = 300;
+    const QByteArray body = "username=lata&password=wrong99";
+    const QByteArray request = "POST /api/login HTTP/1.1\r\nHost: x\r\nRequesting-Source: android\r\n"
+                               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                               QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const quint16 port = web->httpsPort();
+    const QString ca = certs.caPem;
+    int refused = 0;
+    qint64 clientUs = 0;
+    std::atomic<bool> connected = false;
+    QThread* client = QThread::create([&] {
+        QSslSocket socket;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(ca));
+        socket.setSslConfiguration(tls);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+        if (!socket.waitForEncrypted(10000)) return;
+        connected = true;
+        const qint64 start = threadCpuUs();
+        for (int i = 0; i < kTries; ++i) {
+            socket.write(request);
+            QByteArray reply;
+            while (!reply.contains("}") && socket.waitForReadyRead(10000)) reply += socket.readAll();
+            if (reply.contains("Too many attempts")) ++refused;
+        }
+        clientUs = threadCpuUs() - start;
+    });
+    // The loop waits in its poll, as a house's does, so its CPU time is the serving alone.
+    qint64 loopStart = 0;
+    QEventLoop loop;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (connected && !loopStart) loopStart = threadCpuUs();
+        if (client->isFinished()) loop.quit();
+    });
+    watch.start(20);
+    client->start();
+    loop.exec();
+    const qint64 loopUs = threadCpuUs() - loopStart;
+    delete client;
+    EXPECT_EQ(refused, kTries);
+    std::printf("[ flood ] %d refusals: the game loop's CPU %lld us, the client's %lld us\n", kTries, loopUs, clientUs);
+    // Served on the game loop, each refusal's TLS and parsing alone cost it about what the
+    // client spends, and its routing as much again.
+    EXPECT_LT(loopUs, clientUs / 2) << "the game loop spent " << loopUs << " us of CPU, the client " << clientUs << " us";
 }
