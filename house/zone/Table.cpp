@@ -1076,11 +1076,20 @@ void Table::renameToken(const QString& from, const QString& to)
         pointsHistory_.insert(to, pointsHistory_.take(from));
 }
 
-bool Table::claimSeat(const QString& token)
+QString Table::keptIdOf(const QString& token) { return kKeyPrefix + Sessions::keyOf(token); }
+
+bool Table::awaitsPlayers() const
+{
+    for (const auto& seat : seats_)
+        if (seat && seat->user.record.auth_token.startsWith(kKeyPrefix))
+            return true;
+    return false;
+}
+
+bool Table::claimSeat(const QString& token, const QString& kept)
 {
     if (token.startsWith(kKeyPrefix))
         return false;
-    const QString kept = kKeyPrefix + Sessions::keyOf(token);
     const int s = seatOf(kept);
     if (s < 0)
         return false;

@@ -80,8 +80,11 @@ public:
     // A table kept across a restart; null when its state cannot be read back. Every timer
     // starts over, so nobody loses the time the house was down.
     static std::unique_ptr<Table> restore(const QJsonObject& state, const GameCatalog& catalog, TableHost& host);
-    // A seat kept across a restart meets its player's session: the seat takes the token.
-    bool claimSeat(const QString& token);
+    // A seat kept across a restart meets its player's session: the seat kept for
+    // keptIdOf(token) takes the token.
+    bool claimSeat(const QString& token, const QString& keptId);
+    static QString keptIdOf(const QString& token);
+    bool awaitsPlayers() const;  // a kept seat's player is not back yet
     // Counts every change a restart must not lose.
     int changes() const { return changes_; }
     const QString& gameKey() const { return gameKey_; }

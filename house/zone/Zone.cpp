@@ -67,6 +67,7 @@ public:
             }
             resumed.insert(kept.gameKey);
             savedChanges.insert(kept.tableId, t->changes());
+            awaiting.insert(kept.tableId);
             tables.emplace(kept.tableId, std::move(t));
         }
         zstore.refundUnfinishedGames(resumed);
@@ -629,6 +630,7 @@ public:
     int botCount = 0;
     QHash<QString, int> savedChanges;  // running table -> its change count when last written
     Zone::KeepStats keepStats;
+    QSet<QString> awaiting;  // resumed tables whose players are not all back
     int tablesMade = 0;
     double carry = 0;
 };
@@ -651,10 +653,19 @@ LoginOutcome Zone::login(int sessionId, const QString& authToken)
     impl_->sessions.insert(sessionId, authToken);
     impl_->sessionOf.insert(authToken, sessionId);
     // A seat kept across a restart is this player's again.
-    impl_->move([&] {
-        for (auto& [id, t] : impl_->tables)
-            t->claimSeat(authToken);
-    });
+    if (!impl_->awaiting.isEmpty())
+        impl_->move([&] {
+            const QString kept = Table::keptIdOf(authToken);
+            for (auto it = impl_->awaiting.begin(); it != impl_->awaiting.end();) {
+                const auto t = impl_->tables.find(*it);
+                if (t != impl_->tables.end())
+                    t->second->claimSeat(authToken, kept);
+                if (t == impl_->tables.end() || !t->second->awaitsPlayers())
+                    it = impl_->awaiting.erase(it);
+                else
+                    ++it;
+            }
+        });
     outcome.ok = true;
     outcome.userId = int(who->userId);
     outcome.uniqueName = who->record.unique_name;
@@ -667,6 +678,7 @@ void Zone::dropTables()
 {
     impl_->tables.clear();
     impl_->savedChanges.clear();
+    impl_->awaiting.clear();
     impl_->sinceTournamentCheck = 0;
     impl_->sinceLivePlayers = 0;
     impl_->livePlayersDirty = false;
