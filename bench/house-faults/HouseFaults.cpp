@@ -10,7 +10,7 @@
 //                  default try limits
 //   sign-ups       accounts and guests one peer makes in 10 s
 //   coin pack      a pack of 10,00,000 coins: accepted or not
-// Usage: bench_house_faults [path/to/rummy-house] [seconds of each slow probe, 40]
+// Usage: bench_house_faults [path/to/rummy-house] [seconds of each slow probe, 40] [probes]
 #include "RawClient.h"
 #include "WebLoadClient.h"
 
@@ -280,11 +280,22 @@ QList<double> pings(quint16 port, const QString& token, const QString& zonePassw
         if (!client.connectTo(port) || client.handshake().isEmpty()) return;
         auto in = client.login(token, zonePassword);
         if (!in || in->params.contains("ec")) return;
+        // Waits on the socket itself: an event loop pass could take the reply's wake-up and
+        // leave it sitting until the next wait times out.
+        client.inbox.clear();
         for (int i = 0; i < count; ++i) {
             QElapsedTimer t;
             t.start();
             client.send(rummy::sfs2x::SfsMessage::system(rummy::sfs2x::Action::PingPong));
-            if (!client.system(rummy::sfs2x::Action::PingPong, 5000)) break;
+            bool answered = false;
+            while (!answered && t.elapsed() < 5000) {
+                client.pump();
+                for (const auto& m : std::as_const(client.inbox))
+                    answered |= m.controller == 0 && m.action == rummy::sfs2x::Action::PingPong;
+                if (!answered && client.socket.bytesAvailable() == 0) client.socket.waitForReadyRead(5);
+            }
+            client.inbox.clear();
+            if (!answered) break;
             trips.append(t.nsecsElapsed() / 1e6);
             QThread::msleep(10);
         }
@@ -371,14 +382,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) binary = QString::fromLocal8Bit(argv[1]);
     const int seconds = argc > 2 ? std::max(5, atoi(argv[2])) : 40;
+    // A third argument picks probes by name: slow, forgot, revoked, flood, accounts, coins.
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    auto on = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     std::printf("house: %s\n", qPrintable(binary));
     std::fflush(stdout);
-    slowRequests(false, seconds);
-    slowRequests(true, seconds);
-    forgotFlood();
-    revokedSession();
-    lockedFlood();
-    accountFlood();
-    coinPack();
+    if (on("slow")) {
+        slowRequests(false, seconds);
+        slowRequests(true, seconds);
+    }
+    if (on("forgot")) forgotFlood();
+    if (on("revoked")) revokedSession();
+    if (on("flood")) lockedFlood();
+    if (on("accounts")) accountFlood();
+    if (on("coins")) coinPack();
     return 0;
 }
