@@ -99,6 +99,8 @@ void LiveClient::wireGameRoom()
         m_loop, m_table, [this] { return m_server.isConnected(); },
         [this] { return m_ui.isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); });
     connect(&m_hand, &GamePlayManager::requestSent, m_connectionNotice.get(), &ConnectionNotice::requestSent);
+    // A player who stays seated between deals sees the wallet the deal left.
+    connect(&m_table, &GameTableEventHandler::moneySettled, this, [this] { m_server.wallet().refresh(); });
     // Back in front: the table catches up; quitting leaves the table first.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

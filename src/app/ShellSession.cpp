@@ -274,8 +274,7 @@ void ShellSession::registerTournaments()
     UIManager& ui = m_client->ui();
     m_tournaments = new TournamentView(m_loop, ui, &ui);
     ui.registerScreen(m_tournaments);
-    APIManager& api = m_client->api();
-    m_tournaments->registerTournament = [&api](QString id) { return api.RegisterTournament(id); };
+    m_tournaments->registerTournament = [this](QString id) { return registerFor(std::move(id)); };
     SessionHooks& hooks = m_client->server().hooks;
     hooks.tournamentsRefreshed = [this] { m_tournaments->RefreshTournaments(); };
     hooks.tournamentJoinedCountsUpdated = [this] { m_tournaments->UpdateTournamentJoinedPlayersCount(); };
@@ -320,6 +319,13 @@ void ShellSession::registerTheme()
     followTableMenu(*menu, &GameSettingMenu::themePanelVisible, *m_theme, ui,
                     [this] { m_theme->DisableThemeChnagePanelPanelView(); });
     m_theme->closed = [menu] { menu->closeThemePanel(); };
+}
+
+// An entry fee may be taken: the wallet is asked again once the house has answered.
+Task ShellSession::registerFor(QString tournamentId)
+{
+    co_await m_client->api().RegisterTournament(tournamentId);
+    m_client->server().wallet().refresh();
 }
 
 void ShellSession::start()

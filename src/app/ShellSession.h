@@ -116,6 +116,7 @@ private:
     void registerWheel();
     void registerTheme();
     Task guestSignIn();
+    Task registerFor(QString tournamentId);
 
     FrameLoop& m_loop;
     Layers m_layers;

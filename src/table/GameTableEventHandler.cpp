@@ -515,6 +515,7 @@ void GameTableEventHandler::GAME_RESULT()
         m_results->SetSwitchGroupVisible(false);
         m_results->ShowResult(liveGame(), false);
     }
+    emit moneySettled();
 }
 
 void GameTableEventHandler::GAME_END()
@@ -529,6 +530,7 @@ void GameTableEventHandler::GAME_END()
     m_playerHolder->SeatTable();
     if (m_hand)
         m_hand->ResetGameplay();
+    emit moneySettled();
 }
 
 void GameTableEventHandler::UPDATE_RESULT_TIMER(const GameTableReply& response)

@@ -124,6 +124,8 @@ signals:
     void eventArrived();
     // The player is no longer at the table (left, removed, the table closed).
     void tableClosed();
+    // A deal's result or the game's end: the server has moved the money of the table.
+    void moneySettled();
 
 private:
     void dispatch(const GameTableReply& response);
