@@ -298,16 +298,21 @@ int clientChild(double seconds, const QString& houseDir, bool continuous, qint64
         mark = now;
         kind = kindNow();
     };
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    // Split at the table events (the turn and the result panel change with one), so
+    // the bench adds no wake of its own to what it measures.
+    const auto split = QObject::connect(&table, &GameTableEventHandler::snapshotChanged, [&] {
         if (kindNow() != kind)
             flush();
     });
-    watch.start(20); // a wake of its own: the stretches it splits cost it alike
     QDeadlineTimer bound(qint64(seconds * 12000) + 120000);
-    while (!bound.hasExpired()
-           && (parts[Others].wall < seconds || parts[Own].wall < seconds / 2 || parts[Result].wall < seconds / 4))
-        spin(250);
+    auto enough = [&] {
+        const double open = (monotonicNs() - mark) / 1e9;
+        auto wall = [&](Kind k) { return parts[k].wall + (kind == k ? open : 0.0); };
+        return wall(Others) >= seconds && wall(Own) >= seconds / 2 && wall(Result) >= seconds / 4;
+    };
+    while (!bound.hasExpired() && !enough())
+        spin(2000);
+    QObject::disconnect(split);
     flush();
     report("stretch_others", parts[Others]);
     report("stretch_own", parts[Own]);
