@@ -38,8 +38,9 @@ int main(int argc, char** argv)
     // The desktop web page's engine loads with its first page, not at start (it is
     // the largest library the app uses), but it needs shared GL contexts set up
     // before the application: without them it crashes when the page opens. They
-    // cost a GL driver loaded at start (about 50 MB and some 40 ms with Mesa), also
-    // under the software renderer; the phone's system web view needs none.
+    // load the GL driver at start: with Mesa about 58 MB and 45 ms under the
+    // software renderer, 3 MB and 5 ms under GL (which loads it anyway). The
+    // phone's system web view needs none.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     QGuiApplication app(argc, argv);
