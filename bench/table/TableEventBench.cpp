@@ -1,7 +1,8 @@
 // From the bytes of a six-player "GAME_PLAY_EVENT" extension response to the
 // dispatcher having handled it (decode, JSON parse, records, dispatch, seat
 // refresh), beside the bare decode and JSON parse of the same bytes.
-// Prints both medians and the ratio (goal: at most 1.5).
+// Prints both medians and the ratio (goal: at most 1.5). The same dispatch with the
+// game recorder keeping every event must cost under 2% more.
 #include "foundation/CacheMemory.h"
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
@@ -9,11 +10,13 @@
 #include "platform/FrameLoop.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/sfs2x/SfsMessage.h"
+#include "table/GameRecorder.h"
 #include "table/GameTableEventHandler.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -71,7 +74,7 @@ void BM_DecodeAndJsonParse(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeAndJsonParse);
 
-void BM_DecodeAndDispatch(benchmark::State& state)
+void decodeAndDispatch(benchmark::State& state, bool recorded)
 {
     const QByteArray bytes = responseBytes();
     MemorySettingsStore store;
@@ -83,22 +86,52 @@ void BM_DecodeAndDispatch(benchmark::State& state)
     ManualClock clock;
     FrameLoop loop(clock);
     GameTableEventHandler table(loop);
+    QTemporaryDir folder;
+    GameRecorder recorder(folder.path());
+    if (recorded)
+        table.setRecorder(&recorder);
     // Seat everyone once; the measured event is the turn end that follows.
     QByteArray seating = decodePacket(bytes);
     seating.replace("\"eventType\":\"PLAYER_TURN_FINISH\"", "\"eventType\":\"PLAYER_TAKE_SEAT\"");
     table.onGamePlayEventPacket(seating);
+    int kept = 0;
     for (auto _ : state) {
         table.onGamePlayEventPacket(decodePacket(bytes));
         if (!table.snapshot() || table.snapshot()->players().size() != 6)
             state.SkipWithError("event not handled");
+        // A game holds a few hundred events; start a new one now and then so
+        // that the recording stays game-sized.
+        if (recorded && ++kept == 500) {
+            state.PauseTiming();
+            const bool kept500 = recorder.current() && recorder.current()->tableEventCount() >= 500;
+            recorder.finish();
+            if (!kept500) {
+                state.SkipWithError("events not recorded");
+                break;
+            }
+            kept = 0;
+            state.ResumeTiming();
+        }
     }
     if (!table.playerHolder()->players[5]->isVisible())
         state.SkipWithError("seats not placed");
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    table.setRecorder(nullptr);
     UiServices::setInstance(nullptr);
     SettingsStore::setInstance(nullptr);
 }
+
+void BM_DecodeAndDispatch(benchmark::State& state)
+{
+    decodeAndDispatch(state, false);
+}
 BENCHMARK(BM_DecodeAndDispatch);
+
+void BM_DecodeAndDispatchRecorded(benchmark::State& state)
+{
+    decodeAndDispatch(state, true);
+}
+BENCHMARK(BM_DecodeAndDispatchRecorded);
 
 void BM_DecodeAndRecords(benchmark::State& state)
 {
@@ -129,6 +162,9 @@ public:
         const auto full = medians.find("BM_DecodeAndDispatch");
         if (bare != medians.end() && full != medians.end())
             std::printf("ratio dispatched/bare: %.2f (goal <= 1.5)\n", full->second / bare->second);
+        const auto recorded = medians.find("BM_DecodeAndDispatchRecorded");
+        if (full != medians.end() && recorded != medians.end())
+            std::printf("ratio recorded/dispatched: %.3f (goal < 1.02)\n", recorded->second / full->second);
     }
 
 private:

@@ -44,6 +44,7 @@ LiveClient::~LiveClient()
     // The table and hand refer to each other and to the session: cut the links first.
     m_table.setGamePlayManager(nullptr);
     m_table.setAnimationController(nullptr);
+    m_table.setRecorder(nullptr);
     m_hand.resultHooks = {};
     m_connectionNotice.reset();
     m_results.reset();
@@ -90,6 +91,7 @@ void LiveClient::wireGameRoom()
     m_table.tableHeader()->menu()->setGroupHints(&m_hand.groupHints());
     m_table.setAnimationController(m_animations.get());
     m_table.AttachToSession(m_server);
+    m_table.setRecorder(&m_recorder);
     m_results = std::make_unique<ResultPanels>(m_loop, m_table);
     GameResult& result = m_results->result();
     m_hand.resultHooks.shownOrVisible = [&result] { return result.isShowResult || result.showing(); };

@@ -13,6 +13,7 @@
 #include "session/ServerManager.h"
 #include "shell/LocationManager.h"
 #include "shell/UIManager.h"
+#include "table/GameRecorder.h"
 #include "table/GameTableEventHandler.h"
 #include "table/ConnectionNotice.h"
 #include "table/ResultPanels.h"
@@ -46,6 +47,7 @@ public:
     AccountScope& accountScope() { return m_accountScope; }
     ServerManager& server() { return m_server; }
     GameTableEventHandler& table() { return m_table; }
+    GameRecorder& recorder() { return m_recorder; }
     GamePlayManager& hand() { return m_hand; }
     GameRoomAnimationController& animations() { return *m_animations; }
     TableLayout& layout() { return m_layout; }
@@ -79,6 +81,7 @@ private:
     WebLocationCheck m_location;
     ServerManager m_server;
     TableLayout m_layout;
+    GameRecorder m_recorder;
     GameTableEventHandler m_table;
     GamePlayManager m_hand;
     std::unique_ptr<GameRoomAnimationController> m_animations;

@@ -27,7 +27,10 @@ bool ServerManager::sendRequest(const QString& command, const SfsObject& params)
     if (!sfs_->sendExtensionRequest(command, params))
         return false;
     const QString event = params.getText(K::table_event_type);
-    RequestJournal::record(RequestJournal::realtime, event.isEmpty() ? command : command + QLatin1Char('/') + event);
+    const QString name = event.isEmpty() ? command : command + QLatin1Char('/') + event;
+    RequestJournal::record(RequestJournal::realtime, name);
+    if (hooks.requestSent)
+        hooks.requestSent(name);
     return true;
 }
 

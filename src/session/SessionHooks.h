@@ -20,6 +20,7 @@ struct SessionHooks {
     std::function<void()> onPlayGame;            // game-started flag off and auto-drop toggle off
     std::function<void()> resetCardSlots;        // a failed join while the game room shows
     std::function<bool()> isResultPanelShowing;  // "SPLIT" offers pass only then (default false)
+    std::function<void(const QString&)> requestSent;  // a realtime request's name went out (never its params)
 
     // Shell: the four follow-ups of a valid log-in, in this order. When unset, the
     // request goes out with no callback (tournament list, game list, coin value).

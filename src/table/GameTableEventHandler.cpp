@@ -6,6 +6,7 @@
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 #include "table/GamePlayManagerInterface.h"
+#include "table/GameRecorder.h"
 #include "table/GameRoomAnimationInterface.h"
 #include "table/ResultPanelsInterface.h"
 #include "session/ServerManager.h"
@@ -82,6 +83,10 @@ void GameTableEventHandler::AttachToSession(ServerManager& server)
         m_buttonStats->SwitchOffAutoDrop();
     };
     server.hooks.isResultPanelShowing = [this] { return isResultShowing(); };
+    server.hooks.requestSent = [this](const QString& name) {
+        if (m_recorder)
+            m_recorder->recordRequest(name);
+    };
     server.hooks.resetCardSlots = [this] {
         if (m_hand)
             m_hand->ResetSlots();
@@ -90,6 +95,14 @@ void GameTableEventHandler::AttachToSession(ServerManager& server)
         m_sessionRequests = std::make_unique<SessionTableRequests>(server);
         m_requests = m_sessionRequests.get();
     }
+}
+
+void GameTableEventHandler::setRecorder(GameRecorder* recorder)
+{
+    disconnect(this, &GameTableEventHandler::tableClosed, this, nullptr);
+    m_recorder = recorder;
+    if (recorder)
+        connect(this, &GameTableEventHandler::tableClosed, this, [this] { m_recorder->finish(); });
 }
 
 void GameTableEventHandler::setAudio(TableAudioInterface* audio)
@@ -136,12 +149,16 @@ void GameTableEventHandler::onGamePlayEventPacket(const QByteArray& packet)
         qCWarning(lcTable) << "table event dropped: packet is not JSON:" << error;
         return;
     }
+    if (m_recorder && reply->isValid() && reply->data && reply->data->id == CacheMemory::RunningTableId)
+        m_recorder->recordTableEvent(packet, reply->data->id, reply->eventType, ownToken());
     GameTableResponseHandler(*reply);
 }
 
 void GameTableEventHandler::onSplitPacket(const QByteArray& packet)
 {
     const auto reply = json::parse<Response<SplitModel>>(packet);
+    if (m_recorder && reply)
+        m_recorder->recordOffer(GameRecording::Kind::Split, packet, ownToken());
     if (!reply || !m_results) {
         qCWarning(lcTable) << "split offer dropped";
         return;
@@ -160,6 +177,8 @@ void GameTableEventHandler::onRejoinPacket(const QByteArray& packet)
         qCInfo(lcTable) << "rejoin offer away from its table dropped";
         return;
     }
+    if (m_recorder)
+        m_recorder->recordOffer(GameRecording::Kind::Rejoin, packet, ownToken());
     m_results->SetRejoinDetails(*reply);
 }
 

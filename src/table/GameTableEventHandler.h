@@ -21,6 +21,7 @@
 namespace rummy {
 
 class GamePlayManagerInterface;
+class GameRecorder;
 class ServerManager;
 class GameRoomAnimationInterface;
 class ResultPanelsInterface;
@@ -49,6 +50,8 @@ public:
     void setAudio(TableAudioInterface* audio);
     void setResultPanels(ResultPanelsInterface* results) { m_results = results; }
     void setRequests(TableRequests* requests) { m_requests = requests; }
+    // Keeps each game the player sits in, for watching it again (null: nothing kept).
+    void setRecorder(GameRecorder* recorder);
     // Set-up with the session: table events, split and rejoin offers come here for
     // the life of the app, the session's table hooks act on the buttons, and the
     // table's requests go out through it (unless other requests were set).
@@ -147,6 +150,7 @@ private:
     TableAudioInterface* m_audio = nullptr;
     ResultPanelsInterface* m_results = nullptr;
     TableRequests* m_requests = nullptr;
+    GameRecorder* m_recorder = nullptr;
     std::unique_ptr<TableRequests> m_sessionRequests;
 };
 

@@ -1,0 +1,169 @@
+#include "table/GameRecorder.h"
+
+#include "foundation/Constants.h"
+#include "platform/Logging.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace rummy {
+
+namespace E = Constants::GAME_TABLE_EVENT;
+
+namespace {
+// The table id comes from the server: only its plain characters reach a file name.
+QString safeName(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            out.append(c);
+    return out.left(40);
+}
+
+} // namespace
+
+GameRecorder::GameRecorder(QString folder)
+    : now([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder))
+{
+}
+
+QString GameRecorder::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
+}
+
+QStringList GameRecorder::storedGames() const
+{
+    QDir dir(m_folder);
+    QStringList names = dir.entryList({QLatin1Char('*') + fileSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (QString& name : names)
+        name = dir.filePath(name);
+    return names;
+}
+
+void GameRecorder::start(const QString& tableId)
+{
+    m_current.emplace();
+    m_current->tableId = tableId;
+    m_current->startedMs = now();
+    m_resultSeen = false;
+    m_clock.start();
+    // Millisecond start times, zero-padded, so that names sort by age.
+    m_currentPath = QDir(m_folder).filePath(QString::number(m_current->startedMs).rightJustified(15, QLatin1Char('0'))
+                                            + QLatin1Char('-') + safeName(tableId) + fileSuffix);
+}
+
+quint32 GameRecorder::elapsed() const
+{
+    return quint32(qMin<qint64>(m_clock.elapsed(), std::numeric_limits<quint32>::max()));
+}
+
+void GameRecorder::recordTableEvent(const QByteArray& packet, const QString& tableId, const QString& eventType,
+                                    const QString& ownToken)
+{
+    if (tableId.isEmpty())
+        return;
+    if (m_current && m_current->tableId != tableId)
+        finish();
+    if (!m_current)
+        start(tableId);
+    noteToken(ownToken);
+    append(GameRecording::Kind::TableEvent, packet);
+    if (eventType == E::GAME_PLAY_RESULT) {
+        m_resultSeen = true;
+        store();
+    } else if (eventType == E::GAME_END) {
+        finish();
+    }
+}
+
+void GameRecorder::recordOffer(GameRecording::Kind kind, const QByteArray& packet, const QString& ownToken)
+{
+    if (!m_current)
+        return;
+    noteToken(ownToken);
+    append(kind, packet);
+}
+
+void GameRecorder::recordRequest(const QString& name)
+{
+    if (m_current)
+        append(GameRecording::Kind::Request, name.toUtf8());
+}
+
+void GameRecorder::noteToken(const QString& ownToken)
+{
+    if (!ownToken.isEmpty() && (m_tokens.isEmpty() || m_tokens.constLast() != ownToken) && !m_tokens.contains(ownToken))
+        m_tokens.append(ownToken);
+}
+
+void GameRecorder::append(GameRecording::Kind kind, const QByteArray& payload)
+{
+    if (m_bytes.capacity() - m_bytes.size() < payload.size())
+        m_bytes.reserve(qMax<qsizetype>(m_bytes.capacity() * 2, m_bytes.size() + payload.size() + (1 << 20)));
+    m_marks.append({kind, elapsed(), m_bytes.size(), payload.size()});
+    m_bytes.append(payload);
+}
+
+std::optional<GameRecording> GameRecorder::current() const
+{
+    if (!m_current)
+        return std::nullopt;
+    GameRecording out = *m_current;
+    out.entries.reserve(m_marks.size());
+    for (const Mark& m : m_marks)
+        out.append(m.kind, m.ms, m_bytes.mid(m.at, m.size));
+    return out;
+}
+
+GameRecording GameRecorder::withoutTokens() const
+{
+    GameRecording out = *current();
+    for (GameRecording::Entry& e : out.entries)
+        for (const QString& token : m_tokens)
+            e.payload.replace(token.toUtf8(), GameRecording::ownTokenMark);
+    return out;
+}
+
+void GameRecorder::finish()
+{
+    if (m_current && m_resultSeen)
+        store();
+    m_current.reset();
+    m_marks.clear();
+    m_bytes.truncate(0); // the buffer's room stays for the next game
+    m_tokens.clear();
+    m_currentPath.clear();
+    m_resultSeen = false;
+}
+
+bool GameRecorder::store()
+{
+    if (!QDir().mkpath(m_folder) || !withoutTokens().save(m_currentPath)) {
+        qCWarning(lcTable) << "game recording not stored in" << m_folder;
+        return false;
+    }
+    prune();
+    return true;
+}
+
+void GameRecorder::prune() const
+{
+    qint64 total = 0;
+    int kept = 0;
+    for (const QString& path : storedGames()) {
+        const qint64 size = QFileInfo(path).size();
+        if (kept < maxGames && total + size <= maxBytes) {
+            ++kept;
+            total += size;
+        } else {
+            QFile::remove(path);
+        }
+    }
+}
+
+} // namespace rummy
