@@ -655,6 +655,27 @@ void GameTableEventHandler::ResetTable()
     emit tableClosed();
 }
 
+void GameTableEventHandler::ClearRoom()
+{
+    if (m_results) {
+        m_results->HideResult();
+        m_results->ResetSplitRows();
+    }
+    m_playerHolder->ResetPlayers();
+    m_cutForSeat->ResetCards();
+    if (m_hand)
+        m_hand->ResetGameplay();
+    m_tableHeader->hide();
+    stopMessageTask();
+    m_messageInfo->hide();
+    // As a table is joined afresh: no game started, no auto drop.
+    m_buttonStats->isGameSarted = false;
+    m_buttonStats->SwitchOffAutoDrop();
+    gameTableResponse.reset();
+    CurrentEvent.clear();
+    emit snapshotChanged();
+}
+
 void GameTableEventHandler::ResetAllBeforeFocus()
 {
     if (m_hand)

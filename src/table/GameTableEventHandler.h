@@ -81,6 +81,9 @@ public:
     void GameTableResponseHandler(const GameTableReply& response);
     void LeaveTable();
     void ResetTable();
+    // Empties the room (seats, hand, decks, result, message line, snapshot) and
+    // stays on it: a replay rebuilds it from a recorded snapshot.
+    void ClearRoom();
     void ResetAllBeforeFocus();
     void RefreshTable();
     void onApplicationFocus(bool hasFocus);
