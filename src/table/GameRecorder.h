@@ -26,6 +26,7 @@ public:
 
     static QString defaultFolder();
     QString folder() const { return m_folder; }
+    void setFolder(const QString& folder) { m_folder = folder; }
     // The stored games, newest first.
     QStringList storedGames() const;
 

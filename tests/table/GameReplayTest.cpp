@@ -39,6 +39,10 @@ QString describe(const QObject* o)
     const QMetaObject* m = o->metaObject();
     for (int i = m->propertyOffset(); i < m->propertyCount(); ++i) {
         const QMetaProperty p = m->property(i);
+        // A wall-clock moment (when a ring started, for the view's own animation) is
+        // when the room was drawn, not what it shows.
+        if (QByteArray(p.name()).endsWith("AtMs"))
+            continue;
         const QVariant v = p.read(o);
         if (v.canConvert<QString>() || v.typeId() == QMetaType::QStringList)
             out += QString::fromLatin1(p.name()) + QLatin1Char('=')
