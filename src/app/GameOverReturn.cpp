@@ -1,5 +1,6 @@
 #include "app/GameOverReturn.h"
 
+#include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
@@ -29,8 +30,11 @@ void GameOverReturn::onSnapshot()
     } else if (event == Constants::GAME_TABLE_EVENT::GAME_END
                && UiServices::instance()->isScreenShowing(Screens::gameRoom)) {
         gameEnded();
-    } else if (event == Constants::GAME_TABLE_EVENT::PLAYER_REMOVED) {
-        m_removalWait.stop(); // its pop-up or message leaves the table when closed
+    } else if (event == Constants::GAME_TABLE_EVENT::PLAYER_REMOVED
+               || event == Constants::GAME_TABLE_EVENT::CARD_DEALING) {
+        // A removal's pop-up or message leaves the table when closed; a deal means
+        // the game goes on after all.
+        m_removalWait.stop();
     }
 }
 
@@ -41,14 +45,15 @@ void GameOverReturn::gameEnded()
     const QString subType = snapshot ? snapshot->gameModel.game_sub_type : QString();
     // Points: the next deal comes at this table; the dispatcher has cleared the last one.
     if (subType == Constants::GAME_SUB_TYPE::POOL || subType == Constants::GAME_SUB_TYPE::DEALS)
-        m_removalWait = ScopedTask(m_loop.start(leaveUnlessRemoved()));
+        m_removalWait = ScopedTask(m_loop.start(leaveUnlessRemoved(CacheMemory::RunningTableId)));
 }
 
 // Without the server's removal the player is not left on a finished table.
-Task GameOverReturn::leaveUnlessRemoved()
+Task GameOverReturn::leaveUnlessRemoved(QString endedTable)
 {
     co_await seconds(removalWaitSeconds);
-    if (!UiServices::instance()->isScreenShowing(Screens::gameRoom))
+    // Only the finished table is left: the player may be seated at another one by now.
+    if (!UiServices::instance()->isScreenShowing(Screens::gameRoom) || CacheMemory::RunningTableId != endedTable)
         co_return;
     qCInfo(lcApp) << "no removal came after the game's end; back to the lobby";
     m_table.LeaveTable();

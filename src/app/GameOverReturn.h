@@ -31,7 +31,7 @@ private:
     void onSnapshot();
     void takeResult();
     void gameEnded();
-    Task leaveUnlessRemoved();
+    Task leaveUnlessRemoved(QString endedTable);
 
     FrameLoop& m_loop;
     ScopedTask m_removalWait;
