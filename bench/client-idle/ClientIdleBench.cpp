@@ -1,7 +1,7 @@
 // What the client costs a phone while the player waits: CPU over a stretch in
 // the lobby, seated at a table waiting for the others and at a six-seat table in
-// play while the others move, and resident memory in the middle of that deal,
-// beside a bare Qt Quick window.
+// play while the others move, and the peak resident memory by the middle of that
+// deal, beside the peak of a bare Qt Quick window.
 // The real shell (its QML window offscreen, the real clock, the frame driver at
 // 60 Hz as the app runs it) against a house started on loopback.
 //   bench_client_idle [seconds per stretch, default 60]
@@ -46,21 +46,30 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-long residentKb()
+// A line of /proc/self/status in KB: VmRSS is resident now, VmHWM the peak so far.
+long statusKb(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
     return 0;
 }
+long residentKb() { return statusKb("VmRSS:"); }
+long peakKb() { return statusKb("VmHWM:"); }
 
-// Peak resident memory of the bare window program once it has drawn its frame.
-long bareWindowKb()
+// Peak resident memory of the bare window program once it has drawn its frame; 0 when
+// it failed (said on the error output).
+long bareWindowKb(const QString& picture)
 {
-    return bench::launch({std::string(RUMMY_BIN_DIR) + "/bench_bare_window", "/tmp/rummy-bench-bare.png"}).rssKb;
+    const bench::Run bare = bench::launch({std::string(RUMMY_BIN_DIR) + "/bench_bare_window", picture.toStdString()});
+    if (!bare.ok()) {
+        std::fprintf(stderr, "bench_client_idle: the bare window failed: %s\n", bare.why().c_str());
+        return 0;
+    }
+    return bare.rssKb;
 }
 
 bool waitFor(const std::function<bool()>& done, int ms)
@@ -163,7 +172,9 @@ int main(int argc, char** argv)
         return fail("the house did not start");
     house.setStandardErrorFile(QProcess::nullDevice());
     DeploymentSettings::setCurrent(DeploymentSettings::fromFile(dir.filePath("client.ini")));
-    const long bareKb = bareWindowKb();
+    const long bareKb = bareWindowKb(dir.filePath("bare.png"));
+    if (!bareKb)
+        return fail("no yardstick");
 
     const long startKb = residentKb();
     RealClock clock;
@@ -213,6 +224,7 @@ int main(int argc, char** argv)
         return fail("no deal");
     waitFor([] { return false; }, 8000);
     const long tableKb = residentKb();
+    const long tablePeakKb = peakKb();
     // The player does not move: the others' turns (and the house playing the own turn
     // once its time runs out) go on around the table.
     const TurnSplit playing = playingCpu(seconds, view, session->client().table(), hand);
@@ -225,8 +237,9 @@ int main(int argc, char** argv)
                 playing.othersWall > 0 ? playing.othersFrames / playing.othersWall : 0.0,
                 percent(playing.ownCpu, playing.ownWall), playing.ownWall,
                 playing.ownWall > 0 ? playing.ownFrames / playing.ownWall : 0.0);
-    std::printf("resident memory at a six-seat table mid-deal %ld KB, bare Qt Quick window %ld KB: %.2fx (goal <= 2x)\n",
-                tableKb, bareKb, bareKb ? double(tableKb) / double(bareKb) : 0.0);
+    std::printf("peak resident memory by a six-seat table mid-deal %ld KB (%ld KB resident then), peak of a bare Qt "
+                "Quick window %ld KB: %.2fx (goal <= 2x)\n",
+                tablePeakKb, tableKb, bareKb, double(tablePeakKb) / double(bareKb));
     std::printf("resident memory on the way: before the window %ld KB, lobby %ld KB, seated waiting %ld KB\n", startKb,
                 lobbyKb, seatedKb);
     std::fflush(stdout);

@@ -1,7 +1,9 @@
 // Reading a six-player table event into records (the whole snapshot with the
 // seats, and the players, wallets and cards alone), beside simdjson's bare DOM
 // parse of the same bytes, and writing a hand as card-list text.
-// Prints the medians and the ratios records / DOM (goal: at most 2).
+// Prints the medians and the ratios records / DOM. The goal is on the whole snapshot
+// read into records: at most 2x the DOM parse. The players, wallets and cards alone
+// are a part of that work, printed beside it, not judged against the goal.
 #include "foundation/CardModel.h"
 #include "foundation/GameListModel.h"
 #include "foundation/JsonHelper.h"
@@ -191,11 +193,16 @@ public:
         const auto dom = medians.find("BM_SimdjsonDomParse");
         if (dom == medians.end())
             return;
-        for (const char* name : {"BM_ParseIntoRecords", "BM_ParsePlayersWalletsCards"}) {
-            const auto records = medians.find(name);
-            if (records != medians.end())
-                std::printf("ratio %s / DOM: %.2f (goal <= 2)\n", name, records->second / dom->second);
+        const auto whole = medians.find("BM_ParseIntoRecords");
+        if (whole != medians.end()) {
+            const double ratio = whole->second / dom->second;
+            std::printf("ratio BM_ParseIntoRecords / DOM: %.2f (goal <= 2 for the whole snapshot: %s)\n", ratio,
+                        ratio <= 2 ? "met" : "NOT MET");
         }
+        const auto part = medians.find("BM_ParsePlayersWalletsCards");
+        if (part != medians.end())
+            std::printf("ratio BM_ParsePlayersWalletsCards / DOM: %.2f (a part of the snapshot, no goal of its own)\n",
+                        part->second / dom->second);
     }
 
 private:

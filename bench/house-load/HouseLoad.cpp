@@ -2,7 +2,10 @@
 // outside: web requests per second for 50 concurrent clients (profile, password
 // sign-in), realtime log-ins per second, the house's resident memory with 1000 and 5000
 // realtime sessions, and the realtime ping while 50 clients flood the sign-in with
-// wrong passwords. Prints one line per figure.
+// wrong passwords. Prints one line per figure. Only right answers count (HTTP 200 with
+// the status the request must get; a realtime log-in without an error code): any
+// other answer, or a batch of log-ins short of its size, is said on its own line and
+// makes the run exit 1.
 #include "RawClient.h"
 #include "WebLoadClient.h"
 
@@ -32,6 +35,16 @@ using housetest::RawClient;
 namespace {
 
 const QString kZonePassword = QStringLiteral("482913");
+
+// Set by any figure that rests on fewer right answers than it asked for.
+bool g_failed = false;
+
+void failure(const char* what, long got, long wanted, const QByteArray& detail = {})
+{
+    g_failed = true;
+    std::printf("FAILED: %s: %ld of %ld right%s%s\n", what, got, wanted, detail.isEmpty() ? "" : "; first wrong answer:\n",
+                detail.constData());
+}
 
 double percentile(QList<double> values, double p)
 {
@@ -80,6 +93,8 @@ struct House {
             // The flood measures the loops, not the try limits.
             ini.setValue(QStringLiteral("limits/password_tries"), 1000000000);
             ini.setValue(QStringLiteral("limits/peer_tries"), 1000000000);
+            // Thousands of guests from one loopback peer make the realtime sessions.
+            ini.setValue(QStringLiteral("limits/guests_per_peer"), 1000000000);
         }
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(QStringLiteral(RUMMY_BINARY_DIR "/bin/rummy-house"),
@@ -97,13 +112,14 @@ struct House {
         return m.hasMatch();
     }
 
-    // One request on its own connection; whether it was answered.
-    bool call(const QByteArray& path, const QByteArray& body)
+    // One request on its own connection; whether it got the status wanted.
+    bool call(const QByteArray& path, const QByteArray& body, const QString& status = QStringLiteral("valid"))
     {
-        WebLoadClient client(https, ca(), httpPost(path, body));
+        WebLoadClient client(https, ca(), httpPost(path, body), status);
         client.start();
         QDeadlineTimer deadline(10000);
-        while (client.answered() == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (client.answered() + client.wrong() == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         client.stop();
         return client.answered() > 0;
     }
@@ -111,22 +127,28 @@ struct House {
     qint64 pid() const { return process.processId(); }
 };
 
-// 50 clients repeating one request for `seconds`: answers per second and round trips.
+// 50 clients repeating one request for `seconds`: right answers per second and their
+// round trips.
 void webLoad(House& house, const char* name, const QByteArray& request, int seconds)
 {
     std::vector<std::unique_ptr<WebLoadClient>> clients;
-    for (int i = 0; i < 50; ++i) clients.push_back(std::make_unique<WebLoadClient>(house.https, house.ca(), request));
+    for (int i = 0; i < 50; ++i)
+        clients.push_back(std::make_unique<WebLoadClient>(house.https, house.ca(), request, QStringLiteral("valid")));
     for (auto& c : clients) c->start();
     pumpFor(seconds * 1000);
-    int answered = 0;
+    int answered = 0, wrong = 0;
+    QByteArray firstWrong;
     QList<double> trips;
     for (auto& c : clients) {
         c->stop();
         answered += c->answered();
+        wrong += c->wrong();
+        if (firstWrong.isEmpty()) firstWrong = c->firstWrong();
         trips += c->roundTripsMs();
     }
-    std::printf("web %-28s %8.0f requests/s  p50 %6.1f ms  p99 %6.1f ms  (50 clients)\n", name,
+    std::printf("web %-28s %8.0f requests/s  p50 %6.1f ms  p99 %6.1f ms  (50 clients, right answers only)\n", name,
                 answered / double(seconds), percentile(trips, 0.5), percentile(trips, 0.99));
+    if (wrong > 0 || answered == 0) failure(name, answered, answered + wrong, firstWrong);
 }
 
 // Fresh guest tokens through the web API (no password work).
@@ -259,7 +281,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no guest sign-in from the house\n");
         return 1;
     }
-    house.call("api/register", "username=loadtester&mobile_number=9812345678&password=secret1");
+    if (!house.call("api/register", "username=loadtester&mobile_number=9812345678&password=secret1"))
+        failure("the load tester's registration", 0, 1);
     webLoad(house, "profile", httpPost("api/profile", "auth_token=" + tokens[0].toUtf8()), seconds);
     webLoad(house, "password sign-in", httpPost("api/login", "username=loadtester&password=secret1"), seconds);
 
@@ -268,16 +291,23 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<WebLoadClient>> flood;
     for (int i = 0; i < 50; ++i)
         flood.push_back(std::make_unique<WebLoadClient>(house.https, house.ca(),
-                                                        httpPost("api/login", "username=loadtester&password=wrong99")));
+                                                        httpPost("api/login", "username=loadtester&password=wrong99"),
+                                                        QStringLiteral("invalid")));
     for (auto& c : flood) c->start();
     pumpFor(500);
     const QList<double> flooded = pings(house.tcp, tokens[1], 300);
-    int tries = 0;
+    int tries = 0, wrongTries = 0;
+    QByteArray firstWrong;
     for (auto& c : flood) {
         c->stop();
         tries += c->answered();
+        wrongTries += c->wrong();
+        if (firstWrong.isEmpty()) firstWrong = c->firstWrong();
     }
     flood.clear();
+    if (wrongTries > 0) failure("wrong passwords refused in the flood", tries, tries + wrongTries, firstWrong);
+    if (rest.size() < 200 || flooded.size() < 300)
+        failure("pings answered", long(rest.size() + flooded.size()), 500);
     std::printf("realtime ping at rest            p50 %6.2f ms  p99 %6.2f ms\n", percentile(rest, 0.5), percentile(rest, 0.99));
     std::printf("realtime ping in a password flood p50 %6.2f ms  p99 %6.2f ms  (%d wrong passwords answered meanwhile)\n",
                 percentile(flooded, 0.5), percentile(flooded, 0.99), tries);
@@ -285,19 +315,25 @@ int main(int argc, char** argv)
     // Realtime sessions: log-ins per second, then memory at 1000 and 5000 sessions.
     const qint64 base = residentMb(house.pid());
     tokens = guestTokens(house, 5000);
+    if (tokens.size() < 5000) failure("guest sign-ins for the realtime sessions", long(tokens.size()), 5000);
     std::vector<std::unique_ptr<RawClient>> sessions;
     for (qsizetype at = 0; at < tokens.size(); at += 1000) {
         QElapsedTimer clock;
         clock.start();
-        const int made = logInBatch(house.tcp, tokens.mid(at, 1000), sessions);
+        const QStringList batch = tokens.mid(at, 1000);
+        const int made = logInBatch(house.tcp, batch, sessions);
         std::printf("realtime log-ins                 %8.0f per second (%d at once)\n", made / (clock.nsecsElapsed() / 1e9),
                     made);
-        if (sessions.size() == 1000 || sessions.size() == 5000)
-            std::printf("house memory, %4zu sessions      %5lld MB (%lld MB with none)\n", sessions.size(),
-                        residentMb(house.pid()), base);
+        if (made < batch.size()) failure("realtime log-ins of a batch", made, long(batch.size()));
+        const qsizetype wanted = at + batch.size();
+        if (wanted == 1000 || wanted == 5000)
+            std::printf("house memory, %4zu sessions      %5lld MB (%lld MB with none)%s\n", sessions.size(),
+                        residentMb(house.pid()), base,
+                        qsizetype(sessions.size()) < wanted ? "  FAILED: fewer sessions than asked for" : "");
     }
     sessions.clear();
     house.process.terminate();
     house.process.waitForFinished(5000);
-    return 0;
+    if (g_failed) std::printf("bench_house_load: FAILED: some figures above rest on wrong or missing answers\n");
+    return g_failed ? 1 : 0;
 }

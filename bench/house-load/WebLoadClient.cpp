@@ -1,10 +1,12 @@
 #include "WebLoadClient.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
-WebLoadClient::WebLoadClient(quint16 port, const QString& caPem, QByteArray request)
-    : request_(std::move(request)), port_(port)
+WebLoadClient::WebLoadClient(quint16 port, const QString& caPem, QByteArray request, QString expectedStatus)
+    : request_(std::move(request)), expected_(std::move(expectedStatus)), port_(port)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(QSslCertificate::fromPath(caPem));
@@ -37,9 +39,16 @@ void WebLoadClient::onReadable()
         const qsizetype eol = head.indexOf("\r\n", at);
         const qint64 length = at < 0 ? 0 : head.mid(at + 15, eol < 0 ? -1 : eol - at - 15).trimmed().toLongLong();
         if (buffer_.size() < headEnd + 4 + length) return;
+        const QByteArray body = buffer_.mid(headEnd + 4, length);
+        const bool right = head.startsWith("http/1.1 200") &&
+                           QJsonDocument::fromJson(body).object().value(QStringLiteral("status")).toString() == expected_;
+        if (right) {
+            ++answered_;
+            trips_.append(sentAt_.nsecsElapsed() / 1e6);
+        } else if (wrong_++ == 0) {
+            firstWrong_ = buffer_.left(headEnd + 4 + std::min<qint64>(length, 300));
+        }
         buffer_.remove(0, headEnd + 4 + length);
-        ++answered_;
-        trips_.append(sentAt_.nsecsElapsed() / 1e6);
         sendNext();
     }
 }
