@@ -40,8 +40,9 @@ void WebLoadClient::onReadable()
         const qint64 length = at < 0 ? 0 : head.mid(at + 15, eol < 0 ? -1 : eol - at - 15).trimmed().toLongLong();
         if (buffer_.size() < headEnd + 4 + length) return;
         const QByteArray body = buffer_.mid(headEnd + 4, length);
-        const bool right = head.startsWith("http/1.1 200") &&
-                           QJsonDocument::fromJson(body).object().value(QStringLiteral("status")).toString() == expected_;
+        const bool right = expected_.isEmpty() ||
+                           (head.startsWith("http/1.1 200") &&
+                            QJsonDocument::fromJson(body).object().value(QStringLiteral("status")).toString() == expected_);
         if (right) {
             ++answered_;
             trips_.append(sentAt_.nsecsElapsed() / 1e6);

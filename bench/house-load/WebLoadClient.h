@@ -2,6 +2,7 @@
 // One keep-alive HTTPS client that sends the same request again as soon as the answer
 // is in, until stopped; it counts the answers that are right (HTTP 200 and the JSON
 // "status" expected) apart from the others, and keeps each right answer's round trip.
+// With no status expected, every complete answer counts (a flood of refused tries).
 #include <QByteArray>
 #include <QList>
 #include <QElapsedTimer>
@@ -9,7 +10,7 @@
 
 class WebLoadClient : public QObject {
 public:
-    WebLoadClient(quint16 port, const QString& caPem, QByteArray request, QString expectedStatus);
+    WebLoadClient(quint16 port, const QString& caPem, QByteArray request, QString expectedStatus = {});
 
     void start();
     void stop() { running_ = false; }

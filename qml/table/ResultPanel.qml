@@ -225,7 +225,7 @@ Item {
             height: parent.height - strip.height - footer.height - 28
             contentWidth: grid.width; contentHeight: grid.height
             clip: true
-            ScoreboardGrid { id: grid; board: root.board }
+            ScoreboardGrid { id: grid; objectName: "scoreboardGrid"; board: root.board }
         }
 
         // The countdown and the buttons.

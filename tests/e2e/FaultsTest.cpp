@@ -211,13 +211,17 @@ protected:
         std::sort(sorted.begin(), sorted.end());
         const double median = sorted.isEmpty() ? 0 : sorted[sorted.size() / 2];
         const double worst = sorted.isEmpty() ? 0 : sorted.last();
+        // The bound is a stall, not the recovery goal (1.5 s at worst): a loaded two-core
+        // machine stretches every step of a recovery, and a timing goal is not a test's to
+        // judge there. RUMMY_FAULT_WORST_MS=1500 on a quiet machine holds the goal itself.
+        const int bound = qEnvironmentVariableIntValue("RUMMY_FAULT_WORST_MS") > 0
+                              ? qEnvironmentVariableIntValue("RUMMY_FAULT_WORST_MS")
+                              : 5000;
         std::printf("[ faults ] %s: cuts %d, recovered %d, server back to table rebuilt: median %.0f ms, worst %.0f ms"
-                    " (goal: worst <= 1500 ms, %s)\n",
-                    what, cuts, recovered, median, worst, worst <= 1500 ? "met" : "not met");
+                    " (bound: worst <= %d ms, %s)\n",
+                    what, cuts, recovered, median, worst, bound, worst <= bound ? "met" : "NOT MET");
         EXPECT_EQ(recovered, cuts) << "every cut recovered";
-        // The goal is judged from the printed figures on an idle machine; a loaded CI
-        // machine stretches every step, so the test fails only on a recovery far slower.
-        EXPECT_LE(worst, 5000.0) << "the worst recovery";
+        EXPECT_LE(worst, double(bound)) << "the worst recovery";
     }
 };
 

@@ -1,10 +1,12 @@
 // The end-of-deal panels drawn over the game room from the result snapshot: the
 // deal result, the scoreboard, a split offer, a rejoin offer and the winner
-// pop-up, each without a QML warning. Pictures land in <build>/screenshots/.
+// pop-up, each drawn in the window over the table (its pixels are not the table's)
+// and without a QML warning. Pictures land in <build>/screenshots/.
 #include "TableFixture.h"
 #include "platform/QmlImports.h"
 #include "table/TableScene.h"
 #include "tests/support/WarningCapture.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -49,14 +51,50 @@ protected:
     }
 
     GameTableEventHandler& table() { return *static_cast<GameTableEventHandler*>(scene->table()); }
-    void shoot(const QString& name)
+    QImage shoot(const QString& name)
     {
         const QImage image = view->grabWindow();
-        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(image.isNull());
         const QString dir = QStringLiteral(RUMMY_BINARY_DIR) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         EXPECT_TRUE(image.save(dir + "/" + name, "PNG"));
+        return image;
     }
+
+    // The table as drawn with no panel over it: the room without its results.
+    QImage bareTable()
+    {
+        view->rootObject()->setProperty("results", QVariant::fromValue<QObject*>(nullptr));
+        frames.advance(0.1);
+        const QImage image = view->grabWindow();
+        view->rootObject()->setProperty("results", QVariant::fromValue<QObject*>(scene->results()));
+        frames.advance(0.1);
+        return image;
+    }
+
+    // The panel's item `objectName` is drawn in `picture`: shown, of a real size, inside
+    // the window, and most of its pixels are not the bare table's.
+    ::testing::AssertionResult drawnOverTable(const QImage& picture, const QString& objectName)
+    {
+        QQuickItem* item = findItem(view.get(), objectName);
+        if (!item)
+            return ::testing::AssertionFailure() << objectName.toStdString() << " is not shown";
+        const QRect rect = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+        if (rect.width() < 20 || rect.height() < 10 || !picture.rect().contains(rect))
+            return ::testing::AssertionFailure() << objectName.toStdString() << " is drawn at " << rect.x() << ","
+                                                 << rect.y() << " " << rect.width() << "x" << rect.height()
+                                                 << ", not inside the window";
+        int differ = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                differ += picture.pixel(x, y) != m_table.pixel(x, y);
+        const double share = double(differ) / (double(rect.width()) * rect.height());
+        if (share < 0.5)
+            return ::testing::AssertionFailure() << objectName.toStdString() << ": only " << int(share * 100)
+                                                 << "% of its pixels differ from the table under it";
+        return ::testing::AssertionSuccess();
+    }
+    QImage m_table;
     void offer(bool split, const QJsonObject& data, const QString& message)
     {
         const QByteArray packet = QJsonDocument(QJsonObject{{"status", "valid"}, {"message", message}, {"data", data}})
@@ -69,7 +107,9 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
 {
     ResultPanels& panels = *scene->results();
     ASSERT_TRUE(panels.result().showing());
-    shoot(QStringLiteral("result-pool.png"));
+    m_table = bareTable();
+    ASSERT_EQ(m_table.size(), view->size());
+    EXPECT_TRUE(drawnOverTable(shoot(QStringLiteral("result-pool.png")), QStringLiteral("resultRow0")));
 
     ScoreboardModel board;
     board.userNameList = {"player0", "player1"};
@@ -79,7 +119,7 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
     panels.result().scoreboardSwitch();
     panels.ShowScoreboard(board);
     frames.advance(0.1);
-    shoot(QStringLiteral("result-scoreboard.png"));
+    EXPECT_TRUE(drawnOverTable(shoot(QStringLiteral("result-scoreboard.png")), QStringLiteral("scoreboardGrid")));
     panels.result().lastDealSwitch();
     panels.SetSwitchGroupVisible(false);
 
@@ -89,19 +129,19 @@ TEST_F(ResultSceneTest, EveryPanelDrawsOverTheTable)
     offer(true, QJsonObject{{"time", 15}, {"splits", rows}}, "Player0 wants to split the prize. Do you agree?");
     frames.advance(1.2);
     EXPECT_TRUE(panels.split().showing());
-    shoot(QStringLiteral("result-split.png"));
+    EXPECT_TRUE(drawnOverTable(shoot(QStringLiteral("result-split.png")), QStringLiteral("splitRow0")));
     panels.ResetSplitRows();
 
     offer(false, QJsonObject{{"time", 20}}, "You are out of the game. Rejoin with 101 points for 50 chips?");
     frames.advance(1.2);
     EXPECT_TRUE(panels.rejoin().showing());
-    shoot(QStringLiteral("result-rejoin.png"));
+    EXPECT_TRUE(drawnOverTable(shoot(QStringLiteral("result-rejoin.png")), QStringLiteral("rejoinMessage")));
     panels.rejoin().rejectBtn();
 
     panels.HideResult();
     panels.ShowWinnerPopup("Congratulations! You won 190 chips", "Pool 101 · 2 players", "100", [] {});
     frames.advance(0.6);
-    shoot(QStringLiteral("result-winner.png"));
+    EXPECT_TRUE(drawnOverTable(shoot(QStringLiteral("result-winner.png")), QStringLiteral("winnerMessageText")));
     EXPECT_TRUE(capture->messages().isEmpty()) << capture->messages().join(QLatin1Char('\n')).toStdString();
 }
 
