@@ -58,6 +58,10 @@ protected:
         // table, or the seat again when no game had started).
         if (recovering && client().server().isLoggedIn())
             m_rebuiltSeen = true;
+        // The first random cut comes with the first table event; each later one is set
+        // once the one before has been recovered from.
+        if (!recovering && randomCutsDone < randomCutsWanted && !relay->cutPending() && !cutEveryKind)
+            relay->cutAfterFrames(1 + rng.bounded(40));
         if (!cutEveryKind || recovering || kindsCut.contains(event))
             return;
         kindsCut.insert(event);
@@ -179,6 +183,7 @@ protected:
         return !recovering && !seated() && ui().isScreenShowing(Screens::lobbyView) && houseHand().isEmpty();
     }
 
+    int gamesPlayed = 0;
     // Games one after another until `enough`, each variant in turn.
     void playGamesUntil(const std::function<bool()>& enough, int maxGames)
     {
@@ -202,6 +207,7 @@ protected:
             ASSERT_TRUE(pump([&] { checkRecovered(); return !recovering; }, 20000))
                 << "no recovery after the cut following " << lastCutKind.toStdString() << ": " << why();
             ASSERT_TRUE(backInLobby()) << game.name << " did not end: " << why();
+            gamesPlayed = g + 1;
         }
     }
 
@@ -225,22 +231,47 @@ protected:
     }
 };
 
-TEST_F(Faults, ACutAfterEveryKindOfTableEventAndAtRandomFramesIsRecovered)
+// The two kinds of cut run as two tests, each with its own house and relay, so that
+// they run side by side.
+const char* const kKindsToCut[] = {"TOSS", "CARD_DEALING", "PLAYER_TURN_FINISH", "CARD_PICKED", "GAME_PLAY_RESULT",
+                                   "EXISTING_PLAYER_JOIN_TABLE"};
+
+TEST_F(Faults, ACutAfterEveryKindOfTableEventIsRecovered)
 {
     cutEveryKind = true;
-    randomCutsWanted = qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS") > 0
-                           ? qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS")
-                           : 30;
-    playGamesUntil([&] { return randomCutsDone >= randomCutsWanted && !recovering; }, 12 + randomCutsWanted / 2);
+    // A game of each variant, and on until each of the kinds named has been cut.
+    const auto allCut = [&] {
+        return std::all_of(std::begin(kKindsToCut), std::end(kKindsToCut),
+                           [&](const char* kind) { return kindsCut.contains(QLatin1String(kind)); });
+    };
+    playGamesUntil([&] { return gamesPlayed >= 3 && allCut() && !recovering; }, 12);
     ASSERT_TRUE(pump([&] { return !recovering; }, 20000)) << "the last cut: " << why();
     std::printf("[ faults ] kinds of table events seen %lld, each cut once: %s\n", qlonglong(kindsCut.size()),
                 QStringList(kindsCut.values()).join(QLatin1Char(' ')).toUtf8().constData());
-    report("every kind and random frames");
-    for (const char* kind : {"TOSS", "CARD_DEALING", "PLAYER_TURN_FINISH", "CARD_PICKED", "GAME_PLAY_RESULT",
-                             "EXISTING_PLAYER_JOIN_TABLE"})
+    report("every kind");
+    for (const char* kind : kKindsToCut)
         EXPECT_TRUE(kindsCut.contains(QLatin1String(kind))) << kind;
+}
+
+// The random cuts in three parts of their own seeds, side by side: each waits for its
+// games to reach the frames it cuts at, and the waits add up.
+class RandomCuts : public Faults, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(RandomCuts, CutsAtRandomFramesAreRecovered)
+{
+    constexpr int parts = 3;
+    rng.seed(quint32(20261226 + GetParam()));
+    const int all = qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS") > 0 ? qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS")
+                                                                         : 30;
+    randomCutsWanted = (all + parts - 1 - GetParam()) / parts; // this part's share of them
+    playGamesUntil([&] { return randomCutsDone >= randomCutsWanted && !recovering; }, 6 + randomCutsWanted / 2);
+    ASSERT_TRUE(pump([&] { return !recovering; }, 20000)) << "the last cut: " << why();
+    report("random frames");
     EXPECT_GE(randomCutsDone, randomCutsWanted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, RandomCuts, ::testing::Range(0, 3));
 
 TEST_F(Faults, OneByteSegmentsThenCoalescedBurstsPlayAWholeGame)
 {

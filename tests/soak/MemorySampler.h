@@ -1,6 +1,9 @@
 #pragma once
-// The process's memory over a long run: resident set and the allocator's bytes in use,
-// each sample also written as a CSV line, and the least-squares slope of a stretch.
+// The process's memory over a long run: the resident set, its anonymous part (what the
+// process itself allocated: heap, the script engine's pages, pictures), and the
+// allocator's bytes in use, each sample also written as a CSV line, and the
+// least-squares slope of a stretch. The file-backed rest of the resident set (the
+// libraries' pages) comes and goes as the kernel keeps or drops them.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -15,6 +18,7 @@ struct MemorySample
     double minutes = 0;
     int deals = 0;
     double residentMb = 0;
+    double anonymousMb = 0;
     double heapMb = 0; // what the allocator has handed out and not had back
 };
 
@@ -25,7 +29,7 @@ public:
     {
         m_clock.start();
         if (m_csv.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            m_csv.write("minutes,deals,resident_mb,heap_mb\n");
+            m_csv.write("minutes,deals,resident_mb,anonymous_mb,heap_mb\n");
     }
 
     double minutes() const { return m_clock.elapsed() / 60000.0; }
@@ -33,27 +37,28 @@ public:
     const MemorySample& sample(int deals)
     {
         const struct mallinfo2 heap = mallinfo2();
-        m_samples.push_back({minutes(), deals, residentKb() / 1024.0, double(heap.uordblks + heap.hblkhd) / (1024 * 1024)});
+        m_samples.push_back({minutes(), deals, statusKb("VmRSS:") / 1024.0, statusKb("RssAnon:") / 1024.0,
+                             double(heap.uordblks + heap.hblkhd) / (1024 * 1024)});
         const MemorySample& s = m_samples.back();
-        m_csv.write(QStringLiteral("%1,%2,%3,%4\n")
+        m_csv.write(QStringLiteral("%1,%2,%3,%4,%5\n")
                         .arg(s.minutes, 0, 'f', 2)
                         .arg(s.deals)
                         .arg(s.residentMb, 0, 'f', 2)
+                        .arg(s.anonymousMb, 0, 'f', 2)
                         .arg(s.heapMb, 0, 'f', 2)
                         .toUtf8());
         m_csv.flush();
         return s;
     }
 
-    // MB per hour over the samples from `fromMinute` on, by least squares; `heap` picks
-    // the allocator's figure instead of the resident set.
-    double slopePerHour(double fromMinute, bool heap = false) const
+    // MB per hour of `figure` over the samples from `fromMinute` on, by least squares.
+    double slopePerHour(double fromMinute, double MemorySample::*figure) const
     {
         double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (const MemorySample& s : m_samples) {
             if (s.minutes < fromMinute)
                 continue;
-            const double x = s.minutes / 60.0, y = heap ? s.heapMb : s.residentMb;
+            const double x = s.minutes / 60.0, y = s.*figure;
             n += 1;
             sx += x;
             sy += y;
@@ -71,14 +76,15 @@ public:
         return n;
     }
 
-    static long residentKb()
+    // A line of /proc/self/status, in KB.
+    static long statusKb(const char* key)
     {
         QFile f(QStringLiteral("/proc/self/status"));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             return 0;
         for (QByteArray line = f.readLine(); !line.isEmpty(); line = f.readLine())
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
+            if (line.startsWith(key))
+                return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
         return 0;
     }
 

@@ -1,9 +1,13 @@
 // The soak: one guest plays Points at two seats against the house's bots in the real
 // window, deal after deal, for RUMMY_SOAK_MINUTES (10 by default), with every own
-// turn's pick and discard checked as in the whole-game tests. The client's resident
-// memory and the allocator's bytes in use are sampled every half minute into
-// <build>/soak/memory.csv (RUMMY_SOAK_DIR to put it elsewhere); after the warm-up the resident set may grow at most
-// RUMMY_SOAK_GOAL_MB_PER_HOUR (5) an hour. scripts/soak runs it under a virtual X server.
+// turn's pick and discard checked as in the whole-game tests, with the app's own
+// device, position and sound layers. The client's resident memory, its anonymous part
+// and the allocator's bytes in use are sampled every half minute into
+// <build>/soak/memory.csv (RUMMY_SOAK_DIR to put it elsewhere); after the warm-up the
+// anonymous resident memory may grow at most RUMMY_SOAK_GOAL_MB_PER_HOUR (5) an hour.
+// (The whole resident set is printed too; its file-backed pages come and go with the
+// kernel's page cache, on a shared machine by tens of MB.) scripts/soak runs it under
+// a virtual X server.
 #include "tests/e2e/GamePlayer.h"
 #include "tests/e2e/WindowRun.h"
 #include "tests/soak/MemorySampler.h"
@@ -26,6 +30,18 @@ double envNumber(const char* name, double fallback)
 class Soak : public test::GamePlayer<test::WindowRun>
 {
 protected:
+    // The app's layers but the settings store (the key vault needs a desktop session).
+    void SetUp() override
+    {
+        adjustLayers = [](ShellSession::Layers& layers) {
+            ShellSession::Layers real = ShellSession::realLayers();
+            layers.device = std::move(real.device);
+            layers.location = std::move(real.location);
+            layers.sounds = std::move(real.sounds);
+        };
+        GamePlayer::SetUp();
+    }
+
     // One game from the lobby to the lobby; false when no seat was had.
     bool playOneGame(const GameCase& game)
     {
@@ -71,8 +87,8 @@ TEST_F(Soak, PointsDealAfterDealKeepsTheClientsMemoryFlat)
     QObject::connect(&every, &QTimer::timeout, [&] {
         const test::MemorySample& s = memory.sample(deals);
         if (int(s.minutes * 2) % 10 == 0)
-            std::printf("[ soak ] %6.1f min  %4d deals  resident %7.1f MB  heap %7.1f MB\n", s.minutes, s.deals,
-                        s.residentMb, s.heapMb);
+            std::printf("[ soak ] %6.1f min  %4d deals  resident %7.1f MB  anonymous %7.1f MB  heap %7.1f MB\n",
+                        s.minutes, s.deals, s.residentMb, s.anonymousMb, s.heapMb);
         std::fflush(stdout);
     });
     every.start(30000);
@@ -98,11 +114,14 @@ TEST_F(Soak, PointsDealAfterDealKeepsTheClientsMemoryFlat)
     every.stop();
     memory.sample(deals);
 
-    const double slope = memory.slopePerHour(warmUp);
-    std::printf("[ soak ] %d games, %d deals, %d stuck in %.1f minutes; after %.0f minutes of warm-up the resident "
-                "set grew %.2f MB/hour (heap %.2f MB/hour) over %d samples; curve in %s/memory.csv\n",
-                games, deals, stuck, memory.minutes(), warmUp, slope, memory.slopePerHour(warmUp, true),
-                memory.samplesFrom(warmUp), qPrintable(dir));
+    using test::MemorySample;
+    const double slope = memory.slopePerHour(warmUp, &MemorySample::anonymousMb);
+    std::printf("[ soak ] %d games, %d deals, %d stuck in %.1f minutes; after %.0f minutes of warm-up, over %d samples, "
+                "MB an hour: anonymous resident %.2f, whole resident set %.2f, heap in use %.2f; curve in "
+                "%s/memory.csv\n",
+                games, deals, stuck, memory.minutes(), warmUp, memory.samplesFrom(warmUp), slope,
+                memory.slopePerHour(warmUp, &MemorySample::residentMb), memory.slopePerHour(warmUp, &MemorySample::heapMb),
+                qPrintable(dir));
     EXPECT_GE(deals, int(minutes)) << "a deal a minute at least";
     ASSERT_GE(memory.samplesFrom(warmUp), 3) << "too short a run to judge";
     EXPECT_LT(slope, goal) << "MB an hour after the warm-up";
