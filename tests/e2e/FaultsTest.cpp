@@ -253,25 +253,30 @@ TEST_F(Faults, ACutAfterEveryKindOfTableEventIsRecovered)
         EXPECT_TRUE(kindsCut.contains(QLatin1String(kind))) << kind;
 }
 
-// The random cuts in three parts of their own seeds, side by side: each waits for its
-// games to reach the frames it cuts at, and the waits add up.
+// The random cuts in two parts of their own seeds, side by side: each waits for its
+// games to reach the frames it cuts at, and the waits add up. RUMMY_FAULT_SEED gives
+// the first part's seed (the second takes the next).
+constexpr int kRandomParts = 2;
 class RandomCuts : public Faults, public ::testing::WithParamInterface<int>
 {};
 
 TEST_P(RandomCuts, CutsAtRandomFramesAreRecovered)
 {
-    constexpr int parts = 3;
-    rng.seed(quint32(20261226 + GetParam()));
+    const quint32 seed = qEnvironmentVariableIntValue("RUMMY_FAULT_SEED") > 0
+                             ? quint32(qEnvironmentVariableIntValue("RUMMY_FAULT_SEED"))
+                             : 20261226u;
+    rng.seed(seed + quint32(GetParam()));
     const int all = qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS") > 0 ? qEnvironmentVariableIntValue("RUMMY_FAULT_CUTS")
                                                                          : 30;
-    randomCutsWanted = (all + parts - 1 - GetParam()) / parts; // this part's share of them
+    randomCutsWanted = (all + kRandomParts - 1 - GetParam()) / kRandomParts; // this part's share of them
     playGamesUntil([&] { return randomCutsDone >= randomCutsWanted && !recovering; }, 6 + randomCutsWanted / 2);
     ASSERT_TRUE(pump([&] { return !recovering; }, 20000)) << "the last cut: " << why();
+    std::printf("[ faults ] seed %u\n", seed + quint32(GetParam()));
     report("random frames");
     EXPECT_GE(randomCutsDone, randomCutsWanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, RandomCuts, ::testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Parts, RandomCuts, ::testing::Range(0, kRandomParts));
 
 TEST_F(Faults, OneByteSegmentsThenCoalescedBurstsPlayAWholeGame)
 {

@@ -153,27 +153,33 @@ protected:
     // A run with faults: how many times the link was cut so far. A move made across a cut
     // may be lost on the way and is then not judged.
     virtual int interruptions() { return 0; }
-    // The deal is over for the player (its result is up, or the player is out of it).
+    // The deal is over for the player: the table is at its result (not the last deal's
+    // panel opened over a deal in play), or the player is out of it.
     bool dealOver()
     {
+        const GameTableResponse* t = client().table().snapshot();
+        const bool atResult = t && t->liveGameModel && t->liveGameModel->gameEnum == Constants::GAME_ENUM::GAME_RESULT;
         const PlayerModel* p = me();
-        return client().results().result().showing() || !seated()
-               || (p && (p->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || p->gameFinish));
+        return atResult || !seated() || (p && (p->playerEnum == Constants::PLAYER_ENUM::WRONG_SHOW || p->gameFinish));
     }
     // The house holds the hand the client shows, of `cards` cards; its answer to the
     // move may still be on the way, so it is asked again for a while. The house holds
     // no hand once the deal has ended (a bot declared straight after the move).
-    ::testing::AssertionResult houseTook(const char* move, int turn, int cards)
+    // `seen` says whether the house's hand was there to compare.
+    ::testing::AssertionResult houseTook(const char* move, int turn, int cards, bool* seen)
     {
         QList<int> house, mine;
         QDeadlineTimer deadline(5000);
+        *seen = true;
         do {
             mine = clientHand();
             house = houseHand();
             if (int(mine.size()) == cards && house == mine)
                 return ::testing::AssertionSuccess();
-            if (house.isEmpty() && dealOver())
+            if (house.isEmpty() && dealOver()) {
+                *seen = false;
                 return ::testing::AssertionSuccess();
+            }
             pump([] { return false; }, 50);
         } while (!deadline.hasExpired());
         QStringList c, h;
@@ -204,9 +210,11 @@ protected:
             ADD_FAILURE() << "own turn " << turn << ": no pick reached the hand: " << why();
             return;
         }
-        const ::testing::AssertionResult pickTaken = houseTook("pick", turn, 14);
+        bool seen = false;
+        const ::testing::AssertionResult pickTaken = houseTook("pick", turn, 14, &seen);
         EXPECT_TRUE(pickTaken || !judged()) << pickTaken.message();
-        if (!pickTaken)
+        // The deal may have ended under the pick (a cut, the turn's time out): no move left.
+        if (!pickTaken || !seen || hand().handCardCount() != 14)
             return;
         QList<Card*> cards = hand().inHandCards();
         if (turn % 4 == 2 && cards.size() >= 3) {
@@ -219,6 +227,8 @@ protected:
         }
         frames.step(2);
         cards = hand().inHandCards();
+        if (cards.isEmpty() || dealOver())
+            return;
         Card* thrown = cards.last();
         const int thrownId = thrown->cardId();
         thrown->tap();
@@ -238,11 +248,11 @@ protected:
         } else {
             hand().DiscardButton();
             pump([&] { return hand().handCardCount() <= 13; }, 5000);
-            const ::testing::AssertionResult discardTaken = houseTook("discard", turn, 13);
+            const ::testing::AssertionResult discardTaken = houseTook("discard", turn, 13, &seen);
             EXPECT_TRUE(discardTaken || !judged()) << discardTaken.message();
             EXPECT_FALSE(houseHand().contains(thrownId) && judged())
                 << "own turn " << turn << ": the house still holds the card thrown, " << thrownId;
-            if (!discardTaken)
+            if (!discardTaken || !seen)
                 return;
         }
         if (judged())
