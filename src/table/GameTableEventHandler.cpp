@@ -99,10 +99,10 @@ void GameTableEventHandler::AttachToSession(ServerManager& server)
 
 void GameTableEventHandler::setRecorder(GameRecorder* recorder)
 {
-    disconnect(this, &GameTableEventHandler::tableClosed, this, nullptr);
+    disconnect(m_recorderClose);
     m_recorder = recorder;
     if (recorder)
-        connect(this, &GameTableEventHandler::tableClosed, this, [this] { m_recorder->finish(); });
+        m_recorderClose = connect(this, &GameTableEventHandler::tableClosed, this, [this] { m_recorder->finish(); });
 }
 
 void GameTableEventHandler::setAudio(TableAudioInterface* audio)

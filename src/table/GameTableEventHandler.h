@@ -154,6 +154,7 @@ private:
     ResultPanelsInterface* m_results = nullptr;
     TableRequests* m_requests = nullptr;
     GameRecorder* m_recorder = nullptr;
+    QMetaObject::Connection m_recorderClose;
     std::unique_ptr<TableRequests> m_sessionRequests;
 };
 
