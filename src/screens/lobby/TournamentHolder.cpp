@@ -1,5 +1,6 @@
 #include "screens/lobby/TournamentHolder.h"
 
+#include "foundation/Money.h"
 #include "table/TableText.h"
 
 #include <QHash>
@@ -24,11 +25,21 @@ QString TournamentHolder::stateInWords(const QString& status)
     return words.value(status, status);
 }
 
+// Money in rupees, chips as chips, nothing to pay as "Free".
+QString TournamentHolder::entryText(const TournamentListModel& t)
+{
+    if (t.entry_value == 0)
+        return QStringLiteral("Free");
+    if (t.entry_type.compare(QLatin1String("Chips"), Qt::CaseInsensitive) == 0)
+        return TableText::plainNumber(t.entry_value) + QStringLiteral(" chips");
+    return Money::rupees(t.entry_value);
+}
+
 void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
 {
     m_id = t.id;
     m_title = t.tournament_title;
-    m_fee = QStringLiteral("Rs. ") + TableText::plainNumber(t.entry_value);
+    m_fee = entryText(t);
     const QString starts = (t.tournament_start_date + QLatin1Char(' ') + t.tournament_start_time).trimmed();
     m_starts = starts.isEmpty() ? QString() : QStringLiteral("Starts ") + starts;
     setCount(t);

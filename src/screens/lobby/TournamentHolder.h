@@ -25,6 +25,8 @@ public:
 
     // Set by the screen: the registration call for this row's tournament.
     std::function<void(const QString& tournamentId)> registerAction;
+    // "₹50", "500 chips" or "Free".
+    static QString entryText(const TournamentListModel& t);
 
     QString tournamentId() const { return m_id; }
     QString tournamentTitle() const { return m_title; }

@@ -65,6 +65,19 @@ protected:
     TournamentHolder* row(int i) const { return view->tournamentHolders().value(i); }
 };
 
+TEST(TournamentEntry, MoneyInRupeesChipsAsChipsAndNothingAsFree)
+{
+    struct Case { const char* type; double value; const char* shown; };
+    const Case cases[] = {{"Cash", 50, "₹50"},   {"Cash", 12.5, "₹12.5"},      {"Chips", 500, "500 chips"},
+                          {"chips", 500, "500 chips"}, {"Chips", 0, "Free"}, {"Cash", 0, "Free"}, {"", 25, "₹25"}};
+    for (const Case& c : cases) {
+        TournamentListModel t;
+        t.entry_type = QString::fromLatin1(c.type);
+        t.entry_value = c.value;
+        EXPECT_EQ(TournamentHolder::entryText(t), QString::fromUtf8(c.shown)) << c.type << " " << c.value;
+    }
+}
+
 TEST_F(TournamentsTest, RowsShowTheCachedListAfterTheEntryWait)
 {
     view->Show();
@@ -72,7 +85,7 @@ TEST_F(TournamentsTest, RowsShowTheCachedListAfterTheEntryWait)
     frames.advance(0.3);
     ASSERT_EQ(view->tournamentHolders().size(), 2);
     EXPECT_EQ(row(0)->tournamentTitle(), QStringLiteral("Sunday t1"));
-    EXPECT_EQ(row(0)->entryFeeValue(), QStringLiteral("Rs. 25"));
+    EXPECT_EQ(row(0)->entryFeeValue(), QString::fromUtf8("₹25"));
     EXPECT_EQ(row(0)->tournamentJoinedPlayersCount(), QStringLiteral("12/50"));
     EXPECT_DOUBLE_EQ(row(0)->fill(), 12.0 / 50);
     EXPECT_EQ(row(0)->startsText(), QStringLiteral("Starts 2026-12-27 18:00"));
