@@ -19,6 +19,9 @@ function(rummy_add_gtest name)
   if(NOT T_OWN_MAIN)
     target_link_libraries(${name} PRIVATE rummy_test_main)
   endif()
+  # The drivers build unoptimised: the code they test is optimised in its libraries, and a
+  # two-core build from scratch spent most of its time on test sources (-O0 compiles them ~35% faster).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
   target_compile_definitions(${name} PRIVATE
     RUMMY_SOURCE_DIR="${RUMMY_SOURCE_DIR}"
     RUMMY_SHARED_DIR="${RUMMY_SHARED_DIR}"
