@@ -12,11 +12,6 @@ void writeOptional(JsonOut& out, const char* key, const std::optional<T>& v)
     else
         out.null();
 }
-
-void writeTimer(JsonOut& out, const char* key, int elapsed)
-{
-    out.key(key).beginObject().field("elapsedCounter", elapsed).endObject();
-}
 }  // namespace
 
 WireUser WireUser::publicView(const QString& alias) const
@@ -135,60 +130,6 @@ void write(JsonOut& out, const WireUserCard& c)
     out.beginObject().field("auth_token", c.auth_token);
     writeOptional(out, "cardModel", c.cardModel);
     out.field("closeDeck", c.closeDeck).field("declare", c.declare).endObject();
-}
-
-void write(JsonOut& out, const WireLiveGame& g)
-{
-    out.beginObject();
-    writeTimer(out, "timer", g.timerElapsed);
-    out.key("gameDetail");
-    write(out, g.gameDetail);
-    out.key("gamePlayCardModel").beginObject();
-    writeOptional(out, "cutJoker", g.cutJoker);
-    out.key("openDeckCardList");
-    writeList(out, g.openDeckCardList);
-    writeOptional(out, "closeDeck", g.closeDeck);
-    out.key("declared");
-    write(out, g.declared);
-    out.key("picked");
-    write(out, g.picked);
-    out.key("discarded");
-    write(out, g.discarded);
-    out.endObject();
-    out.key("playerModels");
-    writeList(out, g.playerModels);
-    out.field("gameEnum", g.gameEnum)
-        .field("playerInitialTurnTime", g.playerInitialTurnTime)
-        .field("playerExtraTurnTime", g.playerExtraTurnTime)
-        .field("playerAutoPlayTime", g.playerAutoPlayTime)
-        .field("gameDeclareTime", g.gameDeclareTime)
-        .field("gameResultTime", g.gameResultTime)
-        .field("eventType", g.eventType);
-    out.key("baseStateModel").beginObject();
-    writeTimer(out, "timer", g.stateElapsed);
-    out.endObject();
-    out.field("firstTurn", g.firstTurn).endObject();
-}
-
-void write(JsonOut& out, const WireTable& t)
-{
-    out.beginObject().field("id", t.id);
-    out.key("chairListModel").beginObject().key("chairModels").beginArray();
-    for (const WireChair& chair : t.chairModels) {
-        out.beginObject().field("id", chair.id).field("chairState", chair.chairState);
-        writeOptional(out, "playerModel", chair.playerModel);
-        out.endObject();
-    }
-    out.endArray().endObject();
-    out.key("gameModel");
-    write(out, t.gameModel);
-    writeOptional(out, "liveGameModel", t.liveGameModel);
-    out.field("tableEnum", t.tableEnum);
-    writeTimer(out, "timer", t.timerElapsed);
-    out.field("gameWaitingTime", t.gameWaitingTime)
-        .field("round", t.round)
-        .field("rejoinedUserAuthToken", t.rejoinedUserAuthToken)
-        .endObject();
 }
 
 void write(JsonOut& out, const WireTournament& t)

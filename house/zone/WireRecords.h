@@ -181,8 +181,6 @@ void write(JsonOut& out, const WireUser& u);
 void write(JsonOut& out, const WirePlayer& p);
 void write(JsonOut& out, const WireGame& g);
 void write(JsonOut& out, const WireUserCard& c);
-void write(JsonOut& out, const WireLiveGame& g);
-void write(JsonOut& out, const WireTable& t);
 void write(JsonOut& out, const WireTournament& t);
 void write(JsonOut& out, const WireScoreboard& s);
 void write(JsonOut& out, const WireSplit& s);

@@ -71,13 +71,13 @@ public:
     // The "shell" scene, the default of `rummy [--settings FILE]`.
     static SceneSetup scene(SceneContext& context);
     // The real layers of this machine: INI store and keychain, Qt device,
-    // the desktop location from the settings, QSoundEffect.
+    // Qt Positioning (or the fixed position of the settings), QSoundEffect.
     static Layers realLayers();
 
     void start();
     // Gives the engine that draws this session its picture provider.
     void prepare(QQmlEngine& engine);
-    // The sign-in placeholder's button: a guest sign-in, then the session.
+    // A guest sign-in without the sign-in screen (the tests and the monkey start here).
     void playAsGuest();
 
     LiveClient& client() { return *m_client; }

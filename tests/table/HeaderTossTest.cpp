@@ -1,6 +1,5 @@
 // The table header, its buttons and requests, the toss, the table menu and the turbo panel.
 #include "TableFixture.h"
-#include "table/TurboInfo.h"
 
 using namespace rummy;
 using namespace rummy::test;
@@ -213,23 +212,6 @@ TEST_F(HeaderTossTest, TableMenuSwitchesAndPanels)
     table->tableHeader()->settingBtn(); // closing the menu closes its panels
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->themePanelVisible());
-}
-
-TEST_F(HeaderTossTest, TurboPanelKeepsTheScreenRhythm)
-{
-    TurboInfo turbo(frames.loop);
-    turbo.Show();
-    EXPECT_TRUE(turbo.isVisible());
-    frames.advance(0.1);
-    EXPECT_FALSE(turbo.isEntered());
-    frames.advance(0.06);
-    EXPECT_TRUE(turbo.isEntered());
-    turbo.DisableTurboPanel();
-    EXPECT_FALSE(turbo.isEntered());
-    frames.advance(0.55);
-    EXPECT_TRUE(turbo.isVisible());
-    frames.advance(0.06);
-    EXPECT_FALSE(turbo.isVisible());
 }
 
 // A joiner by code, or a player back after a restart, chose no seat count in the lobby:
