@@ -42,7 +42,7 @@ melds::MeldCard meldCard(const CardModel& model)
 
 } // namespace
 
-GroupHints::GroupHints(HandRow& row, QObject* parent) : QObject(parent), m_row(row)
+GroupHints::GroupHints(HandRow& row, QObject* parent) : GroupHintsSwitch(parent), m_row(row)
 {
     connect(&m_row, &HandRow::cardsChanged, this, &GroupHints::refresh);
     connect(&m_row, &HandRow::layoutChanged, this, &GroupHints::refresh);

@@ -5,14 +5,15 @@
 // or grouped), never per frame. It only informs: the server still judges a show.
 // The "Group hints" switch is kept per kind of table: on for practice, off for cash
 // until the player says otherwise.
-#include <QObject>
+#include "table/GroupHintsSwitch.h"
+
 #include <functional>
 
 namespace rummy {
 
 class HandRow;
 
-class GroupHints : public QObject
+class GroupHints : public GroupHintsSwitch
 {
     Q_OBJECT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -35,8 +36,8 @@ public:
     QString readyText() const { return QStringLiteral("Ready to declare"); }
 
     // The switch for the table the hand sits at now.
-    bool enabled() const;
-    void setEnabled(bool on);
+    bool enabled() const override;
+    void setEnabled(bool on) override;
 
     // Recounts the hand as it is grouped now.
     void refresh();
@@ -45,7 +46,6 @@ public:
 
 signals:
     void changed();
-    void enabledChanged();
 
 private:
     bool isCash() const { return cashTable && cashTable(); }

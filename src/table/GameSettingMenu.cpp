@@ -1,19 +1,19 @@
 #include "table/GameSettingMenu.h"
 
-#include "hand/GroupHints.h"
+#include "table/GroupHintsSwitch.h"
 #include "table/TableAudioInterface.h"
 
 namespace rummy {
 
 GameSettingMenu::GameSettingMenu(QObject* parent) : QObject(parent) {}
 
-void GameSettingMenu::setGroupHints(GroupHints* hints)
+void GameSettingMenu::setGroupHints(GroupHintsSwitch* hints)
 {
     if (m_hints)
         disconnect(m_hints, nullptr, this, nullptr);
     m_hints = hints;
     if (hints)
-        connect(hints, &GroupHints::enabledChanged, this, &GameSettingMenu::changed);
+        connect(hints, &GroupHintsSwitch::enabledChanged, this, &GameSettingMenu::changed);
     emit changed();
 }
 

@@ -7,7 +7,7 @@
 
 namespace rummy {
 
-class GroupHints;
+class GroupHintsSwitch;
 class TableAudioInterface;
 
 class GameSettingMenu : public QObject
@@ -32,7 +32,7 @@ public:
 
     TableAudioInterface* audio = nullptr;
     // The own hand's hints, whose switch this menu holds; without them the switch hides.
-    void setGroupHints(GroupHints* hints);
+    void setGroupHints(GroupHintsSwitch* hints);
     bool groupHintsAvailable() const;
     bool groupHintsOn() const;
     Q_INVOKABLE void setGroupHintsOn(bool on);
@@ -55,7 +55,7 @@ private:
     bool m_vibration = true;
     bool m_theme = false;
     bool m_report = false;
-    QPointer<GroupHints> m_hints;
+    QPointer<GroupHintsSwitch> m_hints;
 };
 
 } // namespace rummy
