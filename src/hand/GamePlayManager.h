@@ -17,6 +17,7 @@
 #include "hand/Slot.h"
 #include "platform/FrameLoop.h"
 #include "platform/Task.h"
+#include "platform/sfs2x/SfsObject.h"
 #include "table/GamePlayCardModel.h"
 #include "table/GamePlayManagerInterface.h"
 #include "table/TableBaseView.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Base of every table component: the joining operations of every screen, and
-// the way to the table's one dispatcher and, through it, the current snapshot.
-#include "session/BaseView.h"
-
+// Base of every table component: the way to the table's one dispatcher and,
+// through it, the current snapshot. Joining a table is the screens' business
+// (BaseView); nothing seated at a table starts a join.
+#include <QObject>
 #include <QString>
 
 namespace rummy {
@@ -11,12 +11,12 @@ class GameTableEventHandler;
 struct GameTableResponse;
 struct LiveGameModel;
 
-class TableBaseView : public BaseView
+class TableBaseView : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TableBaseView(QObject* parent = nullptr) : BaseView(parent) {}
+    explicit TableBaseView(QObject* parent = nullptr) : QObject(parent) {}
 
     // Set with the screen.
     GameTableEventHandler* gameTableEventHandler = nullptr;
