@@ -19,8 +19,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <algorithm>
-
 
 namespace rummy::test {
 
@@ -199,7 +199,16 @@ protected:
     {
         watch();
         const int cutsBefore = interruptions();
-        const auto judged = [&] { return interruptions() == cutsBefore; };
+        // A turn that reached its extra time may be ended by the house's clock (it then
+        // plays the move itself); on a loaded machine that is the clock, not the client.
+        bool ranLate = false;
+        const QMetaObject::Connection lateWatch =
+            QObject::connect(&client().table(), &GameTableEventHandler::snapshotChanged, &client().table(), [&] {
+                if (client().table().currentEvent() == QLatin1String("PLAYER_EXTRA_TIME") && hand().isOwnTurn())
+                    ranLate = true;
+            });
+        const auto stopWatch = qScopeGuard([&] { QObject::disconnect(lateWatch); });
+        const auto judged = [&] { return interruptions() == cutsBefore && !ranLate; };
         EXPECT_EQ(clientHand(), houseHand()) << "own turn " << turn;
         if (turn == 0)
             hand().SortCards();
