@@ -1,6 +1,8 @@
 // The game room screen: the table and, over it, the live hand and the result
 // panels, laid out at 1280 × 720 and scaled as one to fit the window; the wood
 // around the table fills whatever the window has to spare. Draws GameRoomScreen.
+// Keys go to the table's keyboard object; what the table announces is the name of
+// one live item, read out by a screen reader as it changes.
 import QtQuick
 import Rummy.Table
 import Rummy.Hand
@@ -11,6 +13,11 @@ Item {
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
     readonly property real unit: Math.min(width / 1280, height / 720)
+    focus: true
+    Keys.onPressed: (event) => {
+        if (root.screen && root.screen.keys && root.screen.keys.keyPressed(event.key, event.modifiers))
+            event.accepted = true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -41,6 +48,7 @@ Item {
             anchors.fill: parent
             manager: root.screen ? root.screen.hand : null
             animations: root.screen ? root.screen.animations : null
+            keys: root.screen ? root.screen.keys : null
             drawsDecks: false
             openDeckTarget: room.openDeckItem
             finishTarget: room.finishSlotItem
@@ -49,6 +57,14 @@ Item {
     ResultLayer {
         anchors.fill: parent
         results: root.screen ? root.screen.results : null
+    }
+
+    // The table's announcements: the turn, the card picked, the result.
+    Item {
+        objectName: "tableAnnouncement"
+        width: 1; height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.screen && root.screen.announcer ? root.screen.announcer.text : ""
     }
 
     // The link to the game server is down: say so and keep taps off the table.

@@ -1,6 +1,7 @@
 // One card of the own hand: its picture raised by the C++ lift, the blockers
 // and the cut-joker badge. Taps and drags go to the manager.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: cell
@@ -8,12 +9,15 @@ Item {
     property QtObject card: null
     property QtObject manager: null
     property Item sceneRoot: null
+    // The card the keyboard acts on: ringed.
+    property bool highlighted: false
     readonly property int cardId: card ? card.cardId : -1
     width: 70
     height: 98
     visible: card ? card.cellShown : true
     Accessible.role: Accessible.Button
     Accessible.name: card ? card.spokenName : ""
+    Accessible.onPressAction: if (card) card.tap()
 
     Item {
         id: face
@@ -38,6 +42,11 @@ Item {
             anchors.leftMargin: 5
             anchors.verticalCenter: parent.verticalCenter
             Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 10; font.bold: true }
+        }
+        FocusRing {
+            objectName: "handCardHighlight"
+            shown: cell.highlighted
+            radius: 11
         }
         Rectangle {
             anchors.fill: parent

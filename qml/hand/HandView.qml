@@ -9,6 +9,7 @@ Item {
     id: view
     property QtObject manager: null     // GamePlayManager
     property QtObject animations: null  // GameRoomAnimationController
+    property QtObject keys: null        // TableKeyboard: its highlighted card is ringed
     property QtObject meldPanel: manager ? manager.meldPanel : null // MeldCards
     // A room that draws the decks itself turns these off and lends its items
     // for the drop hit tests.
@@ -48,6 +49,8 @@ Item {
         color: "#f6c343"
         border.color: "#fff3c4"
         border.width: 2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: promptText.text
         Text {
             id: promptText
             anchors.centerIn: parent
@@ -145,14 +148,23 @@ Item {
                     id: slotRow
                     spacing: view.gap(slotItem.slot.spacing)
                     Rectangle {
+                        id: mergeButton
                         visible: slotItem.slot.mergeButton && view.meldPanel !== null
                         z: 10
                         width: visible ? 34 : 0; height: 34; radius: 17
                         color: "#1565c0"
+                        function press() { if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem)) }
+                        activeFocusOnTab: visible
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Add the selected cards to this group")
+                        Accessible.onPressAction: press()
+                        Keys.onReturnPressed: press()
+                        Keys.onSpacePressed: press()
+                        FocusRing {}
                         Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem))
+                            onClicked: mergeButton.press()
                         }
                     }
                     Repeater {
@@ -161,6 +173,7 @@ Item {
                             card: model.card
                             manager: view.manager
                             sceneRoot: view
+                            highlighted: view.keys !== null && cardId >= 0 && view.keys.highlightedCardId === cardId
                             onDragReleased: view.drop()
                         }
                     }
@@ -173,13 +186,22 @@ Item {
             }
         }
         Image {
+            id: dropBackCard
             visible: row ? row.dropBackCard : false
             width: visible ? 70 : 0; height: 98
             source: view.backSprite
             sourceSize.width: 140; sourceSize.height: 196
+            readonly property bool tappable: row ? row.dropBackCardTappable : false
+            activeFocusOnTab: visible && tappable
+            Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
+            Accessible.name: qsTr("Dropped hand: show or hide the cards")
+            Accessible.onPressAction: if (manager && tappable) manager.OnDropBackCardBtn()
+            Keys.onReturnPressed: if (manager) manager.OnDropBackCardBtn()
+            Keys.onSpacePressed: if (manager) manager.OnDropBackCardBtn()
+            FocusRing { radius: 8 }
             MouseArea {
                 anchors.fill: parent
-                enabled: row ? row.dropBackCardTappable : false
+                enabled: dropBackCard.tappable
                 onClicked: if (manager) manager.OnDropBackCardBtn()
             }
         }
@@ -214,13 +236,21 @@ Item {
     }
 
     Rectangle {
+        objectName: "meldBtn"
         visible: manager ? manager.meldButtonVisible : false
         width: 96; height: 40; radius: 8
         color: "#2e7d32"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        Text { anchors.centerIn: parent; text: "Meld"; color: "white"; font.pixelSize: 18 }
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Meld")
+        Accessible.onPressAction: if (manager) manager.OpenMeldPanel()
+        Keys.onReturnPressed: if (manager) manager.OpenMeldPanel()
+        Keys.onSpacePressed: if (manager) manager.OpenMeldPanel()
+        FocusRing {}
+        Text { anchors.centerIn: parent; text: qsTr("Meld"); color: "white"; font.pixelSize: 18 }
         MouseArea { anchors.fill: parent; onClicked: if (manager) manager.OpenMeldPanel() }
     }
 

@@ -40,6 +40,8 @@ Item {
         visible: root.buttons ? root.buttons.autoDropVisible : false
         Text { text: "Auto Drop"; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
         Switch {
+            objectName: "autoDropSwitch"
+            Accessible.name: qsTr("Auto Drop")
             checked: root.buttons ? root.buttons.autoDropOn : false
             onToggled: if (root.buttons) root.buttons.setAutoDropSwitch(checked)
         }

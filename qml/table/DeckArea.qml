@@ -1,5 +1,6 @@
 // The middle of the table: the cut joker, the closed deck, the open deck and the finish slot.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: root
@@ -28,7 +29,9 @@ Item {
         y: closedDeck.y
         width: 88
         height: 123 + 26
-        Card { face: root.cutJokerFace; width: 88; height: 123 }
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Cut joker, %1").arg(cutJokerCard.spokenName)
+        Card { id: cutJokerCard; face: root.cutJokerFace; width: 88; height: 123; Accessible.ignored: true }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -46,6 +49,13 @@ Item {
         width: 88
         height: 123
         visible: root.decksVisible
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Closed deck")
+        Accessible.onPressAction: root.closedDeckTapped()
+        Keys.onReturnPressed: root.closedDeckTapped()
+        Keys.onSpacePressed: root.closedDeckTapped()
+        FocusRing { radius: 10 }
         Repeater {
             model: 4
             Card { required property int index; face: root.backFace; width: 88; height: 123; x: -index * 2; y: -index * 2 }
@@ -61,6 +71,13 @@ Item {
         height: 123
         visible: root.decksVisible
         face: root.openDeckFace
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: spokenName.length > 0 ? qsTr("Open deck, %1").arg(spokenName) : qsTr("Open deck, empty")
+        Accessible.onPressAction: root.openDeckTapped()
+        Keys.onReturnPressed: root.openDeckTapped()
+        Keys.onSpacePressed: root.openDeckTapped()
+        FocusRing { radius: 10 }
         // Top right: the faces carry no index there.
         Rectangle {
             visible: root.openDeckBadge
@@ -82,6 +99,8 @@ Item {
         width: 88
         height: 123
         visible: root.decksVisible
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Finish slot")
         Card { anchors.fill: parent; face: "EMPTY_CARD" }
         Text {
             anchors.centerIn: parent

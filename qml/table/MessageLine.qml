@@ -7,6 +7,8 @@ Item {
     implicitWidth: 520
     implicitHeight: 44
     visible: info ? info.visible : false
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text.text
 
     Rectangle {
         anchors.centerIn: parent
@@ -28,7 +30,8 @@ Item {
         anchors.left: parent.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: "Declare"
+        objectName: "declareBtn"
+        text: qsTr("Declare")
         tint: "#c62828"
         visible: root.info ? root.info.declareButtonVisible : false
         onPressed: if (root.info) root.info.pressDeclare()

@@ -1,5 +1,6 @@
 // One seat: avatar with its turn ring, name, amount, state mark and discard history.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: root
@@ -10,6 +11,9 @@ Item {
     implicitWidth: 150
     implicitHeight: 150
     visible: shown
+    // A screen reader hears who sits here, their amount and whether they play now.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: seat ? seat.spokenName : ""
 
     // The own turn pulses round the avatar, in the ring's colour: a few beats as it
     // comes (and as the extra time starts), then still, so a waiting table draws little.
@@ -93,6 +97,8 @@ Item {
     Rectangle {
         objectName: "ringSeconds" + root.slot
         visible: ring.visible && secondsText.text.length > 0
+        Accessible.role: Accessible.Clock
+        Accessible.name: qsTr("%1 seconds left").arg(secondsText.text)
         anchors.horizontalCenter: ring.horizontalCenter
         anchors.verticalCenter: ring.bottom
         anchors.verticalCenterOffset: -10
@@ -201,6 +207,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: root.seat ? root.seat.discardsName : ""
         Accessible.onPressAction: if (root.seat) root.seat.ShowPlayerDicardsHistory()
+        activeFocusOnTab: visible
+        Keys.onReturnPressed: if (root.seat) root.seat.ShowPlayerDicardsHistory()
+        Keys.onSpacePressed: if (root.seat) root.seat.ShowPlayerDicardsHistory()
+        FocusRing {}
         Repeater {
             model: 3
             Rectangle {

@@ -1,6 +1,8 @@
 // A rounded table button; `pressed` forwards the tap. `detail`, when set, is a
-// smaller second line under the label (what the action costs).
+// smaller second line under the label (what the action costs). Tab reaches it;
+// Enter or Space presses it.
 import QtQuick
+import Rummy.Common
 
 Rectangle {
     id: button
@@ -17,6 +19,11 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: detail.length > 0 ? text + ", " + detail : text
     Accessible.onPressAction: button.pressed()
+    activeFocusOnTab: visible
+    Keys.onReturnPressed: button.pressed()
+    Keys.onEnterPressed: button.pressed()
+    Keys.onSpacePressed: button.pressed()
+    FocusRing {}
 
     Column {
         anchors.centerIn: parent

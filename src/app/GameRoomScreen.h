@@ -19,6 +19,8 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* connection READ connection CONSTANT)
     Q_PROPERTY(QObject* theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QObject* pictures READ pictures CONSTANT)
+    Q_PROPERTY(QObject* keys READ keys CONSTANT)
+    Q_PROPERTY(QObject* announcer READ announcer CONSTANT)
 
 public:
     // `pictures` brings the seats' avatars; the room asks for each seated player's.
@@ -31,6 +33,8 @@ public:
     QObject* results() const;
     QObject* connection() const;
     QObject* pictures() const;
+    QObject* keys() const;
+    QObject* announcer() const;
     // The table theme in use (felt colours, card backs); null draws the classic one.
     QObject* theme() const { return m_theme; }
     void setTheme(QObject* theme)

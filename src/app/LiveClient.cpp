@@ -3,6 +3,13 @@
 #include "foundation/CacheMemory.h"
 #include "table/GameSettingMenu.h"
 #include "table/TableHeader.h"
+#include "hand/MeldCards.h"
+#include "table/Player.h"
+#include "table/PlayerHolder.h"
+#include "table/WinnerPopup.h"
+#include "table/GameResult.h"
+
+#include <algorithm>
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -46,6 +53,8 @@ LiveClient::~LiveClient()
     m_table.setAnimationController(nullptr);
     m_table.setRecorder(nullptr);
     m_hand.resultHooks = {};
+    m_keys.reset();
+    m_announcer.reset();
     m_connectionNotice.reset();
     m_results.reset();
     m_hand.setAnimationController(nullptr);
@@ -101,6 +110,7 @@ void LiveClient::wireGameRoom()
         m_loop, m_table, [this] { return m_server.isConnected(); },
         [this] { return m_ui.isScreenShowing(Screens::gameRoom) && !CacheMemory::RunningTableId.isEmpty(); });
     connect(&m_hand, &GamePlayManager::requestSent, m_connectionNotice.get(), &ConnectionNotice::requestSent);
+    wireTableKeys();
     // A player who stays seated between deals sees the wallet the deal left.
     connect(&m_table, &GameTableEventHandler::moneySettled, this, [this] { m_server.wallet().refresh(); });
     // Back in front: the table catches up; quitting leaves the table first.
@@ -112,6 +122,29 @@ void LiveClient::wireGameRoom()
         });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_table.onApplicationQuit(); });
     }
+}
+
+// The table from the keyboard and what it says to a screen reader.
+void LiveClient::wireTableKeys()
+{
+    m_announcer = std::make_unique<TableAnnouncer>(m_hand);
+    m_announcer->setResult(&m_results->result());
+    m_keys = std::make_unique<TableKeyboard>(m_hand, m_announcer.get());
+    WinnerPopup& winner = m_results->winner();
+    GameResult& result = m_results->result();
+    GameSettingMenu* menu = m_table.tableHeader()->menu();
+    PlayerHolder* seats = m_table.playerHolder();
+    m_keys->setPopUps({
+        {[&winner] { return winner.showing(); }, [&winner] { winner.closeBtn(); }},
+        {[&result] { return result.showing(); }, [&result] { result.closeBtn(); }},
+        {[this] { return m_hand.meldPanel && m_hand.meldPanel->isVisible(); }, [this] { m_hand.meldPanel->hide(); }},
+        {[menu] { return menu->isVisible(); }, [menu] { menu->hide(); }},
+        {[seats] {
+             return std::any_of(seats->players.begin(), seats->players.end(),
+                                [](const Player* p) { return p && p->discardHistoryOpen(); });
+         },
+         [seats] { seats->CloseDiscardpanel(); }},
+    });
 }
 
 } // namespace rummy

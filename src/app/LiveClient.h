@@ -8,6 +8,8 @@
 #include "hand/GamePlayManager.h"
 #include "hand/GameRoomAnimationController.h"
 #include "hand/SessionHandRequests.h"
+#include "hand/TableAnnouncer.h"
+#include "hand/TableKeyboard.h"
 #include "platform/device/Device.h"
 #include "platform/http/QtHttpClient.h"
 #include "session/ServerManager.h"
@@ -53,6 +55,8 @@ public:
     TableLayout& layout() { return m_layout; }
     ResultPanels& results() { return *m_results; }
     ConnectionNotice& connectionNotice() { return *m_connectionNotice; }
+    TableKeyboard& keys() { return *m_keys; }
+    TableAnnouncer& announcer() { return *m_announcer; }
 
     LocationManager* location() { return m_locationManager.get(); }
     // The lobby's game list from the last valid GAMES reply.
@@ -64,6 +68,7 @@ signals:
 private:
     void wireSession();
     void wireGameRoom();
+    void wireTableKeys();
 
     // Installed before every other member, removed after them.
     struct StoreInstance
@@ -87,6 +92,8 @@ private:
     std::unique_ptr<GameRoomAnimationController> m_animations;
     std::unique_ptr<ResultPanels> m_results;
     std::unique_ptr<ConnectionNotice> m_connectionNotice;
+    std::unique_ptr<TableAnnouncer> m_announcer;
+    std::unique_ptr<TableKeyboard> m_keys;
     SessionHandRequests m_handRequests;
     std::unique_ptr<LocationManager> m_locationManager;
     ScopedTask m_startCalls;

@@ -713,6 +713,7 @@ void GamePlayManager::GenerateDrawCard(const CardModel& model)
         slot = m_row.createSlot(newSlotSpacing());
     createCard(slot, model);
     CheckLastCard();
+    emit ownCardDrawn(model.id);
 }
 
 // ---- discarding ----

@@ -233,6 +233,8 @@ signals:
     void dragMoved();
     void meldChanged();
     void turnPromptChanged();
+    // The own pick joined the hand as this card.
+    void ownCardDrawn(int cardId);
     // A grouping report or another request went out (for the scene and tests).
     void requestSent(const QString& tableEventType);
 

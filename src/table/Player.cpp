@@ -10,6 +10,7 @@
 #include "table/TableAudioInterface.h"
 #include "table/TableText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
@@ -236,6 +237,19 @@ void Player::ResetDiscardedCards()
     m_historyOpen = false;
     m_discardFaces.clear();
     emit changed();
+}
+
+QString Player::spokenName() const
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Player", text); };
+    QString name = m_fullName;
+    if (!m_point.isEmpty())
+        name += QStringLiteral(", ") + (m_moneyIcon ? tr("%1 rupees") : tr("%1 chips")).arg(m_point);
+    if (m_ring == Ring::Initial || m_ring == Ring::Extra)
+        name += QStringLiteral(", ") + tr("playing now");
+    if (m_statusBox && !m_statusText.isEmpty())
+        name += QStringLiteral(", ") + m_statusText;
+    return name;
 }
 
 } // namespace rummy

@@ -34,6 +34,7 @@ class Player : public TableBaseView
     Q_PROPERTY(QString fullName READ fullName NOTIFY changed)
     Q_PROPERTY(bool discardHistoryOpen READ discardHistoryOpen NOTIFY changed)
     Q_PROPERTY(QStringList discardFaces READ discardFaces NOTIFY changed)
+    Q_PROPERTY(QString spokenName READ spokenName NOTIFY changed)
 
 public:
     // The declare ring looks like the initial one.
@@ -69,6 +70,9 @@ public:
     // The whole name; the seat cuts it only where it does not fit.
     QString fullName() const { return m_fullName; }
     bool discardHistoryOpen() const { return m_historyOpen; }
+    // For a screen reader: the name, the amount, whether it is this player's turn
+    // and the state mark ("Asha, 1,000 chips, playing now").
+    QString spokenName() const;
     QStringList discardFaces() const { return m_discardFaces; }
 
     // Kept in memory only: never logged, never shown.
