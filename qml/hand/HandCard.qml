@@ -9,8 +9,10 @@ Item {
     property QtObject card: null
     property QtObject manager: null
     property Item sceneRoot: null
-    // The card the keyboard acts on: ringed.
+    // The card the keyboard acts on: ringed, and drawn over its neighbours so the
+    // whole ring shows.
     property bool highlighted: false
+    z: highlighted ? 1 : 0
     readonly property int cardId: card ? card.cardId : -1
     width: 70
     height: 98

@@ -154,7 +154,7 @@ Item {
                         width: visible ? 34 : 0; height: 34; radius: 17
                         color: "#1565c0"
                         function press() { if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem)) }
-                        activeFocusOnTab: visible
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Add the selected cards to this group")
                         Accessible.onPressAction: press()
@@ -192,12 +192,12 @@ Item {
             source: view.backSprite
             sourceSize.width: 140; sourceSize.height: 196
             readonly property bool tappable: row ? row.dropBackCardTappable : false
-            activeFocusOnTab: visible && tappable
+            activeFocusOnTab: true
             Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
             Accessible.name: qsTr("Dropped hand: show or hide the cards")
             Accessible.onPressAction: if (manager && tappable) manager.OnDropBackCardBtn()
-            Keys.onReturnPressed: if (manager) manager.OnDropBackCardBtn()
-            Keys.onSpacePressed: if (manager) manager.OnDropBackCardBtn()
+            Keys.onReturnPressed: if (manager && tappable) manager.OnDropBackCardBtn()
+            Keys.onSpacePressed: if (manager && tappable) manager.OnDropBackCardBtn()
             FocusRing { radius: 8 }
             MouseArea {
                 anchors.fill: parent
@@ -243,7 +243,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        activeFocusOnTab: visible
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Meld")
         Accessible.onPressAction: if (manager) manager.OpenMeldPanel()

@@ -49,7 +49,7 @@ Item {
         width: 88
         height: 123
         visible: root.decksVisible
-        activeFocusOnTab: visible
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Closed deck")
         Accessible.onPressAction: root.closedDeckTapped()
@@ -71,7 +71,7 @@ Item {
         height: 123
         visible: root.decksVisible
         face: root.openDeckFace
-        activeFocusOnTab: visible
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: spokenName.length > 0 ? qsTr("Open deck, %1").arg(spokenName) : qsTr("Open deck, empty")
         Accessible.onPressAction: root.openDeckTapped()

@@ -207,7 +207,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: root.seat ? root.seat.discardsName : ""
         Accessible.onPressAction: if (root.seat) root.seat.ShowPlayerDicardsHistory()
-        activeFocusOnTab: visible
+        activeFocusOnTab: true
         Keys.onReturnPressed: if (root.seat) root.seat.ShowPlayerDicardsHistory()
         Keys.onSpacePressed: if (root.seat) root.seat.ShowPlayerDicardsHistory()
         FocusRing {}

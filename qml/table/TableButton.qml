@@ -19,7 +19,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: detail.length > 0 ? text + ", " + detail : text
     Accessible.onPressAction: button.pressed()
-    activeFocusOnTab: visible
+    activeFocusOnTab: true
     Keys.onReturnPressed: button.pressed()
     Keys.onEnterPressed: button.pressed()
     Keys.onSpacePressed: button.pressed()
