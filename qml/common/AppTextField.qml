@@ -79,6 +79,11 @@ Column {
             font.bold: true
             Accessible.role: Accessible.Button
             Accessible.name: text + " password"
+            activeFocusOnTab: true
+            Accessible.onPressAction: field.revealed = !field.revealed
+            Keys.onReturnPressed: field.revealed = !field.revealed
+            Keys.onSpacePressed: field.revealed = !field.revealed
+            FocusRing { radius: 6 }
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -10

@@ -14,6 +14,10 @@ Item {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onToggleAction: toggled(!checked)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: toggle.toggled(!toggle.checked)
+    Keys.onSpacePressed: toggle.toggled(!toggle.checked)
+    FocusRing {}
 
     Text {
         id: caption

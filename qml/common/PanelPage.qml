@@ -43,6 +43,11 @@ Item {
                     Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; text: "‹"; color: Theme.gold; font.pixelSize: 30; font.bold: true }
                     Accessible.role: Accessible.Button
                     Accessible.name: "Back"
+                    activeFocusOnTab: true
+                    Accessible.onPressAction: root.backClicked()
+                    Keys.onReturnPressed: root.backClicked()
+                    Keys.onSpacePressed: root.backClicked()
+                    FocusRing {}
                     MouseArea { id: backArea; anchors.fill: parent; onClicked: root.backClicked() }
                 }
             ]

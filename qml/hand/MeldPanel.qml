@@ -1,6 +1,7 @@
 // The meld panel: four meld slots with their close buttons, the countdown and
 // the submit button; merge buttons are drawn on the hand's slots.
 import QtQuick
+import Rummy.Common
 
 Rectangle {
     id: panel
@@ -49,6 +50,13 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: 4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Take back this meld")
+                    activeFocusOnTab: true
+                    Accessible.onPressAction: { if (panel.meld) panel.meld.CloseOfMeldCard(meldSlot.index) }
+                    Keys.onReturnPressed: { if (panel.meld) panel.meld.CloseOfMeldCard(meldSlot.index) }
+                    Keys.onSpacePressed: { if (panel.meld) panel.meld.CloseOfMeldCard(meldSlot.index) }
+                    FocusRing {}
                     Text { anchors.centerIn: parent; text: "x"; color: "white" }
                     MouseArea { anchors.fill: parent; onClicked: if (panel.meld) panel.meld.CloseOfMeldCard(meldSlot.index) }
                 }
@@ -61,7 +69,14 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        Text { anchors.centerIn: parent; text: "Submit"; color: "white"; font.pixelSize: 16 }
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Submit")
+        activeFocusOnTab: true
+        Accessible.onPressAction: { if (panel.meld) panel.meld.SubmitMeldedCards() }
+        Keys.onReturnPressed: { if (panel.meld) panel.meld.SubmitMeldedCards() }
+        Keys.onSpacePressed: { if (panel.meld) panel.meld.SubmitMeldedCards() }
+        FocusRing {}
+        Text { anchors.centerIn: parent; text: qsTr("Submit"); color: "white"; font.pixelSize: 16 }
         MouseArea { anchors.fill: parent; onClicked: if (panel.meld) panel.meld.SubmitMeldedCards() }
     }
 }

@@ -66,6 +66,11 @@ Item {
                 Text { anchors.centerIn: parent; text: "✕"; color: Theme.gold; font.pixelSize: 18; font.bold: true }
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close menu"
+                activeFocusOnTab: true
+                Accessible.onPressAction: root.screen.DisableAccountMenuList()
+                Keys.onReturnPressed: root.screen.DisableAccountMenuList()
+                Keys.onSpacePressed: root.screen.DisableAccountMenuList()
+                FocusRing {}
                 MouseArea { anchors.fill: parent; onClicked: root.screen.DisableAccountMenuList() }
             }
 
@@ -97,6 +102,18 @@ Item {
                             color: area.pressed ? Qt.rgba(1, 1, 1, 0.08) : inGroup ? Qt.rgba(0, 0, 0, 0.22) : "transparent"
                             Accessible.role: Accessible.MenuItem
                             Accessible.name: modelData.caption
+                            activeFocusOnTab: true
+                            Accessible.onPressAction: root.screen.open(modelData.key)
+                            Keys.onReturnPressed: root.screen.open(modelData.key)
+                            Keys.onSpacePressed: root.screen.open(modelData.key)
+                            FocusRing { anchors.margins: 2 }
+                            // Tab scrolls the entry it reaches into view.
+                            onActiveFocusChanged: if (activeFocus) {
+                                if (y < list.contentY)
+                                    list.contentY = y
+                                else if (y + height > list.contentY + list.height)
+                                    list.contentY = Math.min(y + height - list.height, list.contentHeight - list.height)
+                            }
                             Text {
                                 x: parent.inGroup ? 64 : 32
                                 anchors.verticalCenter: parent.verticalCenter

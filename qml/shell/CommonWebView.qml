@@ -29,6 +29,11 @@ Item {
                     border.color: Theme.gold; border.width: 2
                     Accessible.role: Accessible.Button
                     Accessible.name: "Back"
+                    activeFocusOnTab: true
+                    Accessible.onPressAction: root.screen.backBtn()
+                    Keys.onReturnPressed: root.screen.backBtn()
+                    Keys.onSpacePressed: root.screen.backBtn()
+                    FocusRing {}
                     Text { anchors.centerIn: parent; text: "‹"; color: Theme.gold; font.pixelSize: 30; font.bold: true }
                     MouseArea { anchors.fill: parent; onClicked: root.screen.backBtn() }
                 }

@@ -29,6 +29,11 @@ PanelPage {
                 Text { anchors.centerIn: parent; text: modelData.label; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.on }
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
+                activeFocusOnTab: true
+                Accessible.onPressAction: choice.chosen(modelData.minutes)
+                Keys.onReturnPressed: choice.chosen(modelData.minutes)
+                Keys.onSpacePressed: choice.chosen(modelData.minutes)
+                FocusRing {}
                 MouseArea { anchors.fill: parent; onClicked: choice.chosen(modelData.minutes) }
             }
         }

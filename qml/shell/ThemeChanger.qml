@@ -84,6 +84,7 @@ Item {
                             }
                             AppToggle {
                                 objectName: modelData.name
+                                Accessible.name: modelData.text
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 checked: root.screen ? root.screen[modelData.key] : false

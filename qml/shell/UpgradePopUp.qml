@@ -57,6 +57,10 @@ Item {
             font.pixelSize: 26
             Accessible.role: Accessible.Button
             Accessible.name: "Close"
+            activeFocusOnTab: true
+            Keys.onReturnPressed: root.popUp.DisableUpgradepanelView()
+            Keys.onSpacePressed: root.popUp.DisableUpgradepanelView()
+            FocusRing {}
             Accessible.onPressAction: root.popUp.DisableUpgradepanelView()
             MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.popUp.DisableUpgradepanelView() }
         }

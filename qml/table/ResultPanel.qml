@@ -69,6 +69,15 @@ Item {
                         width: 150; height: 40; radius: 20
                         color: on ? "#2fbf48" : Qt.rgba(1, 1, 1, 0.08)
                         border.color: Theme.goldDeep
+                        function choose() { index === 1 ? root.result.scoreboardSwitch() : root.result.lastDealSwitch() }
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData.label
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: choose()
+                        Keys.onReturnPressed: choose()
+                        Keys.onSpacePressed: choose()
+                        FocusRing {}
+                        Accessible.checked: on
                         Text {
                             anchors.centerIn: parent
                             text: modelData.label
@@ -103,6 +112,13 @@ Item {
                 width: 44; height: 44; radius: 22
                 color: Theme.felt
                 border.color: Theme.gold; border.width: 2
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Close")
+                activeFocusOnTab: true
+                Accessible.onPressAction: root.result.closeBtn()
+                Keys.onReturnPressed: root.result.closeBtn()
+                Keys.onSpacePressed: root.result.closeBtn()
+                FocusRing {}
                 Text { anchors.centerIn: parent; text: "×"; color: Theme.gold; font.pixelSize: 28; font.bold: true }
                 MouseArea { anchors.fill: parent; onClicked: root.result.closeBtn() }
             }

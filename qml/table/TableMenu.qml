@@ -2,6 +2,7 @@
 // report and the table theme. A tap
 // outside it or Escape closes it.
 import QtQuick
+import Rummy.Common
 import QtQuick.Controls
 
 Rectangle {
@@ -79,6 +80,11 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "Report a problem"; color: "white"; font.pixelSize: 16; font.bold: true }
             Accessible.role: Accessible.Button
             Accessible.name: "Report a problem"
+            activeFocusOnTab: true
+            Accessible.onPressAction: { if (root.menu) root.menu.ReportBtn() }
+            Keys.onReturnPressed: { if (root.menu) root.menu.ReportBtn() }
+            Keys.onSpacePressed: { if (root.menu) root.menu.ReportBtn() }
+            FocusRing {}
             MouseArea { id: reportArea; anchors.fill: parent; onClicked: if (root.menu) root.menu.ReportBtn() }
         }
         Rectangle {
@@ -89,6 +95,11 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "Table theme"; color: "white"; font.pixelSize: 16; font.bold: true }
             Accessible.role: Accessible.Button
             Accessible.name: "Table theme"
+            activeFocusOnTab: true
+            Accessible.onPressAction: { if (root.menu) root.menu.ChangeThemeBtn() }
+            Keys.onReturnPressed: { if (root.menu) root.menu.ChangeThemeBtn() }
+            Keys.onSpacePressed: { if (root.menu) root.menu.ChangeThemeBtn() }
+            FocusRing {}
             MouseArea { id: themeArea; anchors.fill: parent; onClicked: if (root.menu) root.menu.ChangeThemeBtn() }
         }
     }

@@ -8,6 +8,7 @@
 #include "hand/TableAnnouncer.h"
 #include "hand/TableKeyboard.h"
 #include "table/GameResult.h"
+#include "tests/e2e/AccessWalk.h"
 #include "tests/e2e/GamePlayer.h"
 #include "tests/e2e/WindowRun.h"
 
@@ -105,7 +106,7 @@ protected:
         }
         ringFromRight(turn % 3);
         if (turn == 0) {
-            frames.advance(0.3);
+            walk(QStringLiteral("own turn"));
             shoot(QStringLiteral("keyboard-ring.png"));
         }
         const int thrown = tableKeys().highlightedCardId();
@@ -128,11 +129,11 @@ protected:
         key(Qt::Key_F);
         ASSERT_TRUE(pump([&] { return ui().isAlertShowing(); }, 3000)) << "F asks before the show";
         EXPECT_EQ(ui().alertPopUp().descriptionText(), QStringLiteral("Are you sure you want to place the show?"));
-        frames.advance(0.5);
+        walk(QStringLiteral("show question"));
         key(Qt::Key_Return);
         ASSERT_TRUE(pump([&] { return hand().declareCountdownRunning() || dealOver(); }, 5000)) << why();
         if (hand().declareCountdownRunning()) {
-            frames.advance(0.3);
+            walk(QStringLiteral("declare countdown"));
             ASSERT_TRUE(tabTo(QStringLiteral("declareBtn"))) << "Tab never reached Declare; focus on " << focused().toStdString();
             key(Qt::Key_Return);
         }
@@ -140,7 +141,16 @@ protected:
         ++shows;
     }
 
+    // The accessibility walk of what the window shows now, kept for the end.
+    void walk(const QString& where)
+    {
+        frames.advance(0.5);
+        draw();
+        walkFaults << test::AccessWalk(view.get()).faults(where);
+    }
+
     QStringList spoken;
+    QStringList walkFaults;
     int keys = 0, sorts = 0, groupings = 0, discards = 0;
 };
 
@@ -178,7 +188,7 @@ TEST_F(KeyboardDeal, APointsDealPlayedWithKeysOnly)
     ASSERT_TRUE(pump([&] { return client().results().result().showing(); }, 15000)) << why();
     ASSERT_TRUE(pump([&] { return spoken.join('\n').contains(QStringLiteral("Result: ")); }, 5000))
         << "said: " << spoken.join(" | ").toStdString();
-    frames.advance(0.5);
+    walk(QStringLiteral("deal result"));
     shoot(QStringLiteral("keyboard-deal-result.png"));
     key(Qt::Key_Escape);
     EXPECT_TRUE(pump([&] { return !client().results().result().showing(); }, 3000)) << "Escape closes the result";
@@ -191,11 +201,14 @@ TEST_F(KeyboardDeal, APointsDealPlayedWithKeysOnly)
 
     // Leave by Tab and Enter, the question answered with Enter.
     ASSERT_TRUE(tabTo(QStringLiteral("leaveTableBtn"))) << "focus on " << focused().toStdString();
+    frames.advance(0.3);
+    shoot(QStringLiteral("keyboard-focus-leave.png"));
     key(Qt::Key_Return);
     ASSERT_TRUE(pump([&] { return ui().isAlertShowing(); }, 3000));
     frames.advance(0.5);
     key(Qt::Key_Return);
     EXPECT_TRUE(pump([&] { return !seated() && ui().isScreenShowing(Screens::lobbyView); }, 15000)) << why();
+    EXPECT_TRUE(walkFaults.isEmpty()) << walkFaults.join('\n').toStdString();
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
     std::printf("[ keys ] %d keys, own turns %d (sorts %d, groups %d, discards %d), show %d, %lld announcements\n", keys,
                 turn, sorts, groupings, discards, shows, qlonglong(spoken.size()));

@@ -80,6 +80,11 @@ PanelPage {
                         }
                         Accessible.role: Accessible.CheckBox
                         Accessible.name: "₹" + modelData.amountText
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: modelData.toggle()
+                        Keys.onReturnPressed: modelData.toggle()
+                        Keys.onSpacePressed: modelData.toggle()
+                        FocusRing {}
                         MouseArea { anchors.fill: parent; onClicked: modelData.toggle() }
                     }
                 }

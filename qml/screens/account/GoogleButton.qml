@@ -18,6 +18,11 @@ Rectangle {
     opacity: available ? 1 : 0.6
     Accessible.role: Accessible.Button
     Accessible.name: label.text
+    activeFocusOnTab: true
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+    FocusRing {}
     Row {
         anchors.centerIn: parent
         spacing: 10

@@ -17,6 +17,11 @@ Rectangle {
     opacity: locked && source.length === 0 ? 0.6 : 1
     Accessible.role: Accessible.Button
     Accessible.name: label
+    activeFocusOnTab: true
+    Accessible.onPressAction: { if (!slot.locked) slot.clicked() }
+    Keys.onReturnPressed: { if (!slot.locked) slot.clicked() }
+    Keys.onSpacePressed: { if (!slot.locked) slot.clicked() }
+    FocusRing {}
     Image {
         id: picture
         objectName: slot.objectName + "Image"

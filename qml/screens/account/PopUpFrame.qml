@@ -53,6 +53,11 @@ Item {
                 Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 16; font.bold: true }
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close"
+                activeFocusOnTab: true
+                Accessible.onPressAction: root.closed()
+                Keys.onReturnPressed: root.closed()
+                Keys.onSpacePressed: root.closed()
+                FocusRing {}
                 MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.closed() }
             }
         }

@@ -35,6 +35,11 @@ Item {
                     Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; text: "‹"; color: Theme.gold; font.pixelSize: 30; font.bold: true }
                     Accessible.role: Accessible.Button
                     Accessible.name: "Back"
+                    activeFocusOnTab: true
+                    Accessible.onPressAction: root.screen.DisableProfilePanelView()
+                    Keys.onReturnPressed: root.screen.DisableProfilePanelView()
+                    Keys.onSpacePressed: root.screen.DisableProfilePanelView()
+                    FocusRing {}
                     MouseArea { anchors.fill: parent; onClicked: root.screen.DisableProfilePanelView() }
                 }
             ]
@@ -203,6 +208,11 @@ Item {
                                         }
                                         Accessible.role: Accessible.RadioButton
                                         Accessible.name: modelData
+                                        activeFocusOnTab: true
+                                        Accessible.onPressAction: root.screen.gender = modelData
+                                        Keys.onReturnPressed: root.screen.gender = modelData
+                                        Keys.onSpacePressed: root.screen.gender = modelData
+                                        FocusRing {}
                                         Accessible.checked: on
                                         MouseArea { anchors.fill: parent; onClicked: root.screen.gender = modelData }
                                     }

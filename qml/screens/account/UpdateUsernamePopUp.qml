@@ -88,6 +88,11 @@ PopUpFrame {
                         }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: "Avatar " + (index + 1)
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.selectedAvatar = index
+                        Keys.onReturnPressed: root.screen.selectedAvatar = index
+                        Keys.onSpacePressed: root.screen.selectedAvatar = index
+                        FocusRing {}
                         Accessible.checked: root.screen && root.screen.selectedAvatar === index
                         MouseArea { anchors.fill: parent; onClicked: root.screen.selectedAvatar = index }
                     }

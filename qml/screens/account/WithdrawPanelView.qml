@@ -35,6 +35,11 @@ PanelPage {
         border.width: 2
         Accessible.role: Accessible.Button
         Accessible.name: label
+        activeFocusOnTab: true
+        Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onSpacePressed: clicked()
+        FocusRing {}
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
@@ -84,6 +89,11 @@ PanelPage {
                         Text { anchors.centerIn: parent; text: "i"; color: Theme.gold; font.pixelSize: 14; font.bold: true }
                         Accessible.role: Accessible.Button
                         Accessible.name: "Minimum withdrawal"
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.informationPopup()
+                        Keys.onReturnPressed: root.screen.informationPopup()
+                        Keys.onSpacePressed: root.screen.informationPopup()
+                        FocusRing {}
                         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.screen.informationPopup() }
                     }
                 }

@@ -18,6 +18,10 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onToggleAction: chip.toggled(!chip.checked)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: chip.toggled(!chip.checked)
+    Keys.onSpacePressed: chip.toggled(!chip.checked)
+    FocusRing {}
 
     Column {
         anchors.centerIn: parent

@@ -112,6 +112,11 @@ Item {
                         Text { anchors.centerIn: parent; text: "↻"; color: Theme.gold; font.pixelSize: 22; font.bold: true }
                         Accessible.role: Accessible.Button
                         Accessible.name: "Refresh chips"
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.RefreshChips()
+                        Keys.onReturnPressed: root.screen.RefreshChips()
+                        Keys.onSpacePressed: root.screen.RefreshChips()
+                        FocusRing {}
                         MouseArea { id: chipsArea; anchors.fill: parent; onClicked: root.screen.RefreshChips() }
                     }
                 }
@@ -146,6 +151,11 @@ Item {
                         Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -1; text: "+"; color: "white"; font.pixelSize: 26; font.bold: true }
                         Accessible.role: Accessible.Button
                         Accessible.name: "Add cash"
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.addCashBtn()
+                        Keys.onReturnPressed: root.screen.addCashBtn()
+                        Keys.onSpacePressed: root.screen.addCashBtn()
+                        FocusRing {}
                         MouseArea { id: addArea; anchors.fill: parent; onClicked: root.screen.addCashBtn() }
                     }
                 }
@@ -314,6 +324,13 @@ Item {
                     cache: false
                     fillMode: Image.PreserveAspectCrop
                     Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Offer %1 of %2").arg(index + 1).arg(adsStrip.ads ? adsStrip.ads.banners.length : 1)
+                    activeFocusOnTab: true
+                    Accessible.onPressAction: adsStrip.ads.openBanner(index)
+                    Keys.onReturnPressed: adsStrip.ads.openBanner(index)
+                    Keys.onSpacePressed: adsStrip.ads.openBanner(index)
+                    FocusRing {}
                     MouseArea { anchors.fill: parent; onClicked: adsStrip.ads.openBanner(index) }
                 }
             }

@@ -19,6 +19,13 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 0.35)
     border.color: Theme.goldDeep
     border.width: 2
+    Accessible.role: pill.tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: pill.caption.length > 0 ? pill.caption + ", " + pill.amount : pill.amount
+    activeFocusOnTab: pill.tappable
+    Accessible.onPressAction: { if (pill.tappable) pill.clicked() }
+    Keys.onReturnPressed: { if (pill.tappable) pill.clicked() }
+    Keys.onSpacePressed: { if (pill.tappable) pill.clicked() }
+    FocusRing { shown: pill.tappable && pill.activeFocus }
     MouseArea { anchors.fill: parent; enabled: pill.tappable; onClicked: pill.clicked() }
     Row {
         id: row

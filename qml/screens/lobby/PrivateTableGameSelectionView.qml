@@ -57,6 +57,17 @@ Item {
                         border.width: 3
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.label
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: choose()
+                        Keys.onReturnPressed: choose()
+                        Keys.onSpacePressed: choose()
+                        FocusRing {}
+                        function choose() {
+                            if (index === 0) root.screen.pointGameBtn()
+                            else if (index === 1) root.screen.pool101GameBtn()
+                            else if (index === 2) root.screen.pool201GameBtn()
+                            else root.screen.dealGameBtn()
+                        }
                         Column {
                             anchors.centerIn: parent
                             spacing: 8
@@ -65,12 +76,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                if (index === 0) root.screen.pointGameBtn()
-                                else if (index === 1) root.screen.pool101GameBtn()
-                                else if (index === 2) root.screen.pool201GameBtn()
-                                else root.screen.dealGameBtn()
-                            }
+                            onClicked: parent.choose()
                         }
                     }
                 }

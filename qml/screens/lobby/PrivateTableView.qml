@@ -66,6 +66,11 @@ Item {
                         border.width: 3
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.label
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: index === 0 ? root.screen.createTableBtn() : root.screen.joinTableBtn()
+                        Keys.onReturnPressed: index === 0 ? root.screen.createTableBtn() : root.screen.joinTableBtn()
+                        Keys.onSpacePressed: index === 0 ? root.screen.createTableBtn() : root.screen.joinTableBtn()
+                        FocusRing {}
                         Column {
                             anchors.centerIn: parent
                             spacing: 6

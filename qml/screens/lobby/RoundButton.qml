@@ -13,6 +13,11 @@ Rectangle {
     border.width: 2
     Accessible.role: Accessible.Button
     Accessible.name: label
+    activeFocusOnTab: true
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+    FocusRing {}
     Text {
         anchors.centerIn: parent
         text: button.glyph

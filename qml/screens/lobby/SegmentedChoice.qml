@@ -30,6 +30,11 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData
                 Accessible.checked: selected
+                activeFocusOnTab: true
+                Accessible.onPressAction: choice.chosen(index)
+                Keys.onReturnPressed: choice.chosen(index)
+                Keys.onSpacePressed: choice.chosen(index)
+                FocusRing {}
                 Text {
                     anchors.centerIn: parent
                     text: modelData

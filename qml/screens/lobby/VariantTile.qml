@@ -12,6 +12,11 @@ Item {
     width: 260; height: 330
     Accessible.role: Accessible.Button
     Accessible.name: variant.title || ""
+    activeFocusOnTab: true
+    Accessible.onPressAction: tile.clicked()
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onSpacePressed: tile.clicked()
+    FocusRing {}
 
     Rectangle {
         anchors.fill: parent

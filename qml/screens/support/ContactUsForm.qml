@@ -40,6 +40,11 @@ PanelPage {
                         Text { id: label; anchors.centerIn: parent; text: modelData; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.chosen }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.categoryText = modelData
+                        Keys.onReturnPressed: root.screen.categoryText = modelData
+                        Keys.onSpacePressed: root.screen.categoryText = modelData
+                        FocusRing {}
                         MouseArea { anchors.fill: parent; onClicked: root.screen.categoryText = modelData }
                     }
                 }
