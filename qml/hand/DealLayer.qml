@@ -1,5 +1,6 @@
 // The back cards of the deal animation, bound to the C++ pool.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: root
@@ -7,7 +8,7 @@ Item {
     property string backSprite: "qrc:/rummy/cards/BACK.svg" // the card back in use
     Repeater {
         model: animations ? animations.backCards : []
-        delegate: Image {
+        delegate: CardImage {
             required property var modelData
             width: 70
             height: 98
@@ -17,8 +18,6 @@ Item {
             rotation: modelData.rotation
             scale: modelData.scale
             source: root.backSprite
-            sourceSize.width: 140
-            sourceSize.height: 196
         }
     }
 }

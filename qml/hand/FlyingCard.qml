@@ -1,7 +1,8 @@
 // A flying card bound to its C++ flight: scene position, scale, picture.
 import QtQuick
+import Rummy.Common
 
-Image {
+CardImage {
     property QtObject flight: null
     width: 70
     height: 98
@@ -10,6 +11,4 @@ Image {
     y: flight ? flight.position.y - height / 2 : 0
     scale: flight ? flight.scale : 1
     source: flight ? flight.sprite : ""
-    sourceSize.width: 140
-    sourceSize.height: 196
 }

@@ -28,11 +28,9 @@ Item {
         y: card ? -card.lift : 0
         opacity: card && !card.pictureShown ? 0 : 1
 
-        Image {
+        CardImage {
             anchors.fill: parent
             source: card ? card.sprite : ""
-            sourceSize.width: 140
-            sourceSize.height: 196
         }
         // On the strip a fanned card keeps in view, clear of its corner index.
         Rectangle {

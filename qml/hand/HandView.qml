@@ -75,25 +75,22 @@ Item {
         spacing: 40
         anchors.horizontalCenter: parent.horizontalCenter
         y: 200
-        Image {
+        CardImage {
             id: closedDeck
             width: 70; height: 98
             source: view.backSprite
-            sourceSize.width: 140; sourceSize.height: 196
             MouseArea { anchors.fill: parent; onClicked: if (manager) manager.ClosedDeckTap() }
         }
-        Image {
+        CardImage {
             id: openDeck
             width: 70; height: 98
             source: manager ? manager.openDeckSprite : ""
-            sourceSize.width: 140; sourceSize.height: 196
             MouseArea { anchors.fill: parent; onClicked: if (manager) manager.PickOpenDeckCard() }
         }
-        Image {
+        CardImage {
             id: cutJoker
             width: 70; height: 98
             source: manager ? manager.cutJokerSprite : ""
-            sourceSize.width: 140; sourceSize.height: 196
         }
         Rectangle {
             id: finishSlot
@@ -185,12 +182,11 @@ Item {
                 }
             }
         }
-        Image {
+        CardImage {
             id: dropBackCard
             visible: row ? row.dropBackCard : false
             width: visible ? 70 : 0; height: 98
             source: view.backSprite
-            sourceSize.width: 140; sourceSize.height: 196
             readonly property bool tappable: row ? row.dropBackCardTappable : false
             activeFocusOnTab: true
             Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
@@ -223,14 +219,13 @@ Item {
     DealLayer { anchors.fill: parent; animations: view.animations; backSprite: view.backSprite }
 
     // The floating copy of a dragged card, with its three probe points.
-    Image {
+    CardImage {
         id: copy
         visible: manager ? manager.dragging : false
         width: 70; height: 98
         x: manager ? manager.dragPosition.x - width / 2 : 0
         y: manager ? manager.dragPosition.y - height / 2 : 0
         source: manager ? manager.dragSprite : ""
-        sourceSize.width: 140; sourceSize.height: 196
         onXChanged: view.probeLeft()
         onYChanged: view.probeLeft()
     }

@@ -36,11 +36,10 @@ Rectangle {
                     spacing: -45
                     Repeater {
                         model: meldSlot.modelData.sprites
-                        delegate: Image {
+                        delegate: CardImage {
                             required property string modelData
                             width: 70; height: 98
                             source: modelData
-                            sourceSize.width: 140; sourceSize.height: 196
                         }
                     }
                 }

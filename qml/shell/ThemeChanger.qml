@@ -28,11 +28,10 @@ Item {
                     GradientStop { position: 1; color: look.bottom || "#124116" }
                 }
             }
-            Image {
+            CardImage {
                 anchors.centerIn: parent
                 width: 50; height: 70
                 source: look.back ? "qrc:/rummy/cards/" + look.back + ".svg" : ""
-                sourceSize.width: 100; sourceSize.height: 140
             }
         }
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.caption; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
@@ -100,10 +99,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Repeater {
                         model: ["SPADE_1", "HEART_12", "DIAMOND_10", "CLUB_7"]
-                        Image {
+                        CardImage {
                             required property string modelData
                             width: 58; height: 81
-                            sourceSize.width: 116; sourceSize.height: 162
                             source: "qrc:/rummy/cards/" + (root.screen ? root.screen.faceFolder : "") + modelData + ".svg"
                         }
                     }

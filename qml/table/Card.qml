@@ -1,6 +1,7 @@
 // One card picture from the face set, by face name: SUIT_RANK, JOKER_n,
 // EMPTY_CARD or BACK. An unknown name shows no picture.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: card
@@ -31,12 +32,8 @@ Item {
         return face
     }
 
-    Image {
+    CardImage {
         anchors.fill: parent
         source: card.resolved.length > 0 ? "qrc:/rummy/cards/" + card.resolved + ".svg" : ""
-        sourceSize.width: Math.max(1, card.width * 2)
-        sourceSize.height: Math.max(1, card.height * 2)
-        smooth: true
-        asynchronous: false
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -97,11 +98,61 @@ TEST(DeckOptions, FourColoursGiveEachSuitItsOwnInk)
 
 TEST(DeckOptions, LargeCornersInkMoreOfTheCorner)
 {
-    const QRect corner(0, 0, 76, 68); // where the rank is written, above a court card's frame
+    const QRect corner(0, 0, 56, 112); // the corner the large index takes, beside the pips and the court frame
     for (const char* face : {"HEART_12", "SPADE_7", "CLUB_10"}) {
         const double standard = inkOf(QStringLiteral(":/rummy/cards/%1.svg").arg(face), corner).alphaF();
         const double large = inkOf(QStringLiteral(":/rummy/cards/large/%1.svg").arg(face), corner).alphaF();
         EXPECT_GT(large, standard * 1.25) << face << ": " << large << " against " << standard;
+    }
+}
+
+// A face as the table draws it: the SVG rendered by the image reader at the size of
+// the device pixels it covers.
+QImage faceAt(const QString& resource, QSize size)
+{
+    QImageReader reader(resource);
+    reader.setScaledSize(size);
+    QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QImage onWhite(picture.size(), QImage::Format_ARGB32);
+    onWhite.fill(Qt::white);
+    QPainter painter(&onWhite);
+    painter.drawImage(0, 0, picture);
+    return onWhite;
+}
+
+bool inked(QColor c) { return c.saturationF() > 0.4 || c.valueF() < 0.3; }
+
+// Every suit face of every deck option, at the hand's size at 1280 x 720 and at
+// 2400 x 1080: the index in the bottom corner is the top one turned half round (a
+// picture cut at its edge differs), and it keeps clear of the card's border.
+TEST(DeckFaces, EveryIndexIsWholeAtTwoSizes)
+{
+    const QStringList folders = {QString(), QStringLiteral("four/"), QStringLiteral("large/"), QStringLiteral("four-large/")};
+    for (const QSize size : {QSize(70, 98), QSize(105, 147)}) {
+        // The index column: left of the pips and of a court card's frame.
+        const int columnW = size.width() * 20 / 100, columnH = size.height() * 36 / 100;
+        const int border = std::max(2, size.width() * 3 / 100);
+        for (const QString& folder : folders)
+            for (const char* suit : {"SPADE", "HEART", "DIAMOND", "CLUB"})
+                for (int rank = 1; rank <= 13; ++rank) {
+                    const QString name = QStringLiteral(":/rummy/cards/%1%2_%3.svg").arg(folder, QLatin1String(suit)).arg(rank);
+                    const QImage face = faceAt(name, size);
+                    ASSERT_EQ(face.size(), size) << name.toStdString();
+                    int ink = 0, differing = 0, nearEdge = 0;
+                    for (int y = 0; y < columnH; ++y)
+                        for (int x = 0; x < columnW; ++x) {
+                            const QColor top = face.pixelColor(x, y);
+                            const QColor bottom = face.pixelColor(size.width() - 1 - x, size.height() - 1 - y);
+                            ink += inked(top);
+                            differing += inked(top) != inked(bottom);
+                            if (y < border || x < border)
+                                nearEdge += inked(top) + inked(bottom);
+                        }
+                    const int area = columnW * columnH;
+                    EXPECT_GT(ink, area / 20) << name.toStdString() << " at " << size.width() << ": no index";
+                    EXPECT_LT(differing, std::max(4, ink / 8)) << name.toStdString() << " at " << size.width();
+                    EXPECT_EQ(nearEdge, 0) << name.toStdString() << " at " << size.width() << ": index on the border";
+                }
     }
 }
 
