@@ -43,6 +43,7 @@ struct NewUser {
     bool mobileVerified = false;
     bool emailVerified = false;
     bool usernameChosen = false;
+    int avatarId = 1;  // one of the site's default avatars
 };
 
 struct SessionRow {

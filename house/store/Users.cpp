@@ -72,9 +72,9 @@ std::optional<UserRow> Users::create(const NewUser& user, qint64 startingChips, 
         while (byReferCode(code)) code = newReferCode();
         auto q = db_.exec(QStringLiteral(
             "INSERT INTO users (unique_name, mobile_number, email, password_hash, refer_code, referred_by, guest, "
-            "mobile_verified, email_verified, username_chosen, source, created_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            "mobile_verified, email_verified, username_chosen, source, created_at, avatar_id) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             {user.uniqueName, orNull(user.mobileNumber), user.email, user.passwordHash, code, user.referredBy,
-             user.guest, user.mobileVerified, user.emailVerified, user.usernameChosen, user.source, clock_()});
+             user.guest, user.mobileVerified, user.emailVerified, user.usernameChosen, user.source, clock_(), user.avatarId});
         if (!q) return false;
         id = q->lastInsertId().toLongLong();
         return bool(db_.exec(QStringLiteral("INSERT INTO wallets (user_id, chips) VALUES (?, ?)"), {id, startingChips}));

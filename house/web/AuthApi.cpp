@@ -129,6 +129,7 @@ HttpReply verifyMobileNumber(WebContext& ctx, const WebRequest& r)
         n.mobileNumber = mobile;
         n.mobileVerified = true;
         n.source = sourceOf(r);
+        n.avatarId = ctx.assets.avatarFor(n.uniqueName);
         user = ctx.store.users().create(n, ctx.settings.startingChips);
         if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
     } else if (!user->mobileVerified) {
@@ -192,6 +193,7 @@ HttpReply emailLogin(WebContext& ctx, const WebRequest& r)
         n.email = email;
         n.emailVerified = true;
         n.source = sourceOf(r);
+        n.avatarId = ctx.assets.avatarFor(n.uniqueName);
         user = ctx.store.users().create(n, ctx.settings.startingChips);
         if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
     }
@@ -222,6 +224,7 @@ void registerUser(WebContext& ctx, const WebRequest& r, Router::Respond respond)
     // offered again there).
     n.usernameChosen = false;
     n.source = sourceOf(r);
+    n.avatarId = ctx.assets.avatarFor(n.uniqueName);
     ctx.hashes.hash(password, [&ctx, n, respond](const QString& hash) mutable {
         n.passwordHash = hash;
         QString why;
@@ -269,6 +272,7 @@ HttpReply guestLogin(WebContext& ctx, const WebRequest& r)
     n.guest = true;
     n.usernameChosen = true;
     n.source = sourceOf(r);
+    n.avatarId = ctx.assets.avatarFor(n.uniqueName);
     const auto user = ctx.store.users().create(n, ctx.settings.guestChips);
     if (!user) return HttpReply::invalid(QStringLiteral("Something went wrong. Please try again."));
     return signedIn(ctx, *user, QStringLiteral("Welcome! You are playing as a guest."));

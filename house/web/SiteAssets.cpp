@@ -2,24 +2,16 @@
 
 #include "house/web/PngWriter.h"
 
+#include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 
 namespace house {
 
 namespace {
-
-QByteArray avatarPicture(quint32 background, quint32 face)
-{
-    constexpr int size = 96;
-    return PngWriter::encode(size, size, [=](int x, int y) {
-        const double dx = x - size / 2.0, dy = y - size * 0.4;
-        const bool head = dx * dx + dy * dy < 18.0 * 18.0;
-        const double by = y - size * 1.0;
-        const bool body = dx * dx + by * by < 38.0 * 38.0;
-        return head || body ? face : background;
-    });
-}
 
 QByteArray adPicture(quint32 from, quint32 to)
 {
@@ -46,13 +38,18 @@ QByteArray adPicture(quint32 from, quint32 to)
 
 SiteAssets::SiteAssets()
 {
-    const quint32 colours[][2] = {{0x1e88e5, 0xffe0b2}, {0xd81b60, 0xffccbc}, {0x43a047, 0xd7ccc8},
-                                  {0x8e24aa, 0xffe0b2}, {0xfb8c00, 0xbcaaa4}, {0x00897b, 0xffccbc}};
-    for (int i = 0; i < 6; ++i) {
-        const SiteAvatar a{i + 1, i % 2 == 0 ? QStringLiteral("Male") : QStringLiteral("Female"),
-                           QStringLiteral("avatars/avatar%1.png").arg(i + 1)};
-        avatars_.append(a);
-        pictures_.insert(a.path, avatarPicture(colours[i][0], colours[i][1]));
+    // The avatars drawn once by avatars/make-avatars.mjs, packed into the resources.
+    QFile list(QStringLiteral(":/house/avatars/avatars.json"));
+    if (list.open(QIODevice::ReadOnly)) {
+        for (const QJsonValue v : QJsonDocument::fromJson(list.readAll()).array()) {
+            const QJsonObject o = v.toObject();
+            const SiteAvatar a{o.value(QStringLiteral("id")).toInt(), o.value(QStringLiteral("gender")).toString(),
+                               o.value(QStringLiteral("path")).toString()};
+            QFile png(QStringLiteral(":/house/") + a.path);
+            if (a.id <= 0 || !png.open(QIODevice::ReadOnly)) continue;
+            avatars_.append(a);
+            pictures_.insert(a.path, png.readAll());
+        }
     }
     const quint32 ads[][2] = {{0x0d47a1, 0x42a5f5}, {0xb71c1c, 0xffa726}, {0x1b5e20, 0x9ccc65}};
     for (int i = 0; i < 3; ++i) pictures_.insert(QStringLiteral("ads/ad%1.png").arg(i + 1), adPicture(ads[i][0], ads[i][1]));
@@ -75,6 +72,14 @@ const SiteAvatar* SiteAssets::avatarById(int id) const
     for (const SiteAvatar& a : avatars_)
         if (a.id == id) return &a;
     return avatars_.isEmpty() ? nullptr : &avatars_.first();
+}
+
+int SiteAssets::avatarFor(const QString& uniqueName) const
+{
+    if (avatars_.isEmpty()) return 1;
+    quint32 h = 2166136261u;  // FNV-1a: the same name gets the same avatar on every run
+    for (const QChar c : uniqueName) h = (h ^ c.unicode()) * 16777619u;
+    return avatars_.at(int(h % quint32(avatars_.size()))).id;
 }
 
 QByteArray SiteAssets::picture(const QString& path) const { return pictures_.value(path); }

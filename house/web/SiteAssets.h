@@ -14,6 +14,7 @@ struct SiteAvatar {
     QString path;    // "avatars/avatar1.png"
 };
 
+
 class SiteAssets {
 public:
     SiteAssets();
@@ -21,6 +22,8 @@ public:
     QStringList adPaths() const;  // "ads/ad1.png", ...
     const SiteAvatar* avatarByPath(const QString& path) const;
     const SiteAvatar* avatarById(int id) const;
+    // The avatar a new account starts with: one of the set, spread by its name.
+    int avatarFor(const QString& uniqueName) const;
     // The bytes of a served picture by its site path; empty when unknown.
     QByteArray picture(const QString& path) const;
     QString howToPlayPage() const;

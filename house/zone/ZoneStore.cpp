@@ -70,8 +70,8 @@ WireUser ZoneStore::record(const UserRow& row, const WalletRow& w, const QString
     WireUser u;
     u.mobile_number = row.mobileNumber;
     u.unique_name = row.uniqueName;
-    // The site serves avatar1..avatar6 and answers an unknown id with the first.
-    u.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(row.avatarId >= 1 && row.avatarId <= 6 ? row.avatarId : 1);
+    // The site serves avatar1..avatar16; an id out of range shows the first.
+    u.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(row.avatarId >= 1 && row.avatarId <= 16 ? row.avatarId : 1);
     u.auth_token = token;
     u.player_status = row.blocked ? QStringLiteral("Block") : QStringLiteral("Active");
     u.exisiting_user = 1;

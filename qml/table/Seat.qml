@@ -81,11 +81,11 @@ Item {
         Image {
             id: avatarPicture
             objectName: "seatAvatar" + root.slot
-            // The square picture inside the round frame: no corner over the rim.
+            // The round picture just inside the frame's rim.
             anchors.fill: parent
-            anchors.margins: 11
+            anchors.margins: 3
             fillMode: Image.PreserveAspectCrop
-            sourceSize: Qt.size(64, 64)
+            sourceSize: Qt.size(128, 128) // sharp up to a 2400 × 1080 window
             source: root.pictures && root.seat && root.seat.avatarAddress.length > 0
                     ? root.pictures.source(root.seat.avatarAddress) + "&v=" + root.pictures.revision : ""
             Accessible.role: Accessible.Graphic

@@ -4,6 +4,8 @@
 // mouse alone (a tap on the closed deck, a drag of a card onto the open deck)
 // landing as a discard at each size. Pictures land in <build>/screenshots/.
 #include "table/GameSettingMenu.h"
+#include "table/Player.h"
+#include "table/PlayerHolder.h"
 #include "table/TableHeader.h"
 #include "tests/e2e/WindowRun.h"
 
@@ -103,6 +105,27 @@ TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !client().games().isEmpty(); })) << why();
     ASSERT_TRUE(playPracticePointsForTwo()) << why();
     ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13 && hand().animationFinished(); }, 40000)) << why();
+
+    // Each seat draws its own player's avatar from the house (not the initial), and
+    // the two players' avatars differ.
+    QStringList shownAvatars;
+    for (int slot = 0; slot < 6; ++slot) {
+        const Player* player = client().table().playerHolder()->players[slot];
+        if (!player->isVisible())
+            continue;
+        QQuickItem* avatar = test::findItem(view.get(), QStringLiteral("seatAvatar%1").arg(slot));
+        ASSERT_TRUE(avatar);
+        ASSERT_TRUE(player->avatarAddress().contains(QLatin1String("/avatars/avatar"))) << player->avatarAddress().toStdString();
+        const QString own = QString::fromLatin1(QUrl::toPercentEncoding(player->avatarAddress()));
+        EXPECT_TRUE(pump([&] {
+            draw();
+            return avatar->property("status").toInt() == 1 /* Image.Ready */ && avatar->property("paintedWidth").toReal() >= 16
+                && avatar->property("source").toString().contains(own);
+        }, 5000)) << "seat " << slot << ": " << avatar->property("source").toString().toStdString();
+        shownAvatars << player->avatarAddress();
+    }
+    ASSERT_EQ(shownAvatars.size(), 2);
+    EXPECT_NE(shownAvatars.value(0), shownAvatars.value(1)) << "the guest and the bot look alike";
 
     struct Size { QSize size; const char* picture; };
     const Size sizes[] = {{{1280, 720}, "room-1280x720.png"},

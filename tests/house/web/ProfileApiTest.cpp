@@ -1,7 +1,9 @@
 // Profile, content and the other calls.
 #include "WebFixture.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 const QString kValid = QStringLiteral("valid");
@@ -56,6 +58,35 @@ TEST_F(ProfileApiTest, UserNameAndAvatarUpdates)
     const auto profile = call(QStringLiteral("api/profile")).data();
     EXPECT_EQ(profile.value(QStringLiteral("avatar_path")), second.value(QStringLiteral("image_path")));
     EXPECT_EQ(profile.value(QStringLiteral("avatar_full_path")), second.value(QStringLiteral("image")));
+}
+
+// The default avatars: at least twelve different pictures, each a PNG at twice the
+// size the client's profile draws one (about 140 px), and new accounts spread over them.
+TEST_F(ProfileApiTest, TheSiteServesTwelveOrMoreDistinctAvatars)
+{
+    const QJsonArray avatars = get(QStringLiteral("api/avatars")).list();
+    ASSERT_GE(avatars.size(), 12);
+    QSet<QByteArray> pictures;
+    for (const QJsonValue& v : avatars) {
+        const QJsonObject a = v.toObject();
+        const auto png = fetch(QUrl(a.value(QStringLiteral("image")).toString()));
+        ASSERT_EQ(png.http, 200) << a.value(QStringLiteral("image")).toString().toStdString();
+        ASSERT_GT(png.body.size(), 24);
+        ASSERT_TRUE(png.body.startsWith("\x89PNG\r\n\x1a\n"));
+        const auto be32 = [&](int at) { return (uchar(png.body[at]) << 24) | (uchar(png.body[at + 1]) << 16) | (uchar(png.body[at + 2]) << 8) | uchar(png.body[at + 3]); };
+        EXPECT_GE(be32(16), 280) << "width";
+        EXPECT_EQ(be32(16), be32(20)) << "square";
+        EXPECT_TRUE(QStringList({QStringLiteral("Male"), QStringLiteral("Female")}).contains(a.value(QStringLiteral("gender")).toString()));
+        pictures.insert(QCryptographicHash::hash(png.body, QCryptographicHash::Sha256));
+    }
+    EXPECT_EQ(pictures.size(), avatars.size()) << "two avatars are the same picture";
+
+    QSet<QString> given;
+    for (int i = 0; i < 8; ++i) {
+        const QString other = registerUser(QStringLiteral("spread%1").arg(i), QStringLiteral("99444444%1").arg(i, 2, 10, QLatin1Char('0')));
+        given.insert(post(QStringLiteral("api/profile"), {{QStringLiteral("auth_token"), other}}).data().value(QStringLiteral("avatar_path")).toString());
+    }
+    EXPECT_GE(given.size(), 4) << "new accounts all start with the same avatar";
 }
 
 TEST_F(ProfileApiTest, ProfileDetailsAndEmail)
