@@ -1,9 +1,11 @@
 // The game room screen: the table and, over it, the live hand and the result
-// panels, laid out at 1280 × 720 and scaled as one to fit the window; the wood
-// around the table fills whatever the window has to spare. Draws GameRoomScreen.
+// panels, on a stage scaled as one to fit the window (1280 × 720, or 720 × 1280 with
+// the table upright in a portrait window). The stage grows to the window's shape:
+// the header spans it, the wood fills what the table leaves. Draws GameRoomScreen.
 // Keys go to the table's keyboard object; what the table announces is the name of
 // one live item, read out by a screen reader as it changes.
 import QtQuick
+import Rummy.Common
 import Rummy.Table
 import Rummy.Hand
 
@@ -12,7 +14,7 @@ Item {
     property QtObject screen: null
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
-    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real unit: Stage.unitFor(width, height)
     focus: true
     Keys.onPressed: (event) => {
         if (root.screen && root.screen.keys && root.screen.keys.keyPressed(event.key, event.modifiers))
@@ -29,11 +31,10 @@ Item {
 
     Item {
         id: stage
-        width: 1280; height: 720
+        width: root.width / root.unit
+        height: root.height / root.unit
         scale: root.unit
         transformOrigin: Item.TopLeft
-        x: (root.width - width * scale) / 2
-        y: (root.height - height * scale) / 2
 
         GameRoom {
             id: room
@@ -45,7 +46,14 @@ Item {
             pictures: root.screen ? root.screen.pictures : null
         }
         HandView {
-            anchors.fill: parent
+            // Over the table block, in its coordinates (the seats and decks report in them).
+            x: room.tableBlock.x
+            y: room.tableBlock.y
+            width: room.tableBlock.width
+            height: room.tableBlock.height
+            promptY: room.promptY
+            zoneWidth: room.portrait ? width - 40 : 880
+            countBelow: true
             manager: root.screen ? root.screen.hand : null
             animations: root.screen ? root.screen.animations : null
             keys: root.screen ? root.screen.keys : null

@@ -10,8 +10,16 @@ Item {
     readonly property bool opaque: true
     property string title: ""
     default property alias content: body.data
-    readonly property real unit: Math.min(width / 1280, height / 720)
-    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // A page whose body lays out upright too (`bodyWidth` 720) takes the portrait stage
+    // in a portrait window; others keep the landscape one.
+    property bool uprightBody: false
+    readonly property bool portrait: uprightBody && Stage.isPortrait(width, height)
+    readonly property real unit: portrait ? Stage.unitFor(width, height) : Math.min(width / 1280, height / 720)
+    readonly property real bodyWidth: stage.width
+    readonly property real bodyHeight: body.height
+    readonly property real sideBand: Math.max(0, (width / unit - stage.width) / 2)
+    // The header stays at the window's top on a window taller than the stage.
+    readonly property real topBand: Math.max(0, (height / unit - stage.height) / 2)
     signal backClicked()
 
     FeltBackground { anchors.fill: parent }
@@ -21,7 +29,8 @@ Item {
 
     Item {
         id: stage
-        width: 1280; height: 720
+        width: root.portrait ? 720 : 1280
+        height: root.portrait ? 1280 : 720
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2
@@ -30,7 +39,9 @@ Item {
 
         HeaderStrip {
             id: header
+            objectName: "panelHeader"
             x: -root.sideBand
+            y: -root.topBand
             width: parent.width + 2 * root.sideBand
             title: root.title
             leftItems: [
@@ -55,8 +66,8 @@ Item {
         Item {
             id: body
             y: header.height
-            width: 1280
-            height: 720 - header.height
+            width: stage.width
+            height: stage.height - header.height
         }
     }
 }

@@ -7,6 +7,8 @@ Rectangle {
     id: label
     objectName: "groupLabel"
     property string text: ""
+    // The least font size that paints at 10 px where the hand row is drawn.
+    property int textFloor: Stage.least
     readonly property color tint: text === "Pure sequence" ? Theme.success
                                 : text === "Sequence" ? Theme.sky
                                 : text === "Set" ? Theme.goldDeep
@@ -25,7 +27,7 @@ Rectangle {
         text: label.text
         color: "white"
         font.family: Theme.family
-        font.pixelSize: Theme.caption
+        font.pixelSize: Math.max(Theme.caption, textFloor)
         font.bold: true
     }
 }

@@ -13,6 +13,8 @@ Item {
     // whole ring shows.
     property bool highlighted: false
     z: highlighted ? 1 : 0
+    // The least font size that paints at 10 px where the row is drawn (it may be shrunk).
+    property int textFloor: Stage.least
     readonly property int cardId: card ? card.cardId : -1
     width: 70
     height: 98
@@ -35,13 +37,13 @@ Item {
         // On the strip a fanned card keeps in view, clear of its corner index.
         Rectangle {
             visible: card ? card.cutJokerBadge : false
-            width: 16; height: 16; radius: 8
+            width: Math.max(16, handJokerMark.implicitHeight); height: width; radius: width / 2
             color: "#8e24aa"
             border.color: "white"
             anchors.left: parent.left
             anchors.leftMargin: 5
             anchors.verticalCenter: parent.verticalCenter
-            Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 10; font.bold: true }
+            Text { id: handJokerMark; anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: Math.max(10, cell.textFloor); font.bold: true }
         }
         FocusRing {
             objectName: "handCardHighlight"

@@ -20,7 +20,7 @@ Rectangle {
             text: box.hints ? box.hints.pointsText : ""
             color: Theme.textOnFelt
             font.family: Theme.family
-            font.pixelSize: Theme.body
+            font.pixelSize: Stage.px(Theme.body)
             font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -31,7 +31,7 @@ Rectangle {
             text: box.hints ? box.hints.readyText : ""
             color: "#81c784"
             font.family: Theme.family
-            font.pixelSize: Theme.caption
+            font.pixelSize: Stage.px(Theme.caption)
             font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -17,6 +17,11 @@ Item {
     readonly property string backSprite: manager ? manager.cardBackSprite : "qrc:/rummy/cards/BACK.svg"
     property Item openDeckTarget: openDeck
     property Item finishTarget: finishSlot
+    // Where the turn prompt sits and how wide the hand may grow (the room's layout).
+    property real promptY: 396
+    property real zoneWidth: 880
+    // The count goes under the hand's right end, where a room has its buttons beside the hand.
+    property bool countBelow: false
     width: 1280
     height: 720
 
@@ -42,9 +47,9 @@ Item {
         objectName: "turnPrompt"
         visible: manager ? manager.turnPrompt.length > 0 : false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 396
+        y: view.promptY
         width: promptText.implicitWidth + 36
-        height: 34
+        height: Math.max(34, promptText.implicitHeight + 10)
         radius: 17
         color: "#f6c343"
         border.color: "#fff3c4"
@@ -56,7 +61,7 @@ Item {
             anchors.centerIn: parent
             text: manager ? manager.turnPrompt : ""
             color: "#2a1a0e"
-            font.pixelSize: 16
+            font.pixelSize: Stage.px(16)
             font.bold: true
         }
         // A few beats to catch the eye, then still.
@@ -117,7 +122,7 @@ Item {
         spacing: row ? view.gap(row.spacing) : 0
         // Between the own seat (left) and the auto-drop switch (right): a hand of many
         // groups is drawn smaller rather than over them.
-        readonly property real zoneWidth: 880
+        readonly property real zoneWidth: view.zoneWidth
         scale: width > zoneWidth ? zoneWidth / width : 1
         transformOrigin: Item.Top
         onXChanged: view.reportCards()
@@ -171,6 +176,7 @@ Item {
                             manager: view.manager
                             sceneRoot: view
                             highlighted: view.keys !== null && cardId >= 0 && view.keys.highlightedCardId === cardId
+                            textFloor: Math.ceil(Stage.least / hand.scale)
                             onDragReleased: view.drop()
                         }
                     }
@@ -178,6 +184,7 @@ Item {
                 GroupLabel {
                     anchors.horizontalCenter: slotRow.horizontalCenter
                     y: slotRow.height + 4
+                    textFloor: Math.ceil(Stage.least / hand.scale)
                     text: slotItem.slot.groupLabel
                 }
             }
@@ -206,10 +213,11 @@ Item {
     // Beside the hand: what it would count now, and whether the grouping is a show.
     HandCount {
         hints: manager ? manager.groupHints : null
-        x: Math.min(view.width - width - 12, hand.x + (hand.width + hand.width * hand.scale) / 2 + 16)
+        readonly property real handRight: hand.x + (hand.width + hand.width * hand.scale) / 2
+        x: view.countBelow ? Math.max(12, handRight - width) : Math.min(view.width - width - 12, handRight + 16)
         // Low beside the cards: clear of the table's auto-drop switch above and the
-        // Meld button below.
-        y: hand.y + 62
+        // Meld button below; or under the cards and their group labels.
+        y: view.countBelow ? hand.y + (98 + 30) * hand.scale + 8 : hand.y + 62
         visible: hand.visible && hints !== null && hints.shown
     }
 
@@ -245,7 +253,7 @@ Item {
         Keys.onReturnPressed: if (manager) manager.OpenMeldPanel()
         Keys.onSpacePressed: if (manager) manager.OpenMeldPanel()
         FocusRing {}
-        Text { anchors.centerIn: parent; text: qsTr("Meld"); color: "white"; font.pixelSize: 18 }
+        Text { anchors.centerIn: parent; text: qsTr("Meld"); color: "white"; font.pixelSize: Stage.px(18) }
         MouseArea { anchors.fill: parent; onClicked: if (manager) manager.OpenMeldPanel() }
     }
 

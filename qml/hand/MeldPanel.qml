@@ -17,7 +17,7 @@ Rectangle {
         x: 16; y: 10
         text: meld ? meld.timerInfo : ""
         color: "white"
-        font.pixelSize: 18
+        font.pixelSize: Stage.px(18)
     }
     Row {
         x: 16; y: 44
@@ -75,7 +75,7 @@ Rectangle {
         Keys.onReturnPressed: { if (panel.meld) panel.meld.SubmitMeldedCards() }
         Keys.onSpacePressed: { if (panel.meld) panel.meld.SubmitMeldedCards() }
         FocusRing {}
-        Text { anchors.centerIn: parent; text: qsTr("Submit"); color: "white"; font.pixelSize: 16 }
+        Text { anchors.centerIn: parent; text: qsTr("Submit"); color: "white"; font.pixelSize: Stage.px(16) }
         MouseArea { anchors.fill: parent; onClicked: if (panel.meld) panel.meld.SubmitMeldedCards() }
     }
 }

@@ -20,6 +20,10 @@ FeltBackground {
 
     readonly property QtObject alert: manager ? manager.alertPopUp : null
 
+    // The landscape screens lay out for this window.
+    Binding { target: Stage; property: "windowWidth"; value: root.width }
+    Binding { target: Stage; property: "windowHeight"; value: root.height }
+
     // The first visible, enabled, editable text field under `item`, in reading order.
     function firstField(item) {
         for (let i = 0; i < item.children.length; ++i) {

@@ -4,6 +4,7 @@
 // at the right, beyond the hand's last card.
 import QtQuick
 import QtQuick.Controls
+import Rummy.Common
 
 Item {
     id: root
@@ -13,13 +14,17 @@ Item {
     signal groupPressed()
     signal discardPressed()
     signal finishPressed()
+    // One above the other (beside the rail, right of the hand) or side by side.
+    property bool stacked: false
     implicitWidth: 520
-    implicitHeight: 100
+    implicitHeight: stacked ? 230 : 100
 
-    Row {
+    Grid {
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 10
+        columns: root.stacked ? 1 : 5
+        horizontalItemAlignment: Grid.AlignRight
+        spacing: root.stacked ? 8 : 10
         TableButton {
             objectName: "dropBtn"
             text: "Drop"
@@ -38,7 +43,7 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 10
         visible: root.buttons ? root.buttons.autoDropVisible : false
-        Text { text: "Auto Drop"; color: "white"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: "Auto Drop"; color: "white"; font.pixelSize: Stage.px(16); anchors.verticalCenter: parent.verticalCenter }
         Switch {
             objectName: "autoDropSwitch"
             Accessible.name: qsTr("Auto Drop")

@@ -16,6 +16,8 @@ Item {
     signal closedDeckTapped()
     implicitWidth: 420
     implicitHeight: 150
+    // Its labels paint at 10 px or more, also where the room draws the decks smaller.
+    function px(size) { return Math.max(size, Math.ceil(Stage.least / root.scale)) }
 
     readonly property point closedDeckCentre: Qt.point(closedDeck.x + closedDeck.width / 2, closedDeck.y + closedDeck.height / 2)
     readonly property point openDeckCentre: Qt.point(openDeck.x + openDeck.width / 2, openDeck.y + openDeck.height / 2)
@@ -35,10 +37,11 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            width: 72; height: 22; radius: 11
+            width: Math.max(72, jokerLabel.implicitWidth + 16); height: Math.max(22, jokerLabel.implicitHeight + 2)
+            radius: height / 2
             color: "#8e24aa"
             border.color: "white"
-            Text { anchors.centerIn: parent; text: "JOKER"; color: "white"; font.pixelSize: 13; font.bold: true }
+            Text { id: jokerLabel; anchors.centerIn: parent; text: "JOKER"; color: "white"; font.pixelSize: root.px(13); font.bold: true }
         }
     }
     Item {
@@ -81,13 +84,13 @@ Item {
         // Top right: the faces carry no index there.
         Rectangle {
             visible: root.openDeckBadge
-            width: 18; height: 18; radius: 9
+            width: Math.max(18, jokerMark.implicitHeight); height: width; radius: width / 2
             color: "#8e24aa"
             border.color: "white"
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5
-            Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 11; font.bold: true }
+            Text { id: jokerMark; anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: root.px(11); font.bold: true }
         }
         MouseArea { anchors.fill: parent; onClicked: root.openDeckTapped() }
     }
@@ -107,7 +110,7 @@ Item {
             visible: root.finishFace.length === 0
             text: "Finish"
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: root.px(16)
             font.bold: true
             opacity: 0.8
         }

@@ -1,5 +1,6 @@
 // The message line under the table, with the declare button that lives on it.
 import QtQuick
+import Rummy.Common
 
 Item {
     id: root
@@ -22,7 +23,7 @@ Item {
             anchors.centerIn: parent
             text: root.info ? root.info.messageText : ""
             color: "#fff8e1"
-            font.pixelSize: 20
+            font.pixelSize: Stage.px(20)
             font.bold: true
         }
     }

@@ -30,7 +30,7 @@ Item {
                         anchors.centerIn: parent
                         text: root.rejoin ? root.rejoin.timeCountext : ""
                         color: Theme.ink
-                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
                 }
                 Column {
@@ -39,14 +39,14 @@ Item {
                     Text {
                         text: "Rejoin the game?"
                         color: Theme.ink
-                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
                     Text {
                         objectName: "rejoinTableText"
                         visible: text.length > 0
                         text: root.rejoin ? root.rejoin.tableText : ""
                         color: Theme.inkSoft
-                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                     }
                     Text {
                         objectName: "rejoinMessage"
@@ -54,7 +54,7 @@ Item {
                         wrapMode: Text.WordWrap
                         text: root.rejoin ? root.rejoin.messageText : ""
                         color: Theme.inkSoft
-                        font.family: Theme.family; font.pixelSize: Theme.body
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
                     }
                 }
             }

@@ -1,6 +1,7 @@
 // One player's melded hand on the result panel: each group as a fan of small
 // cards, the groups side by side; cards of the cut joker's rank carry a badge.
 import QtQuick
+import Rummy.Common
 
 Row {
     id: cards
@@ -26,10 +27,10 @@ Row {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 1
-                        width: 13; height: 13; radius: 6.5
+                        width: Math.max(13, resultJokerMark.implicitHeight); height: width; radius: width / 2
                         color: "#8e24aa"
                         border.color: "white"
-                        Text { anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: 9; font.bold: true }
+                        Text { id: resultJokerMark; anchors.centerIn: parent; text: "J"; color: "white"; font.pixelSize: Stage.px(9); font.bold: true }
                     }
                 }
             }

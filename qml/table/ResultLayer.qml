@@ -14,14 +14,13 @@ Item {
     readonly property QtObject rejoin: results ? results.rejoin : null
     readonly property QtObject split: results ? results.split : null
     readonly property QtObject winner: results ? results.winner : null
-    readonly property real unit: Math.min(width / 1280, height / 720)
+    readonly property real unit: Stage.unitFor(width, height)
 
     Item {
-        width: 1280; height: 720
+        width: root.width / root.unit
+        height: root.height / root.unit
         scale: root.unit
         transformOrigin: Item.TopLeft
-        x: (root.width - width * scale) / 2
-        y: (root.height - height * scale) / 2
 
         // Each panel is made when it first shows and kept.
         LazyLoader {

@@ -22,10 +22,16 @@ Item {
 
     Rectangle {
         id: card
+        objectName: "resultPanel"
         anchors.centerIn: parent
         readonly property int rowCount: root.result ? root.result.rows.length : 0
-        width: 1180
-        height: root.onScoreboard ? 640 : Math.min(640, 70 + 12 + 34 + Math.max(2, rowCount) * 78 + 86 + 24)
+        // Upright (a portrait window) each row shows its cards on a line of their own.
+        readonly property bool upright: root.height > root.width
+        readonly property int rowHeight: upright ? 124 : 72
+        width: Math.min(1180, root.width - 40)
+        height: root.onScoreboard ? (upright ? 1000 : 640)
+                                  : Math.min(upright ? 1100 : 640,
+                                             70 + 12 + 34 + Math.max(2, rowCount) * (rowHeight + 6) + footer.height + 24)
         radius: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
@@ -47,13 +53,13 @@ Item {
                 Text {
                     text: root.result && root.result.switchGroupVisible ? "Last Deal" : "Deal Result"
                     color: Theme.gold
-                    font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                 }
                 Text {
                     objectName: "resultTableId"
                     text: root.result ? "Table " + root.result.tableId : ""
                     color: Theme.textOnFeltSoft
-                    font.family: Theme.family; font.pixelSize: Theme.caption
+                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption)
                 }
             }
             Row {
@@ -82,7 +88,7 @@ Item {
                             anchors.centerIn: parent
                             text: modelData.label
                             color: parent.on ? "#0b2e12" : Theme.textOnFelt
-                            font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true
+                            font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: true
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -100,7 +106,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Joker"
                     color: Theme.textOnFeltSoft
-                    font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                 }
                 Card { width: 40; height: 56; face: root.result ? root.result.cutJokerFace : "" }
             }
@@ -131,7 +137,8 @@ Item {
             x: 24; y: strip.height + 12
             width: parent.width - 48
             height: parent.height - strip.height - footer.height - 24
-            readonly property var widths: [200, 130, width - 200 - 130 - 110 - 130, 110, 130]
+            readonly property var widths: card.upright ? [width - 130 - 110 - 130, 130, 0, 110, 130]
+                                                       : [200, 130, width - 200 - 130 - 110 - 130, 110, 130]
             readonly property bool points: root.result ? root.result.pointVariant : true
 
             Row {
@@ -141,12 +148,13 @@ Item {
                     model: ["Player", "Result", "Cards", "Points", table.points ? "Amount" : "Total Score"]
                     Text {
                         width: table.widths[index]
+                        visible: width > 0
                         height: titles.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: index >= 3 ? Text.AlignRight : Text.AlignLeft
                         text: modelData
                         color: Theme.inkSoft
-                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                         font.capitalization: Font.AllUppercase
                     }
                 }
@@ -159,14 +167,15 @@ Item {
                     model: root.result ? root.result.rows : []
                     Rectangle {
                         objectName: "resultRow" + index
-                        width: table.width; height: 72
+                        width: table.width; height: card.rowHeight
                         clip: true
                         radius: Theme.radiusSmall
                         color: modelData.own ? "#fdf0c8" : (index % 2 === 0 ? "#f7eedb" : "#fbf5e8")
                         border.color: modelData.result === "Won" ? Theme.success : "transparent"
                         border.width: 2
                         Row {
-                            anchors.fill: parent
+                            width: parent.width
+                            height: 72
                             Text {
                                 width: table.widths[0]; height: parent.height
                                 leftPadding: 12
@@ -174,13 +183,13 @@ Item {
                                 text: modelData.name
                                 elide: Text.ElideRight
                                 color: Theme.ink
-                                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                                font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true
                             }
                             Item {
                                 width: table.widths[1]; height: parent.height
                                 Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: word.implicitWidth + 20; height: 28; radius: 14
+                                    width: word.implicitWidth + 20; height: Math.max(28, word.implicitHeight + 6); radius: height / 2
                                     color: modelData.result === "Won" ? Theme.success
                                          : modelData.result === "Lost" ? "#9e8e7a" : Theme.ruby
                                     Text {
@@ -188,35 +197,19 @@ Item {
                                         anchors.centerIn: parent
                                         text: modelData.result
                                         color: "white"
-                                        font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true
+                                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                                     }
                                 }
                             }
-                            Item {
-                                width: table.widths[2]; height: parent.height
-                                clip: true
-                                ResultCards {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    groups: modelData.groups
-                                    jokerRank: root.jokerRank
-                                    cardWidth: 42
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: modelData.meldsMissing && modelData.groups.length === 0
-                                    text: modelData.result === "Dropped" || modelData.result === "Middle Drop"
-                                          ? "Cards not shown" : "Waiting for melds…"
-                                    color: Theme.inkSoft
-                                    font.family: Theme.family; font.pixelSize: Theme.body; font.italic: true
-                                }
-                            }
+                            // The cards' place on the line (they are drawn beside it when upright).
+                            Item { width: table.widths[2]; height: parent.height }
                             Text {
                                 width: table.widths[3]; height: parent.height
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: modelData.points
                                 color: Theme.ink
-                                font.family: Theme.family; font.pixelSize: Theme.heading
+                                font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading)
                             }
                             Text {
                                 width: table.widths[4]; height: parent.height
@@ -226,7 +219,28 @@ Item {
                                 text: modelData.total
                                 // What a loser pays is red, with its minus sign.
                                 color: modelData.loss ? Theme.rubyDeep : Theme.ink
-                                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                                font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true
+                            }
+                        }
+                        Item {
+                            x: card.upright ? 12 : table.widths[0] + table.widths[1]
+                            y: card.upright ? 62 : 0
+                            width: card.upright ? parent.width - 24 : table.widths[2]
+                            height: card.upright ? parent.height - 62 : 72
+                            clip: true
+                            ResultCards {
+                                anchors.verticalCenter: parent.verticalCenter
+                                groups: modelData.groups
+                                jokerRank: root.jokerRank
+                                cardWidth: 42
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: modelData.meldsMissing && modelData.groups.length === 0
+                                text: modelData.result === "Dropped" || modelData.result === "Middle Drop"
+                                      ? "Cards not shown" : "Waiting for melds…"
+                                color: Theme.inkSoft
+                                font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.italic: true
                             }
                         }
                     }
@@ -248,20 +262,20 @@ Item {
         Item {
             id: footer
             anchors.bottom: parent.bottom
-            width: parent.width; height: 86
+            width: parent.width; height: card.upright ? 130 : 86
             Rectangle { width: parent.width - 48; x: 24; height: 1; color: Theme.paperEdge }
             Text {
                 objectName: "nextGameInfo"
                 anchors.left: parent.left; anchors.leftMargin: 28
-                anchors.verticalCenter: parent.verticalCenter
+                y: card.upright ? 14 : (parent.height - height) / 2
                 visible: root.result ? root.result.nextGameInfoVisible : false
                 text: root.result ? root.result.nextGameInfo : ""
                 color: Theme.ink
-                font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true
             }
             Row {
                 anchors.right: parent.right; anchors.rightMargin: 24
-                anchors.verticalCenter: parent.verticalCenter
+                y: card.upright ? parent.height - height - 16 : (parent.height - height) / 2
                 spacing: 14
                 PrimaryButton {
                     objectName: "resultLeaveBtn"

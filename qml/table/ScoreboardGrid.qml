@@ -21,7 +21,7 @@ Column {
                 anchors.centerIn: parent
                 text: label
                 color: Theme.ink
-                font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: true
             }
         }
         Repeater {
@@ -36,7 +36,7 @@ Column {
                     text: modelData
                     elide: Text.ElideRight
                     color: Theme.ink
-                    font.family: Theme.family; font.pixelSize: Theme.body; font.bold: strong
+                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: strong
                 }
             }
         }

@@ -104,8 +104,8 @@ Item {
         anchors.verticalCenterOffset: -10
         z: 1
         width: Math.max(30, secondsText.implicitWidth + 12)
-        height: 22
-        radius: 11
+        height: Math.max(22, secondsText.implicitHeight + 2)
+        radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.75)
         border.color: ring.color
         border.width: 2
@@ -114,7 +114,7 @@ Item {
             anchors.centerIn: parent
             text: root.seat ? root.seat.ringSeconds : ""
             color: "white"
-            font.pixelSize: 13
+            font.pixelSize: Stage.px(13)
             font.bold: true
         }
     }
@@ -127,7 +127,7 @@ Item {
         anchors.verticalCenter: avatar.top
         z: 1
         width: statusText.implicitWidth + 16
-        height: 26
+        height: Math.max(26, statusText.implicitHeight + 4)
         radius: 6
         color: Qt.rgba(0.72, 0.11, 0.11, 0.92)
         Text {
@@ -135,7 +135,7 @@ Item {
             anchors.centerIn: parent
             text: root.seat ? root.seat.statusText : ""
             color: "white"
-            font.pixelSize: 14
+            font.pixelSize: Stage.px(14)
             font.bold: true
         }
     }
@@ -146,11 +146,12 @@ Item {
         anchors.top: ring.bottom
         anchors.topMargin: -6
         width: 140
-        height: 48
+        height: Math.max(48, plateLines.implicitHeight + 8)
         radius: 10
         color: Qt.rgba(0, 0, 0, 0.62)
         border.color: Qt.rgba(1, 1, 1, 0.25)
         Column {
+            id: plateLines
             anchors.centerIn: parent
             spacing: 1
             Text {
@@ -162,22 +163,23 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.seat ? root.seat.fullName : ""
                 color: "white"
-                font.pixelSize: 16
+                font.pixelSize: Stage.px(16)
                 font.bold: true
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 4
                 Rectangle {
-                    width: 14
-                    height: 14
-                    radius: 7
+                    width: Math.max(14, coin.implicitHeight)
+                    height: width
+                    radius: width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     color: root.seat && root.seat.moneyIcon ? "#43a047" : "#fbc02d"
                     Text {
+                        id: coin
                         anchors.centerIn: parent
                         text: root.seat && root.seat.moneyIcon ? "\u20B9" : "c"
-                        font.pixelSize: 10
+                        font.pixelSize: Stage.px(10)
                         font.bold: true
                         color: "#1b1b1b"
                     }
@@ -185,7 +187,7 @@ Item {
                 Text {
                     text: root.seat ? root.seat.playerPoint : ""
                     color: "#ffe082"
-                    font.pixelSize: 14
+                    font.pixelSize: Stage.px(14)
                 }
             }
         }

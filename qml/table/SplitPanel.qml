@@ -30,7 +30,7 @@ Item {
                         anchors.centerIn: parent
                         text: root.split ? root.split.timeCountext : ""
                         color: Theme.ink
-                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
                 }
                 Column {
@@ -39,7 +39,7 @@ Item {
                     Text {
                         text: "Split the prize?"
                         color: Theme.ink
-                        font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
                     Text {
                         objectName: "splitMessage"
@@ -47,7 +47,7 @@ Item {
                         wrapMode: Text.WordWrap
                         text: root.split ? root.split.messageText : ""
                         color: Theme.inkSoft
-                        font.family: Theme.family; font.pixelSize: Theme.body
+                        font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
                     }
                 }
             }
@@ -75,7 +75,7 @@ Item {
                                     text: modelData
                                     elide: Text.ElideRight
                                     color: index === 3 && modelData === "Accepted" ? Theme.success : Theme.ink
-                                    font.family: Theme.family; font.pixelSize: Theme.body; font.bold: index !== 1
+                                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: index !== 1
                                 }
                             }
                         }

@@ -10,8 +10,8 @@ Rectangle {
     property string detail: ""
     property color tint: "#2e7d32"
     signal pressed()
-    implicitWidth: Math.max(96, Math.max(label.implicitWidth, detailLabel.implicitWidth) + 28)
-    implicitHeight: detail.length > 0 ? 54 : 40
+    implicitWidth: Math.max(96, Math.max(label.implicitWidth, detailLabel.width) + 24)
+    implicitHeight: Math.max(detail.length > 0 ? 54 : 40, lines.implicitHeight + 12)
     radius: detail.length > 0 ? 16 : height / 2
     color: area.pressed ? Qt.darker(tint, 1.3) : tint
     border.color: Qt.lighter(tint, 1.5)
@@ -26,13 +26,14 @@ Rectangle {
     FocusRing {}
 
     Column {
+        id: lines
         anchors.centerIn: parent
         Text {
             id: label
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
             color: "white"
-            font.pixelSize: 17
+            font.pixelSize: Stage.px(17)
             font.bold: true
         }
         Text {
@@ -40,9 +41,13 @@ Rectangle {
             objectName: button.objectName.length > 0 ? button.objectName + "Detail" : ""
             anchors.horizontalCenter: parent.horizontalCenter
             visible: button.detail.length > 0
+            // Wraps rather than reach over the rail beside the button.
+            width: Math.min(implicitWidth, 100)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             text: button.detail
             color: "#fff3e0"
-            font.pixelSize: 12
+            font.pixelSize: Stage.px(12)
         }
     }
     MouseArea {

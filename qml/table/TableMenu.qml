@@ -22,7 +22,7 @@ Rectangle {
         spacing: 8
         Row {
             spacing: 12
-            Text { text: "Sound"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "Sound"; color: "white"; font.pixelSize: Stage.px(17); width: 120; anchors.verticalCenter: parent.verticalCenter }
             Switch {
                 id: soundOnSwitch
                 checked: root.menu ? root.menu.soundOn : true
@@ -32,13 +32,13 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: soundOnSwitch.checked ? "On" : "Off"
                 color: soundOnSwitch.checked ? "#81c784" : "#ef9a9a"
-                font.pixelSize: 15
+                font.pixelSize: Stage.px(15)
                 font.bold: true
             }
         }
         Row {
             spacing: 12
-            Text { text: "Vibration"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "Vibration"; color: "white"; font.pixelSize: Stage.px(17); width: 120; anchors.verticalCenter: parent.verticalCenter }
             Switch {
                 id: vibrationOnSwitch
                 checked: root.menu ? root.menu.vibrationOn : true
@@ -48,7 +48,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: vibrationOnSwitch.checked ? "On" : "Off"
                 color: vibrationOnSwitch.checked ? "#81c784" : "#ef9a9a"
-                font.pixelSize: 15
+                font.pixelSize: Stage.px(15)
                 font.bold: true
             }
         }
@@ -56,7 +56,7 @@ Rectangle {
         Row {
             visible: root.menu ? root.menu.groupHintsAvailable : false
             spacing: 12
-            Text { text: "Group hints"; color: "white"; font.pixelSize: 17; width: 120; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "Group hints"; color: "white"; font.pixelSize: Stage.px(17); width: 120; anchors.verticalCenter: parent.verticalCenter }
             Switch {
                 id: groupHintsSwitch
                 objectName: "groupHintsSwitch"
@@ -68,7 +68,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: groupHintsSwitch.checked ? "On" : "Off"
                 color: groupHintsSwitch.checked ? "#81c784" : "#ef9a9a"
-                font.pixelSize: 15
+                font.pixelSize: Stage.px(15)
                 font.bold: true
             }
         }
@@ -77,7 +77,7 @@ Rectangle {
             width: parent.width; height: 44; radius: 8
             color: reportArea.pressed ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(1, 1, 1, 0.05)
             border.color: "#607d8b"
-            Text { anchors.centerIn: parent; text: "Report a problem"; color: "white"; font.pixelSize: 16; font.bold: true }
+            Text { anchors.centerIn: parent; text: "Report a problem"; color: "white"; font.pixelSize: Stage.px(16); font.bold: true }
             Accessible.role: Accessible.Button
             Accessible.name: "Report a problem"
             activeFocusOnTab: true
@@ -92,7 +92,7 @@ Rectangle {
             width: parent.width; height: 44; radius: 8
             color: themeArea.pressed ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(1, 1, 1, 0.05)
             border.color: "#607d8b"
-            Text { anchors.centerIn: parent; text: "Table theme"; color: "white"; font.pixelSize: 16; font.bold: true }
+            Text { anchors.centerIn: parent; text: "Table theme"; color: "white"; font.pixelSize: Stage.px(16); font.bold: true }
             Accessible.role: Accessible.Button
             Accessible.name: "Table theme"
             activeFocusOnTab: true

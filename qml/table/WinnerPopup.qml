@@ -29,13 +29,13 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "★ ★ ★"
                 color: Theme.gold
-                font.pixelSize: 44
+                font.pixelSize: Stage.px(44)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "You won the game!"
                 color: Theme.textOnFelt
-                font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
             }
             Text {
                 objectName: "winnerMessageText"
@@ -45,21 +45,21 @@ Item {
                 wrapMode: Text.WordWrap
                 text: root.winner ? root.winner.winnerMessageText : ""
                 color: Theme.gold
-                font.family: Theme.family; font.pixelSize: Theme.display; font.bold: true
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.display); font.bold: true
             }
             Text {
                 objectName: "gameDetailsText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.winner ? root.winner.gameDetailsText : ""
                 color: Theme.textOnFeltSoft
-                font.family: Theme.family; font.pixelSize: Theme.body
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
             }
             Text {
                 objectName: "gameEntryFeeText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.winner ? "Entry fee " + root.winner.gameEntryFeeText : ""
                 color: Theme.textOnFeltSoft
-                font.family: Theme.family; font.pixelSize: Theme.body
+                font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
             }
             Item { width: 1; height: 8 }
             PrimaryButton {

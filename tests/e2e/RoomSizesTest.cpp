@@ -1,5 +1,5 @@
 // The game room at the window sizes players bring (a 16:9 desktop, a 20:9 phone,
-// a 4:3 tablet, a small window): seats, decks, the Finish slot and the hand
+// a 4:3 tablet, a small window, a portrait window with the table upright): seats, decks, the Finish slot and the hand
 // all inside the window and apart from each other, and a turn played with the
 // mouse alone (a tap on the closed deck, a drag of a card onto the open deck)
 // landing as a discard at each size. Pictures land in <build>/screenshots/.
@@ -131,7 +131,9 @@ TEST_F(RoomSizes, TheRoomFitsEveryWindowAndTakesAMouseTurnAtEach)
     const Size sizes[] = {{{1280, 720}, "room-1280x720.png"},
                           {{2400, 1080}, "room-2400x1080.png"},
                           {{1024, 768}, "room-1024x768.png"},
-                          {{800, 400}, "room-800x400.png"}};
+                          {{800, 400}, "room-800x400.png"},
+                          {{960, 432}, "room-960x432.png"},
+                          {{540, 960}, "room-540x960.png"}};
     // The settings panel closes on a tap beside it and on Escape.
     GameSettingMenu* menu = client().table().tableHeader()->menu();
     for (const bool escape : {false, true}) {

@@ -11,7 +11,7 @@ SignInColumn {
 
     Column {
         width: root.innerWidth
-        spacing: Theme.gapLarge
+        spacing: root.gapY
         visible: root.screen ? !root.screen.passwordRoad : true
 
         AppTextField {
@@ -37,7 +37,7 @@ SignInColumn {
 
     Column {
         width: root.innerWidth
-        spacing: Theme.gapLarge
+        spacing: root.gapY
         visible: root.screen ? root.screen.passwordRoad : false
 
         AppTextField {

@@ -10,63 +10,89 @@ Item {
     property string title: ""
     property string subtitle: ""
     default property alias content: body.data
-    readonly property real innerWidth: column.width - 2 * Theme.margin - 2 * Theme.margin
+    readonly property real innerWidth: panel.width - 2 * panel.padding
+    // The gap between the panel's rows: tighter where the window is short.
+    readonly property real gapY: sideBySide ? Theme.gap + 2 : Theme.gapLarge
+
+    // A short, wide window (a phone held sideways) puts the mark and the title beside
+    // the panel, so the panel's roads fit without scrolling.
+    readonly property bool sideBySide: root.height < 560 && root.width >= 720
+    // The mark's corner letters stay at 10 px or more.
+    readonly property real markSize: sideBySide ? Math.min(intro.width * 0.5, root.height * 0.32)
+                                                : Math.max(108, Math.min(column.width * 0.34, root.height * 0.16))
+    readonly property real paneWidth: Theme.portraitWidth(root.width, root.height)
 
     Item {
         id: column
-        width: Theme.portraitWidth(root.width, root.height)
+        width: root.sideBySide ? Math.min(root.width, 2 * root.paneWidth + Theme.margin) : root.paneWidth
         height: root.height
         anchors.horizontalCenter: parent.horizontalCenter
 
         Flickable {
+            id: flick
             anchors.fill: parent
             contentWidth: width
-            contentHeight: stack.implicitHeight + 2 * Theme.margin
+            contentHeight: root.sideBySide ? Math.max(intro.implicitHeight, panel.height) + 2 * Theme.gapLarge
+                                           : intro.implicitHeight + Theme.gapLarge + panel.height + 2 * Theme.margin
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            Column {
+            Item {
                 id: stack
-                y: Math.max(Theme.margin, (column.height - implicitHeight) / 2)
-                   + (root.screen && root.screen.panelEffect ? root.screen.panelEffect.y : 0)
-                x: Theme.margin
-                width: column.width - 2 * Theme.margin
-                spacing: Theme.gapLarge
+                readonly property real slide: root.screen && root.screen.panelEffect ? root.screen.panelEffect.y : 0
+                width: flick.width
+                height: flick.contentHeight
+                y: slide
 
-                BrandMark {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    size: Math.min(stack.width * 0.34, root.height * 0.16)
-                }
                 Column {
-                    width: parent.width
-                    spacing: 4
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: root.title
-                        color: Theme.textOnFelt
-                        font.family: Theme.family
-                        font.pixelSize: Theme.title
-                        font.bold: true
+                    id: intro
+                    x: root.sideBySide ? 0 : Theme.margin
+                    width: root.sideBySide ? column.width - panel.width - Theme.margin : column.width - 2 * Theme.margin
+                    y: root.sideBySide ? Math.max(Theme.gapLarge, (column.height - implicitHeight) / 2)
+                                       : Math.max(Theme.margin, (column.height - implicitHeight - Theme.gapLarge - panel.height) / 2)
+                    spacing: Theme.gapLarge
+
+                    BrandMark {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: root.markSize
                     }
-                    Text {
+                    Column {
                         width: parent.width
-                        visible: root.subtitle.length > 0
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: root.subtitle
-                        color: Theme.textOnFeltSoft
-                        font.family: Theme.family
-                        font.pixelSize: Theme.body
+                        spacing: 4
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: root.title
+                            color: Theme.textOnFelt
+                            font.family: Theme.family
+                            font.pixelSize: Theme.title
+                            font.bold: true
+                        }
+                        Text {
+                            width: parent.width
+                            visible: root.subtitle.length > 0
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: root.subtitle
+                            color: Theme.textOnFeltSoft
+                            font.family: Theme.family
+                            font.pixelSize: Theme.body
+                        }
                     }
                 }
                 Panel {
-                    width: parent.width
+                    id: panel
+                    x: root.sideBySide ? column.width - width : Theme.margin
+                    y: root.sideBySide ? Math.max(Theme.gapLarge, (column.height - height) / 2)
+                                       : intro.y + intro.implicitHeight + Theme.gapLarge
+                    width: root.sideBySide ? root.paneWidth : column.width - 2 * Theme.margin
+                    padding: root.sideBySide ? Theme.gapLarge : Theme.margin
                     height: body.implicitHeight + 2 * padding
                     Column {
                         id: body
                         width: parent.width
-                        spacing: Theme.gapLarge
+                        spacing: root.gapY
                     }
                 }
             }

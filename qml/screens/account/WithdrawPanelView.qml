@@ -6,6 +6,7 @@ import Rummy.Common
 PanelPage {
     id: root
     title: "My Wallet"
+    uprightBody: true
     onBackClicked: root.screen.DisableWithdrawPanelView()
 
     component Figure: Column {
@@ -13,13 +14,13 @@ PanelPage {
         property string amount: ""
         property alias amountObjectName: amountText.objectName
         spacing: 4
-        SectionTitle { text: parent.caption }
+        SectionTitle { text: parent.caption; floor: Stage.least }
         Text {
             id: amountText
             text: parent.amount.length > 0 ? parent.amount : "—"
             color: Theme.ink
             font.family: Theme.family
-            font.pixelSize: Theme.display - 6
+            font.pixelSize: Stage.px(Theme.display - 6)
             font.bold: true
         }
     }
@@ -28,7 +29,7 @@ PanelPage {
         property string label: ""
         property string line: ""
         signal clicked()
-        width: 250; height: 92
+        width: root.portrait ? 327 : 250; height: 92
         radius: Theme.radius
         color: area.pressed ? Theme.feltDeep : Qt.rgba(0, 0, 0, 0.32)
         border.color: Theme.goldDeep
@@ -49,13 +50,13 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.felt
                 border.color: Theme.gold
-                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: 22; font.bold: true }
+                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: Stage.px(22); font.bold: true }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 160
-                Text { text: label; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
-                Text { width: parent.width; text: line; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: 12; wrapMode: Text.Wrap }
+                width: parent.parent.width - 92
+                Text { text: label; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 1); font.bold: true }
+                Text { width: parent.width; text: line; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Stage.px(12); wrapMode: Text.Wrap }
             }
         }
         MouseArea { id: area; anchors.fill: parent; onClicked: parent.clicked() }
@@ -63,12 +64,13 @@ PanelPage {
 
     Panel {
         id: card
-        x: 100; y: 36
-        width: 1080; height: 220
+        x: root.portrait ? 20 : 100; y: 36
+        width: root.bodyWidth - 2 * x; height: root.portrait ? 290 : 220
 
         Row {
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 60
+            // Upright, the figures on top and the buttons under them.
+            y: root.portrait ? 32 : (parent.height - height) / 2
+            spacing: root.portrait ? 28 : 60
             Figure {
                 caption: "Cash balance"
                 amount: root.screen ? root.screen.totalCashHeader : ""
@@ -81,12 +83,12 @@ PanelPage {
                 amountObjectName: "totalCashWithdrawal"
                 Row {
                     spacing: 6
-                    Text { text: "Minimum ₹100"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                    Text { text: "Minimum ₹100"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption) }
                     Rectangle {
                         objectName: "informationPopup"
-                        width: 22; height: 22; radius: 11
+                        width: Math.max(22, infoGlyph.implicitHeight + 2); height: width; radius: width / 2
                         color: Theme.felt
-                        Text { anchors.centerIn: parent; text: "i"; color: Theme.gold; font.pixelSize: 14; font.bold: true }
+                        Text { id: infoGlyph; anchors.centerIn: parent; text: "i"; color: Theme.gold; font.pixelSize: Stage.px(14); font.bold: true }
                         Accessible.role: Accessible.Button
                         Accessible.name: "Minimum withdrawal"
                         activeFocusOnTab: true
@@ -105,9 +107,11 @@ PanelPage {
                 amountObjectName: "walletCoinsText"
             }
         }
-        Column {
+        Grid {
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: root.portrait ? (parent.width - width) / 2 : 0
+            y: root.portrait ? parent.height - height - 28 : (parent.height - height) / 2
+            columns: root.portrait ? 2 : 1
             spacing: 14
             PrimaryButton {
                 objectName: "withdrawBtn"
@@ -126,8 +130,8 @@ PanelPage {
     }
 
     Grid {
-        x: 100; y: card.y + card.height + 36
-        columns: 4
+        x: root.portrait ? 20 : 100; y: card.y + card.height + 36
+        columns: root.portrait ? 2 : 4
         columnSpacing: 26
         rowSpacing: 22
         Road { objectName: "bankAccountDetailsBtn"; glyph: "⌂"; label: "Bank details"; line: "Where winnings are paid"; onClicked: root.screen.bankAccountDetailsBtn() }

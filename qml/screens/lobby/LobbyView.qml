@@ -9,17 +9,22 @@ Item {
     property QtObject screen: null
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
-    readonly property real unit: Math.min(width / 1280, height / 720)
-    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // A portrait window gets the upright stage: two header rows, the tiles two by two.
+    readonly property bool portrait: Stage.isPortrait(width, height)
+    readonly property real unit: Stage.unitFor(width, height)
+    readonly property real sideBand: Math.max(0, (width / unit - stage.width) / 2)
+    // The header stays at the window's top on a window taller than the stage.
+    readonly property real topBand: Math.max(0, (height / unit - stage.height) / 2)
     // Small print stays readable (10 px at least) when a phone scales the stage down.
-    readonly property real smallPrint: Math.max(11, 10 / unit)
+    readonly property real smallPrint: Math.max(11, Stage.least)
     readonly property bool cash: screen ? screen.cashSelected : false
 
     FeltBackground { anchors.fill: parent }
 
     Item {
         id: stage
-        width: 1280; height: 720
+        width: Stage.designWidth(root.width, root.height)
+        height: Stage.designHeight(root.width, root.height)
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2
@@ -27,10 +32,11 @@ Item {
 
         Rectangle {
             id: header
+            objectName: "lobbyHeader"
             // Reaches the window's edges on screens wider than the stage.
             x: -root.sideBand
-            width: parent.width + 2 * root.sideBand; height: 92
-            y: root.screen && root.screen.slidingEffect ? root.screen.slidingEffect.y * 0.35 : 0
+            width: parent.width + 2 * root.sideBand; height: root.portrait ? 176 : 92
+            y: -root.topBand + (root.screen && root.screen.slidingEffect ? root.screen.slidingEffect.y * 0.35 : 0)
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#3d220d" }
                 GradientStop { position: 1.0; color: "#1e1005" }
@@ -40,7 +46,7 @@ Item {
             Row {
                 anchors.left: parent.left
                 anchors.leftMargin: 20
-                anchors.verticalCenter: parent.verticalCenter
+                y: (92 - height) / 2
                 spacing: 14
                 Rectangle {
                     objectName: "PlayerAvatar"
@@ -79,7 +85,7 @@ Item {
                         font.family: Theme.family
                         font.pixelSize: Theme.heading
                         font.bold: true
-                        width: Math.min(implicitWidth, 200)
+                        width: Math.min(implicitWidth, root.portrait ? 170 : 200)
                         elide: Text.ElideRight
                     }
                     Text {
@@ -92,12 +98,13 @@ Item {
             }
 
             Row {
-                // Flush against the round buttons, so the balances never run under them.
-                anchors.right: headerButtons.left
-                anchors.rightMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
+                // Flush against the round buttons, so the balances never run under them;
+                // upright, on a row of their own under the name and the buttons.
+                x: root.portrait ? (parent.width - width) / 2 : headerButtons.x - width - 14
+                y: root.portrait ? 92 + (76 - height) / 2 : (92 - height) / 2
                 spacing: 10
                 Pill {
+                    objectName: "chipsPill"
                     coin: "●"
                     amount: root.screen ? root.screen.funchipsText : ""
                     amountObjectName: "funchipsText"
@@ -121,6 +128,7 @@ Item {
                     }
                 }
                 Pill {
+                    objectName: "coinsPill"
                     coin: "✪"
                     amount: root.screen ? root.screen.coinsText : ""
                     amountObjectName: "coinsText"
@@ -165,8 +173,8 @@ Item {
                 id: headerButtons
                 anchors.right: parent.right
                 anchors.rightMargin: 20
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                y: (92 - height) / 2
+                spacing: root.portrait ? 8 : 12
                 Item {
                     width: bell.width; height: bell.height
                     RoundButton {
@@ -260,10 +268,11 @@ Item {
             }
         }
 
-        Row {
+        Grid {
             id: tiles
             anchors.horizontalCenter: parent.horizontalCenter
             y: header.height + 100
+            columns: root.portrait ? 2 : 4
             spacing: 26
             scale: root.screen && root.screen.scalingEffect ? root.screen.scalingEffect.scale : 1
             readonly property var bands: [Theme.ruby, Theme.sky, "#7b3fb8", Theme.goldDeep]
@@ -336,10 +345,11 @@ Item {
             }
         }
 
-        Row {
+        Grid {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 22
+            columns: root.portrait ? 2 : 4
             spacing: 24
             PrimaryButton {
                 objectName: "allTablesBtn"

@@ -74,7 +74,7 @@ Item {
                 text: tile.variant.seats || ""
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Math.max(Theme.body, tile.smallPrint)
                 font.bold: true
             }
             Text {
