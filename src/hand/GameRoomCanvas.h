@@ -1,6 +1,7 @@
 #pragma once
 // The table canvas root: the cash-details button follows the paid mode each
 // time it shows; DisableRoom slides it out and hides it 0.6 s later.
+#include "foundation/ScreenTimes.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class GameRoomCanvas : public QObject
     Q_PROPERTY(bool cashDetailsVisible READ cashDetailsVisible NOTIFY changed)
 
 public:
-    static constexpr double kExitDelay = 0.6;
+    static constexpr double kExitDelay = ScreenTimes::hideAfterExit;
 
     explicit GameRoomCanvas(FrameLoop& loop, QObject* parent = nullptr) : QObject(parent), m_loop(loop) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // A passing message bar: shown for 4 s from the last ShowMessage, slid in 0.15 s
 // after it shows, slid out and hidden 0.6 s after its time is up or it is closed.
+#include "foundation/ScreenTimes.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@ class SnackBar : public QObject
     Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
-    static constexpr double kShowTime = 4.0, kEntryDelay = 0.15, kHideDelay = 0.6;
+    static constexpr double kShowTime = 4.0, kEntryDelay = ScreenTimes::entryDelay,
+                            kHideDelay = ScreenTimes::hideAfterExit;
 
     explicit SnackBar(FrameLoop& loop, QObject* parent = nullptr) : QObject(parent), m_loop(loop) {}
 

@@ -7,6 +7,7 @@
 // once: a second press while it closes does nothing.
 #include "effects/FadingColorEffect.h"
 #include "effects/ScalingEffect.h"
+#include "foundation/ScreenTimes.h"
 #include "platform/FrameLoop.h"
 
 #include <QObject>
@@ -28,8 +29,8 @@ class AlerPopUp : public QObject
 
 public:
     using Action = std::function<void()>;
-    static constexpr double startDelay = 0.15;
-    static constexpr double disableDelay = 0.6;
+    static constexpr double startDelay = ScreenTimes::entryDelay;
+    static constexpr double disableDelay = ScreenTimes::hideAfterExit;
 
     explicit AlerPopUp(FrameLoop& loop, QObject* parent = nullptr);
 

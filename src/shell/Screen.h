@@ -9,6 +9,7 @@
 // screen and nothing is over it) and whether an opaque screen above hides it
 // (`covered`: not drawn at all).
 #include "effects/TimedEffect.h"
+#include "foundation/ScreenTimes.h"
 #include "platform/FrameLoop.h"
 #include "platform/Task.h"
 
@@ -32,8 +33,8 @@ class Screen : public QObject
     Q_PROPERTY(bool covered READ covered NOTIFY inputChanged)
 
 public:
-    static constexpr double startDelay = 0.15;
-    static constexpr double disableDelay = 0.6;
+    static constexpr double startDelay = ScreenTimes::entryDelay;
+    static constexpr double disableDelay = ScreenTimes::hideAfterExit;
 
     enum class Orientation { Portrait, Landscape };
 

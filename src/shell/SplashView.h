@@ -3,6 +3,7 @@
 // then the logo slides out and the app either connects with the stored auth
 // token (loader "Connecting") or opens the sign-in screen. Once per run.
 #include "effects/SlidingEffect.h"
+#include "foundation/ScreenTimes.h"
 #include "shell/Screen.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class SplashView : public Screen
     Q_PROPERTY(QObject* barEffect READ barEffect CONSTANT)
 
 public:
-    static constexpr double exitWait = 0.6;
+    static constexpr double exitWait = ScreenTimes::hideAfterExit;
     static constexpr double slideOutWait = 0.5;
 
     // `connect` runs the session's connect and log-in.

@@ -5,6 +5,7 @@
 // stays hidden.
 #include "effects/FadingColorEffect.h"
 #include "effects/ScalingEffect.h"
+#include "foundation/ScreenTimes.h"
 #include "platform/device/Device.h"
 
 #include <QObject>
@@ -21,8 +22,8 @@ class UpgradPopUp : public QObject
     Q_PROPERTY(QObject* fadingColorEffect READ fadingObject CONSTANT)
 
 public:
-    static constexpr double startDelay = 0.15;
-    static constexpr double disableDelay = 0.6;
+    static constexpr double startDelay = ScreenTimes::entryDelay;
+    static constexpr double disableDelay = ScreenTimes::hideAfterExit;
 
     UpgradPopUp(FrameLoop& loop, Device* device, const QString& version, const QUrl& downloadLink,
                 QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenTimes.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
@@ -37,7 +38,7 @@ UiServices& ui()
 // The room's exit when no animation side is set up: slide out, hide 0.6 s later.
 Task hideRoomLater()
 {
-    co_await seconds(0.6);
+    co_await seconds(ScreenTimes::hideAfterExit);
     UiServices::instance()->hideScreen(Screens::gameRoom);
 }
 

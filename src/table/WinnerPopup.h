@@ -3,6 +3,7 @@
 // message, the game's details and its entry fee. Its close runs the callback
 // (the table's reset) once the exit has played.
 #include "effects/ScalingEffect.h"
+#include "foundation/ScreenTimes.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ class WinnerPopup : public QObject
     Q_PROPERTY(QObject* scalingEffect READ scalingEffect CONSTANT)
 
 public:
-    static constexpr double startDelay = 0.15;
-    static constexpr double hideDelay = 0.6;
+    static constexpr double startDelay = ScreenTimes::entryDelay;
+    static constexpr double hideDelay = ScreenTimes::hideAfterExit;
 
     explicit WinnerPopup(FrameLoop& loop, QObject* parent = nullptr);
 
