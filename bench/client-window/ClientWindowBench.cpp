@@ -10,7 +10,7 @@
 //   bench_client_window [seconds per stretch, default 20] [configs, default xcb-software,xcb-gl,offscreen]
 //   bench_client_window --continuous ...   the frame driver runs every frame (as before on-demand frames)
 //   bench_client_window --startup [runs, default 9] [configs]   start-up and first-frame memory only, medians,
-//                                                   with and without the shared GL contexts
+//                                                   as shipped and with GL contexts shared from the start
 #include "app/LiveClient.h"
 #include "app/ShellSession.h"
 #include "foundation/CacheMemory.h"
@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
+#include "platform/GraphicsSetup.h"
 #include "platform/QmlImports.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocationService.h"
@@ -42,6 +43,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -198,10 +200,14 @@ int bareChild(double seconds, qint64 mainAt, int argc, char** argv)
 
 int clientChild(double seconds, const QString& houseDir, bool continuous, qint64 mainAt, int argc, char** argv)
 {
-    // As the app (the desktop web engine needs it); BENCH_NO_SHARED_GL=1 leaves it
-    // out, to see what it costs.
-    if (!qEnvironmentVariableIsSet("BENCH_NO_SHARED_GL"))
+    // As the app; BENCH_SHARED_GL=1 shares GL contexts from the start under every
+    // renderer, to see what that costs where the app makes the web engine's context later.
+    GraphicsSetup::beforeApplication();
+    if (qEnvironmentVariableIsSet("BENCH_SHARED_GL"))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // BENCH_POOL_THREADS=N: the global thread pool's size, to see what one thread saves.
+    if (qEnvironmentVariableIsSet("BENCH_POOL_THREADS"))
+        QThreadPool::globalInstance()->setMaxThreadCount(qEnvironmentVariableIntValue("BENCH_POOL_THREADS"));
     // Where start-up goes: each phase's end, in ms since main().
     auto phase = [mainAt](const char* name) { std::printf("phase_%s %.2f\n", name, (monotonicNs() - mainAt) / 1e6); };
     QGuiApplication app(argc, argv);
@@ -467,27 +473,27 @@ int main(int argc, char** argv)
                 bareMs << first(bare, "startup_ms");
                 bareMain << first(bare, "main_to_frame_ms");
                 bareKb << first(bare, "memory_first_frame", 1);
-                for (bool shared : {true, false}) {
+                for (bool shared : {false, true}) {
                     if (shared)
-                        qunsetenv("BENCH_NO_SHARED_GL");
+                        qputenv("BENCH_SHARED_GL", "1");
                     else
-                        qputenv("BENCH_NO_SHARED_GL", "1");
+                        qunsetenv("BENCH_SHARED_GL");
                     const Figures client = runChild({"--client", "1", dir.path(), "demand"}, config, display, runtime.path());
                     appMs[shared] << first(client, "startup_ms");
                     appMain[shared] << first(client, "main_to_frame_ms");
                     appKb[shared] << first(client, "memory_first_frame", 1);
                     appApplication[shared] << first(client, "phase_application");
                 }
-                qunsetenv("BENCH_NO_SHARED_GL");
+                qunsetenv("BENCH_SHARED_GL");
             }
             std::printf("\n[%s] start-up, medians of %d runs\n", qPrintable(config.name), runs);
             std::printf("  bare window: exec to first frame %.1f ms (main to frame %.1f ms), peak %.0f KB\n",
                         median(bareMs), median(bareMain), median(bareKb));
-            for (bool shared : {true, false})
+            for (bool shared : {false, true})
                 std::printf("  rummy%s: exec to first frame %.1f ms (main to frame %.1f ms, of it the application "
                             "object %.1f ms), peak %.0f KB: %.2fx the bare window's time (goal <= 1.5x), %.2fx its "
                             "memory\n",
-                            shared ? " (shared GL contexts, as shipped)" : " (no shared GL contexts)",
+                            shared ? " (GL contexts shared from the start)" : " (as shipped)",
                             median(appMs[shared]), median(appMain[shared]), median(appApplication[shared]),
                             median(appKb[shared]), median(appMs[shared]) / std::max(1.0, median(bareMs)),
                             median(appKb[shared]) / std::max(1.0, median(bareKb)));

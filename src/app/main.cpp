@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "foundation/DeploymentSettings.h"
+#include "platform/GraphicsSetup.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -34,15 +35,8 @@ int main(int argc, char** argv)
 
 #ifdef Q_OS_ANDROID
     QtWebView::initialize(); // the system's web view, set up before the application
-#else
-    // The desktop web page's engine loads with its first page, not at start (it is
-    // the largest library the app uses), but it needs shared GL contexts set up
-    // before the application: without them it crashes when the page opens. They
-    // load the GL driver at start: with Mesa about 58 MB and 45 ms under the
-    // software renderer, 3 MB and 5 ms under GL (which loads it anyway). The
-    // phone's system web view needs none.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
+    rummy::GraphicsSetup::beforeApplication();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("rummy"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));

@@ -2,6 +2,7 @@
 
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
+#include "platform/GraphicsSetup.h"
 
 #include "platform/http/QtHttpClient.h"
 
@@ -37,6 +38,7 @@ void CommonWebView::WebViewPanelViewEntryEffect(const QString& panelTitle, const
         m_ui.showAlert(QStringLiteral("This page cannot be opened."));
         return;
     }
+    GraphicsSetup::beforeFirstWebPage();
     m_title = panelTitle;
     m_url = url;
     m_error.clear();

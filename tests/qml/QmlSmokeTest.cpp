@@ -7,6 +7,7 @@
 // from its resources (so module imports and sibling types resolve as in the
 // app); a file outside every module loads from disk.
 #include "QmlModuleTable.h"
+#include "platform/GraphicsSetup.h"
 #include "platform/QmlImports.h"
 #include "tests/support/WarningCapture.h"
 
@@ -111,6 +112,9 @@ class QmlFileLoads : public ::testing::TestWithParam<std::string>
 TEST_P(QmlFileLoads, WithoutWarnings)
 {
     const QString path = qmlRoot() + QLatin1Char('/') + QString::fromStdString(GetParam());
+    // The web pages load here without the screen that opens them: set up for them as it does.
+    if (path.endsWith(QLatin1String("WebPage.qml")))
+        GraphicsSetup::beforeFirstWebPage();
     WarningCapture capture(warningOfOurs);
     {
         QQmlEngine engine;

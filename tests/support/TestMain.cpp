@@ -1,8 +1,9 @@
+#include "platform/GraphicsSetup.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,8 +23,8 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
-    // The in-app web page's engine must be set up before the application object.
-    QtWebEngineQuick::initialize();
+    // As the app: what the in-app web page's engine needs is set up by renderer.
+    rummy::GraphicsSetup::beforeApplication();
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
