@@ -24,7 +24,15 @@ Item {
                 spacing: Theme.gapLarge
                 Item {
                     width: 76; height: 76
-                    TurnRing { anchors.fill: parent; fill: root.rejoin ? root.rejoin.fillAmount : 0; color: Theme.gold }
+                    TurnRing {
+                        anchors.fill: parent
+                        fill: root.rejoin ? root.rejoin.fillAmount : 0
+                        target: 1
+                        cached: false // nothing flies over an offer
+                        secondsLeft: root.rejoin ? root.rejoin.ringSeconds : 0
+                        startedAtMs: root.rejoin ? root.rejoin.ringStartedAtMs : 0
+                        color: Theme.gold
+                    }
                     Text {
                         objectName: "rejoinTimeText"
                         anchors.centerIn: parent

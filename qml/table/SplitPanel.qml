@@ -24,7 +24,15 @@ Item {
                 spacing: Theme.gapLarge
                 Item {
                     width: 76; height: 76
-                    TurnRing { anchors.fill: parent; fill: root.split ? root.split.fillAmount : 0; color: Theme.gold }
+                    TurnRing {
+                        anchors.fill: parent
+                        fill: root.split ? root.split.fillAmount : 0
+                        target: 1
+                        cached: false // nothing flies over an offer
+                        secondsLeft: root.split ? root.split.ringSeconds : 0
+                        startedAtMs: root.split ? root.split.ringStartedAtMs : 0
+                        color: Theme.gold
+                    }
                     Text {
                         objectName: "splitTimeText"
                         anchors.centerIn: parent

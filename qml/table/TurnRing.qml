@@ -1,7 +1,8 @@
 // A turn ring drawn as a radial fill: `fill` of 1 is a full circle, 0 none.
 // Given `secondsLeft` (and the wall-clock `startedAtMs` it counts from), it
-// empties by itself from `fill` to none over that time, redrawn only when the
-// arc moves by one of its steps (3 degrees), not at every frame.
+// moves by itself from `fill` to `target` (none, or full for an offer's ring)
+// over that time, redrawn only when the arc moves by one of its steps
+// (3 degrees), not at every frame.
 import QtQuick
 import QtQuick.Shapes
 
@@ -10,28 +11,32 @@ Item {
     property real fill: 1
     property real secondsLeft: 0
     property real startedAtMs: 0
+    property real target: 0
+    // Where cards fly over it (the seats), drawn from a cached picture.
+    property bool cached: true
     readonly property int steps: 120
-    // What is drawn: `fill`, less what has run out since `startedAtMs`.
+    // What is drawn: `fill`, moved towards `target` by the time gone since `startedAtMs`.
     property real shown: fill
 
     function follow() {
-        if (secondsLeft <= 0 || fill <= 0) {
+        if (secondsLeft <= 0 || fill === target) {
             shown = fill
             return
         }
-        const gone = Math.max(0, Date.now() - startedAtMs) / (secondsLeft * 1000)
-        shown = Math.max(0, fill * (1 - gone))
+        const gone = Math.min(1, Math.max(0, Date.now() - startedAtMs) / (secondsLeft * 1000))
+        shown = fill + (target - fill) * gone
     }
     onFillChanged: follow()
+    onTargetChanged: follow()
     onSecondsLeftChanged: follow()
     onStartedAtMsChanged: follow()
     Component.onCompleted: follow()
 
     Timer {
-        running: ring.visible && ring.secondsLeft > 0 && ring.shown > 0
+        running: ring.visible && ring.secondsLeft > 0 && ring.shown !== ring.target
         repeat: true
         // One arc step of the whole ring's time.
-        interval: Math.max(16, ring.secondsLeft * 1000 / Math.max(1, ring.fill * ring.steps))
+        interval: Math.max(16, ring.secondsLeft * 1000 / Math.max(1, Math.abs(ring.target - ring.fill) * ring.steps))
         onTriggered: ring.follow()
     }
     property color color: "#4caf50"
@@ -43,7 +48,7 @@ Item {
         anchors.fill: parent
         // Stroked once per change into a cached layer: a card flying over the seat
         // repaints a picture, not the two arcs.
-        layer.enabled: true
+        layer.enabled: ring.cached
         ShapePath {
             strokeColor: Qt.rgba(0, 0, 0, 0.35)
             strokeWidth: ring.thickness

@@ -5,6 +5,7 @@
 #include "table/TableHeader.h"
 #include "table/TableRequests.h"
 
+#include <QDateTime>
 #include <algorithm>
 
 namespace rummy {
@@ -29,10 +30,9 @@ void RejoinGame::SetRejoinDetails(const Response<RejoinModel>& response)
     m_fill = 0;
     m_time = response.data.time;
     m_rejoinTimerTask.stop();
-    m_ringTask.stop();
     m_isCounterStart = false;
+    m_ringStartedAtMs = double(QDateTime::currentMSecsSinceEpoch());
     m_rejoinTimerTask = ScopedTask(m_loop.start(countdown()));
-    m_ringTask = ScopedTask(m_loop.start(ring()));
     emit fillChanged();
     emit changed();
 }
@@ -47,18 +47,10 @@ Task RejoinGame::countdown()
         co_await seconds(1);
         if (m_counter >= m_time) {
             m_isCounterStart = true;
+            emit fillChanged();
             hide();
         }
         ++m_counter;
-    }
-}
-
-Task RejoinGame::ring()
-{
-    while (!m_isCounterStart) {
-        const double dt = co_await nextFrame();
-        m_fill = std::min(1.0, m_fill + dt / m_time);
-        emit fillChanged();
     }
 }
 
@@ -74,7 +66,7 @@ void RejoinGame::withdraw()
 {
     m_isCounterStart = true;
     m_rejoinTimerTask.stop();
-    m_ringTask.stop();
+    emit fillChanged();
     hide();
 }
 

@@ -19,7 +19,12 @@ class RejoinGame : public TableBaseView
     Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
     Q_PROPERTY(QString timeCountext READ timeCountext NOTIFY changed)
     Q_PROPERTY(QString tableText READ tableText NOTIFY changed)
+    // The ring fills by itself in QML: from empty at `ringStartedAtMs` (wall clock, ms
+    // since the epoch) to full over `ringSeconds` (0: it stands still). These change
+    // only when an offer comes or goes, never per frame.
     Q_PROPERTY(double fillAmount READ fillAmount NOTIFY fillChanged)
+    Q_PROPERTY(double ringSeconds READ ringSeconds NOTIFY fillChanged)
+    Q_PROPERTY(double ringStartedAtMs READ ringStartedAtMs NOTIFY fillChanged)
 
 public:
     explicit RejoinGame(FrameLoop& loop, QObject* parent = nullptr);
@@ -29,6 +34,8 @@ public:
     QString timeCountext() const { return m_timeText; }
     QString tableText() const { return m_tableText; }
     double fillAmount() const { return m_fill; }
+    double ringSeconds() const { return m_isCounterStart ? 0.0 : double(m_time); }
+    double ringStartedAtMs() const { return m_ringStartedAtMs; }
 
     void SetRejoinDetails(const Response<RejoinModel>& response);
     void hide();
@@ -44,7 +51,6 @@ signals:
 private:
     void answer(bool accept);
     Task countdown();
-    Task ring();
 
     FrameLoop& m_loop;
     QString m_message, m_timeText, m_tableText;
@@ -53,7 +59,8 @@ private:
     bool m_isCounterStart = true;
     int m_time = 0;
     int m_counter = 0;
-    ScopedTask m_rejoinTimerTask, m_ringTask;
+    double m_ringStartedAtMs = 0;
+    ScopedTask m_rejoinTimerTask;
 };
 
 } // namespace rummy

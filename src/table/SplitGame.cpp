@@ -7,6 +7,8 @@
 #include "table/TableRequests.h"
 #include "table/TableText.h"
 
+#include <QDateTime>
+
 namespace rummy {
 
 SplitGame::SplitGame(FrameLoop& loop, QObject* parent)
@@ -35,8 +37,11 @@ void SplitGame::SetSplitDetails(const Response<SplitModel>& response)
     if (!m_timerRunning) {
         m_timerRunning = true;
         m_time = response.data.time;
+        // No time: the ring is full at once.
+        m_fill = m_time > 0 ? 0.0 : 1.0;
+        m_ringStartedAtMs = double(QDateTime::currentMSecsSinceEpoch());
+        emit fillChanged();
         m_timerTask = ScopedTask(m_loop.start(countdown()));
-        m_ringTask = ScopedTask(m_loop.start(ring()));
     }
     emit changed();
 }
@@ -80,19 +85,6 @@ Task SplitGame::countdown()
     }
 }
 
-// The ring only shows the time: full, it stops. The countdown closes the panel, whatever
-// the frame step (frames that do not add up to exactly one second left it open).
-Task SplitGame::ring()
-{
-    while (!m_isCounterStart && m_fill < 1.0) {
-        const double dt = co_await nextFrame();
-        if (m_isCounterStart)
-            break;
-        m_fill = m_time > 0 ? std::min(1.0, m_fill + dt / m_time) : 1.0;
-        emit fillChanged();
-    }
-}
-
 void SplitGame::ResetSplitRows()
 {
     m_isCounterStart = true;
@@ -105,7 +97,6 @@ void SplitGame::ResetSplitRows()
         m_counter = 0;
         emit fillChanged();
         m_timerTask.stop();
-        m_ringTask.stop();
     }
     m_showing = false;
     emit changed();

@@ -19,7 +19,12 @@ class SplitGame : public TableBaseView
     Q_PROPERTY(bool showing READ showing NOTIFY changed)
     Q_PROPERTY(QString messageText READ messageText NOTIFY changed)
     Q_PROPERTY(QString timeCountext READ timeCountext NOTIFY changed)
+    // The ring fills by itself in QML: from `fillAmount` at `ringStartedAtMs` (wall
+    // clock, ms since the epoch) to full over `ringSeconds` (0: it stands still).
+    // These change only when the countdown starts or ends, never per frame.
     Q_PROPERTY(double fillAmount READ fillAmount NOTIFY fillChanged)
+    Q_PROPERTY(double ringSeconds READ ringSeconds NOTIFY fillChanged)
+    Q_PROPERTY(double ringStartedAtMs READ ringStartedAtMs NOTIFY fillChanged)
     Q_PROPERTY(bool confirmVisible READ confirmVisible NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY changed)
 
@@ -35,6 +40,8 @@ public:
     QString messageText() const { return m_message; }
     QString timeCountext() const { return m_timeText; }
     double fillAmount() const { return m_fill; }
+    double ringSeconds() const { return m_timerRunning && m_time > 0 ? m_time : 0.0; }
+    double ringStartedAtMs() const { return m_ringStartedAtMs; }
     bool confirmVisible() const { return m_confirmVisible; }
     const QList<SplitRow>& rowsData() const { return m_rows; }
     QVariantList rowsForView() const;
@@ -51,7 +58,6 @@ signals:
 private:
     void SetRowInfo(const QList<Splits>& splits);
     Task countdown();
-    Task ring();
 
     FrameLoop& m_loop;
     QList<SplitRow> m_rows;
@@ -63,7 +69,8 @@ private:
     bool m_timerRunning = false;
     int m_time = 0;
     int m_counter = 0;
-    ScopedTask m_timerTask, m_ringTask;
+    double m_ringStartedAtMs = 0;
+    ScopedTask m_timerTask;
 };
 
 } // namespace rummy

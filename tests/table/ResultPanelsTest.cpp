@@ -5,6 +5,7 @@
 #include "table/ResultPanels.h"
 #include "table/TableHeader.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 using namespace rummy;
@@ -345,6 +346,43 @@ TEST_F(ResultPanelsTest, ASplitOfferEndsOnItsCountdownAtRealFrameSteps)
         EXPECT_FALSE(split.timerTaskStatus());
     }
     EXPECT_FALSE(log.has("send SPLIT 1"));
+}
+
+// The offers' rings fill in QML from a start and a length: while an offer counts
+// down the loop wakes once a second for its text and draws no frame for its ring.
+TEST_F(ResultPanelsTest, TheOffersRingsAreGivenAStartAndALengthAndAskForNoFrames)
+{
+    feed(resultEvent([](QJsonObject& e) { setAt(e, "data/liveGameModel/gameResultTime", 60); }));
+    SplitGame& split = panels->split();
+    RejoinGame& rejoin = panels->rejoin();
+    for (const bool isSplit : {true, false}) {
+        SCOPED_TRACE(isSplit ? "split" : "rejoin");
+        QObject* panel = isSplit ? static_cast<QObject*>(&split) : &rejoin;
+        int ringChanges = 0;
+        QMetaObject::Connection counting = isSplit
+            ? QObject::connect(&split, &SplitGame::fillChanged, [&] { ++ringChanges; })
+            : QObject::connect(&rejoin, &RejoinGame::fillChanged, [&] { ++ringChanges; });
+        const double before = double(QDateTime::currentMSecsSinceEpoch());
+        if (isSplit)
+            offer("SPLIT", splits(4, {{"player0", false}}));
+        else
+            offer("REJOIN_GAME", QJsonObject{{"time", 4}});
+        EXPECT_EQ(panel->property("ringSeconds").toDouble(), 4.0);
+        EXPECT_EQ(panel->property("fillAmount").toDouble(), 0.0);
+        EXPECT_GE(panel->property("ringStartedAtMs").toDouble(), before);
+        EXPECT_EQ(ringChanges, 1);
+        int framesWanted = 0;
+        for (int i = 0; i < 150; ++i) { // 2.5 s at 60 frames a second
+            frames.advance(1.0 / 60);
+            framesWanted += frames.loop.frameWanted() ? 1 : 0;
+        }
+        EXPECT_EQ(framesWanted, 0) << "a frame asked for while only the ring moves";
+        EXPECT_EQ(ringChanges, 1) << "the ring was set again while it ran";
+        frames.advance(3.0);
+        EXPECT_FALSE(panel->property("showing").toBool());
+        EXPECT_EQ(panel->property("ringSeconds").toDouble(), 0.0) << "a closed offer's ring stands still";
+        QObject::disconnect(counting);
+    }
 }
 
 TEST_F(ResultPanelsTest, ShowingOrHidingTheResultClosesTheOffers)
