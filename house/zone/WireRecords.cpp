@@ -158,6 +158,7 @@ void write(JsonOut& out, const WireTournament& t)
         .field("created_date", t.created_date)
         .field("updated_date", t.updated_date)
         .field("joined_players_count", t.joined_players_count)
+        .field("is_registered", t.is_registered)
         .endObject();
 }
 

@@ -158,6 +158,7 @@ struct WireTournament {
     int min_players_to_start_tournament = 0;
     QString created_date, updated_date;
     int joined_players_count = 0;
+    bool is_registered = false;  // the player the list goes to is registered for it
 };
 
 struct WireScoreboard {

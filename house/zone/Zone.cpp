@@ -248,6 +248,13 @@ public:
             outbox(ZoneMessage{it.key(), kLivePlayers, packet});
     }
 
+    // The list as one player gets it: marked where they are registered.
+    QByteArray tournamentPacket(const QList<WireTournament>& list, const QString& token) const
+    {
+        const QList<WireTournament> own = zstore.tournamentsFor(list, token);
+        return Envelope::valid([&](JsonOut& out) { writeList(out, own); });
+    }
+
     // Registrations happen on the web side; changed counts or states reach every lobby.
     void watchTournaments(qint64 ms)
     {
@@ -276,9 +283,9 @@ public:
             qCInfo(lcHouseZone) << "tournaments at start:" << list.size();
             return;
         }
-        const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
         qCInfo(lcHouseZone) << "tournaments changed: told" << sessions.size() << "lobbies";
         for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+            const QByteArray packet = tournamentPacket(list, it.value());
             outbox(ZoneMessage{it.key(), kJoinedCount, packet});
             outbox(ZoneMessage{it.key(), kTournamentData, packet});
         }
@@ -548,8 +555,7 @@ public:
             else
                 refuse(sid, command, QStringLiteral("No round has finished at this table yet"));
         } else if (command == kTournaments) {
-            const auto list = zstore.tournaments();
-            const QByteArray packet = Envelope::valid([&](JsonOut& out) { writeList(out, list); });
+            const QByteArray packet = tournamentPacket(zstore.tournaments(), sessions.value(sid));
             reply(sid, kTournaments, packet);
             reply(sid, kTournamentData, packet);
             const QStringList names = zstore.registeredPlayers();

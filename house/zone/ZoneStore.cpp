@@ -521,6 +521,17 @@ QList<WireTournament> ZoneStore::tournaments() const
     return list;
 }
 
+QList<WireTournament> ZoneStore::tournamentsFor(const QList<WireTournament>& list, const QString& authToken) const
+{
+    QList<WireTournament> own = list;
+    const auto user = userForToken(authToken);
+    if (!store_ || !user || user->bot)
+        return own;
+    for (WireTournament& t : own)
+        t.is_registered = store_->tournaments().isRegistered(t.id, user->userId);
+    return own;
+}
+
 QString ZoneStore::setting(const QString& key, const QString& fallback) const
 {
     return store_ ? store_->setting(key, fallback) : fallback;

@@ -68,6 +68,8 @@ public:
     qint64 secondsUntilFreeSpin(qint64 userId, qint64 periodSeconds) const;
     // The tournaments the house runs, with their registered counts, as the lobby lists them.
     QList<WireTournament> tournaments() const;
+    // The same list as it goes to the player of `authToken`: each marked when they are registered.
+    QList<WireTournament> tournamentsFor(const QList<WireTournament>& list, const QString& authToken) const;
     // A house setting kept in the database (the web side writes them), or the fallback.
     QString setting(const QString& key, const QString& fallback) const;
     // The names of the players registered for any open tournament.

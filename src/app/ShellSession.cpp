@@ -196,6 +196,7 @@ void ShellSession::wireAccountScope()
         m_lobby->clearAccount();
         m_verification->clearAccount();
         m_usernamePopUp->clearAccount();
+        m_tournaments->clearAccount();
     });
 }
 
@@ -324,7 +325,11 @@ void ShellSession::registerTheme()
 // An entry fee may be taken: the wallet is asked again once the house has answered.
 Task ShellSession::registerFor(QString tournamentId)
 {
-    co_await m_client->api().RegisterTournament(tournamentId);
+    // Made apart from the co_await: g++ 12 destroys a lambda made inside a co_await
+    // expression twice, and this one holds a string.
+    Task call = m_client->api().RegisterTournament(tournamentId,
+                                                   [this, tournamentId] { m_tournaments->markRegistered(tournamentId); });
+    co_await std::move(call);
     m_client->server().wallet().refresh();
 }
 

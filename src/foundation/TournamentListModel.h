@@ -29,13 +29,15 @@ struct TournamentListModel
     QString created_date;
     QString updated_date;
     int joined_players_count = 0;
+    // Whether the signed-in player is registered for it (a server that does not say leaves it false).
+    bool is_registered = false;
 
     RUMMY_RECORD(TournamentListModel, id, tournament_category_id, tournament_title, frequency, tournament_format,
                  entry_type, entry_value, max_players, players_per_table, registration_start_date,
                  registration_start_time, registration_close_date, registration_close_time,
                  tournament_start_date, tournament_start_time, active, status, tournament_status,
                  tournament_commission_percentage, min_players_to_start_tournament, created_date, updated_date,
-                 joined_players_count)
+                 joined_players_count, is_registered)
     bool operator==(const TournamentListModel&) const = default;
 };
 

@@ -23,6 +23,12 @@
 // A coroutine lambda's captures live in the lambda object, not in the coroutine
 // frame: keep the lambda alive while its task runs, or pass what the task needs
 // as parameters (those are copied into the frame).
+//
+// g++ 12 destroys a lambda made inside a co_await expression twice. A lambda that
+// captures only pointers and references survives that; one holding a string or
+// another counted value must be made apart:
+//   Task call = api.Register(id, [this, id] { mark(id); });
+//   co_await std::move(call);
 #include <QtGlobal>
 #include <coroutine>
 #include <exception>

@@ -113,7 +113,8 @@ public:
     Task MessageToSend();
     Task ContactUsForm(QString category, QString message);
     Task VerifyReferCode(QString referCode);
-    Task RegisterTournament(QString tournamentId);
+    // `registered` runs when the server took the registration.
+    Task RegisterTournament(QString tournamentId, Action registered = {});
     Task HostedGameDetails(Action panelCallBack);
     Task CheckLocation(WebForm parmeter, MaybeCallback<json::NoPayload> callBack = {});
 

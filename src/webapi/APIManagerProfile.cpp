@@ -122,7 +122,7 @@ Task APIManager::VerifyReferCode(QString referCode)
         ui()->showAlert(reply.status());
 }
 
-Task APIManager::RegisterTournament(QString tournamentId)
+Task APIManager::RegisterTournament(QString tournamentId, Action registered)
 {
     const auto request = ApiRequest::post(API::TOURNAMENT_REGISTER, {{QStringLiteral("auth_token"), token()},
                                                                      {QStringLiteral("tournament_id"), tournamentId}});
@@ -134,6 +134,8 @@ Task APIManager::RegisterTournament(QString tournamentId)
     ui()->showAlert(reply.message());
     if (!reply.isValid())
         co_return;
+    if (registered)
+        registered();
     if (m_screens.lobbyHeader)
         m_screens.lobbyHeader->UpdateHeader();
     else

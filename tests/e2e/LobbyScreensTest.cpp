@@ -415,14 +415,42 @@ TEST_F(LobbyScreens, ATournamentIsJoinedAndFollowsTheHousesPushes)
     const QString answer = takeAlert();
     EXPECT_FALSE(answer.isEmpty());
     ASSERT_TRUE(pump([&] { return row->tournamentJoinedPlayersCount() == QLatin1String("1/50"); })) << answer.toStdString() << why();
+    // The button says the registration is the player's, and takes no second one.
+    EXPECT_TRUE(row->registered());
+    EXPECT_FALSE(row->registerUsable());
     frames.advance(0.3);
+    draw();
+    QQuickItem* card = test::findItem(view.get(), QStringLiteral("tournamentHolder%1").arg(index));
+    ASSERT_TRUE(card);
+    QQuickItem* button = card->findChild<QQuickItem*>(QStringLiteral("registerButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Registered"));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(row->stateText(), QStringLiteral("Registration open  ·  You are registered"));
     shoot(QStringLiteral("tournaments-open.png"));
     ASSERT_TRUE(control(QStringLiteral("tournament"), {QStringLiteral("id=sunday-free"), QStringLiteral("status=running")})
                     .contains(QLatin1String("\"valid\"")));
-    ASSERT_TRUE(pump([&] { return !row->registerUsable(); })) << why();
+    ASSERT_TRUE(pump([&] { return row->stateText().startsWith(QLatin1String("Running")); })) << why();
     EXPECT_EQ(row->tournamentJoinedPlayersCount(), QStringLiteral("1/50")) << "a new state keeps the registrations";
+    // A running tournament the player is in says so, not "Closed".
+    EXPECT_EQ(row->stateText(), QStringLiteral("Running  ·  You are registered"));
+    EXPECT_EQ(row->registerText(), QStringLiteral("Registered"));
+    EXPECT_FALSE(row->registerUsable());
     frames.advance(0.3);
     shoot(QStringLiteral("tournaments-closed.png"));
+
+    // Shown again, the rows come from the house's list, which marks the player's own.
+    ASSERT_TRUE(click(QStringLiteral("backBtn")));
+    ASSERT_TRUE(pump([&] { return !session->tournaments().showing(); })) << why();
+    frames.advance(0.5);
+    for (TournamentListModel& t : CacheMemory::TournamentList)
+        if (t.id == QLatin1String("sunday-free"))
+            EXPECT_TRUE(t.is_registered) << "the house's list says who is registered";
+    ASSERT_TRUE(click(QStringLiteral("tournamentsBtn")));
+    ASSERT_TRUE(pump([&] { return !session->tournaments().tournamentHolders().isEmpty(); })) << why();
+    frames.advance(0.5);
+    for (TournamentHolder* again : session->tournaments().tournamentHolders())
+        EXPECT_EQ(again->registered(), again->tournamentId() == QLatin1String("sunday-free")) << again->tournamentId().toStdString();
     expectNoWarnings();
 }
 

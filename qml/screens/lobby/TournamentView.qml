@@ -77,7 +77,7 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 190
                 enabled: modelData.registerButton
-                text: modelData.registerButton ? "Register" : modelData.stateText === "Registration opens soon" ? "Soon" : "Closed"
+                text: modelData.registerText
                 onClicked: modelData.registerBtn()
             }
         }

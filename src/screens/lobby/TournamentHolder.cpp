@@ -9,12 +9,13 @@ namespace rummy {
 
 namespace {
 const QString kOpen = QStringLiteral("REGISTRATION_START");
+const QString kCreated = QStringLiteral("CREATED");
 } // namespace
 
 QString TournamentHolder::stateInWords(const QString& status)
 {
     static const QHash<QString, QString> words{
-        {QStringLiteral("CREATED"), QStringLiteral("Registration opens soon")},
+        {kCreated, QStringLiteral("Registration opens soon")},
         {kOpen, QStringLiteral("Registration open")},
         {QStringLiteral("REGISTRATION_CLOSE"), QStringLiteral("Registration closed")},
         {QStringLiteral("RUNNING"), QStringLiteral("Running")},
@@ -44,6 +45,7 @@ void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
     m_starts = starts.isEmpty() ? QString() : QStringLiteral("Starts ") + starts;
     setCount(t);
     setStatus(t.tournament_status);
+    m_serverRegistered = t.is_registered;
     emit changed();
 }
 
@@ -57,7 +59,37 @@ void TournamentHolder::setCount(const TournamentListModel& t)
 void TournamentHolder::setStatus(const QString& status)
 {
     m_open = status == kOpen;
-    m_state = stateInWords(status);
+    m_status = status;
+}
+
+// Finished, cancelled or called off: a registration no longer means anything to show.
+bool TournamentHolder::ended() const
+{
+    return m_status == QLatin1String("COMPLETED") || m_status == QLatin1String("REJECTED")
+           || m_status == QLatin1String("CALL_OFF");
+}
+
+QString TournamentHolder::stateText() const
+{
+    const QString words = stateInWords(m_status);
+    return registered() ? words + tr("  ·  You are registered") : words;
+}
+
+QString TournamentHolder::registerText() const
+{
+    if (registered())
+        return tr("Registered");
+    if (m_open)
+        return tr("Register");
+    return m_status == kCreated ? tr("Soon") : tr("Closed");
+}
+
+void TournamentHolder::markRegistered()
+{
+    if (m_registeredHere)
+        return;
+    m_registeredHere = true;
+    emit changed();
 }
 
 void TournamentHolder::UpdateTournamentJoinedPlayerCount(const TournamentListModel& t, const QString& tournamentId)
@@ -65,6 +97,7 @@ void TournamentHolder::UpdateTournamentJoinedPlayerCount(const TournamentListMod
     if (tournamentId != m_id)
         return;
     setCount(t);
+    m_serverRegistered = t.is_registered;
     emit changed();
 }
 
@@ -74,12 +107,13 @@ void TournamentHolder::ChangeRegisterButtonVisibility(const TournamentListModel&
     if (tournamentId != m_id)
         return;
     setStatus(t.tournament_status);
+    m_serverRegistered = t.is_registered;
     emit changed();
 }
 
 void TournamentHolder::registerBtn()
 {
-    if (m_open && registerAction)
+    if (registerUsable() && registerAction)
         registerAction(m_id);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One tournament row: title, "Rs. " + entry, the joined/maximum count with its
-// fill, the start date and time, the state in words, and Register, usable only
-// while registration is open.
+// One tournament row: title, the entry, the joined/maximum count with its fill, the
+// start date and time, the state in words, and Register, usable only while
+// registration is open and the player is not registered yet. A registered player
+// sees it on the button and beside the state for as long as the tournament lasts.
 #include "foundation/TournamentListModel.h"
 
 #include <QObject>
@@ -19,6 +20,8 @@ class TournamentHolder : public QObject
     Q_PROPERTY(bool registerButton READ registerUsable NOTIFY changed)
     Q_PROPERTY(QString startsText READ startsText NOTIFY changed)
     Q_PROPERTY(QString stateText READ stateText NOTIFY changed)
+    Q_PROPERTY(bool registered READ registered NOTIFY changed)
+    Q_PROPERTY(QString registerText READ registerText NOTIFY changed)
 
 public:
     explicit TournamentHolder(QObject* parent = nullptr) : QObject(parent) {}
@@ -33,9 +36,13 @@ public:
     QString tournamentJoinedPlayersCount() const { return m_count; }
     QString entryFeeValue() const { return m_fee; }
     double fill() const { return m_fill; }
-    bool registerUsable() const { return m_open; }
+    bool registerUsable() const { return m_open && !registered(); }
     QString startsText() const { return m_starts; }
-    QString stateText() const { return m_state; }
+    QString stateText() const;
+    bool registered() const { return (m_serverRegistered || m_registeredHere) && !ended(); }
+    QString registerText() const;
+    // The server took this player's registration (its answer to Register).
+    void markRegistered();
 
     static QString stateInWords(const QString& status);
 
@@ -51,10 +58,13 @@ signals:
 private:
     void setCount(const TournamentListModel& t);
     void setStatus(const QString& status);
+    bool ended() const;
 
-    QString m_id, m_title, m_count, m_fee, m_starts, m_state;
+    QString m_id, m_title, m_count, m_fee, m_starts, m_status;
     double m_fill = 0;
     bool m_open = false;
+    bool m_serverRegistered = false; // as the server's list says
+    bool m_registeredHere = false;   // as its answer to Register said
 };
 
 } // namespace rummy

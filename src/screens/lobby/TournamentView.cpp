@@ -46,6 +46,8 @@ void TournamentView::ShowTournaments()
                 loop().start(registerTournament(id));
         };
         row->ShowTournamentDetails(t);
+        if (m_registered.contains(t.id))
+            row->markRegistered();
         m_rows << row;
     }
     emit rowsChanged();
@@ -91,6 +93,23 @@ void TournamentView::ChangeRegisterButtonVisibility(const QList<TournamentListMo
     for (const TournamentListModel& t : list)
         for (TournamentHolder* row : std::as_const(m_rows))
             row->ChangeRegisterButtonVisibility(t, t.id, t.tournament_status);
+}
+
+void TournamentView::markRegistered(const QString& tournamentId)
+{
+    m_registered.insert(tournamentId);
+    for (TournamentHolder* row : std::as_const(m_rows))
+        if (row->tournamentId() == tournamentId)
+            row->markRegistered();
+}
+
+void TournamentView::clearAccount()
+{
+    m_registered.clear();
+    for (TournamentListModel& t : CacheMemory::TournamentList)
+        t.is_registered = false;
+    if (showing())
+        ShowTournaments();
 }
 
 void TournamentView::DisableTournamentPanel()

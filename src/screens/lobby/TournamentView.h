@@ -7,6 +7,7 @@
 #include "shell/Screen.h"
 
 #include <QList>
+#include <QSet>
 #include <functional>
 
 namespace rummy {
@@ -37,6 +38,11 @@ public:
     void RefreshTournaments();
     void UpdateTournamentJoinedPlayersCount();
     void ChangeRegisterButtonVisibility(const QList<TournamentListModel>& list);
+    // The server took the player's registration: its row says so now and at every
+    // later showing, whether or not the server's lists say it.
+    void markRegistered(const QString& tournamentId);
+    // Another account: nothing of this one's registrations stays.
+    void clearAccount();
     Q_INVOKABLE void DisableTournamentPanel();
     Q_INVOKABLE void backButton() { DisableTournamentPanel(); }
 
@@ -53,6 +59,7 @@ private:
     UiServices& m_ui;
     SlidingEffect* m_sliding;
     QList<TournamentHolder*> m_rows;
+    QSet<QString> m_registered; // the ids the server took a registration for
     ScopedTask m_refresh;
 };
 

@@ -314,12 +314,22 @@ TEST_F(ZoneCommands, TournamentsComeFromTheStoreAndCountChangesArePushed)
     ASSERT_TRUE(last(1, "TOURNAMENT_DATA"));
     zone->advance(2500);  // the zone takes note of the counts
     EXPECT_EQ(store->tournaments().registerPlayer(QStringLiteral("t-1"), ids[1]), "registered");
+    player(2, QStringLiteral("dave"), 10000, 100000);
     zone->advance(2500);
     const auto pushed = last(1, "TOURNAMENT_JOINED_PLAYERS_COUNT");
     ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->packet["data"][0]["joined_players_count"].toInt(), 1);
+    // Each lobby hears whether it is its own player who registered.
+    EXPECT_TRUE(pushed->packet["data"][0]["is_registered"].toBool());
+    EXPECT_TRUE(last(1, "TOURNAMENT_DATA")->packet["data"][0]["is_registered"].toBool());
+    ASSERT_TRUE(last(2, "TOURNAMENT_JOINED_PLAYERS_COUNT"));
+    EXPECT_FALSE(last(2, "TOURNAMENT_JOINED_PLAYERS_COUNT")->packet["data"][0]["is_registered"].toBool());
     request(1, "TOURNAMENT_LIST");
+    EXPECT_TRUE(last(1, "TOURNAMENT_LIST")->packet["data"][0]["is_registered"].toBool());
     EXPECT_EQ(last(1, "REGISTERED_PLAYERS")->packet["data"][0].toString(), "carol");
+    request(2, "TOURNAMENT_LIST");
+    EXPECT_FALSE(last(2, "TOURNAMENT_LIST")->packet["data"][0]["is_registered"].toBool());
+    EXPECT_EQ(last(2, "TOURNAMENT_LIST")->packet["data"][0]["joined_players_count"].toInt(), 1);
 }
 
 TEST_F(ZoneCommands, TableEventOfATableNotSatAtIsInvalid)

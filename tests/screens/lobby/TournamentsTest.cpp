@@ -1,7 +1,8 @@
 // The tournament list on the manual clock: rows from the cache after the entry
 // wait, count and state pushes touching only the rows on screen, the data push
-// using its own list, a list arriving while the screen is hidden, and Register
-// usable only while registration is open.
+// using its own list, a list arriving while the screen is hidden, Register usable
+// only while registration is open, and a registration shown for as long as it means
+// something.
 #include "foundation/CacheMemory.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "screens/lobby/TournamentHolder.h"
@@ -184,6 +185,80 @@ TEST_F(TournamentsTest, AListPushedDuringTheEntryWaitOrTheExitAddsNoRows)
     frames.advance(0.6);
     EXPECT_TRUE(view->tournamentHolders().isEmpty()) << "no rows once hidden";
     EXPECT_FALSE(ui->isLoaderShowing());
+}
+
+// What a row says of the player's registration in each state, whether the server's
+// list or its answer to Register told it.
+TEST(TournamentRegistration, TheButtonAndTheStateSayWhoIsRegistered)
+{
+    struct Case
+    {
+        const char* status;
+        bool listed;  // the server's list marks the player
+        bool answered; // the server took a Register of this session
+        bool usable;
+        const char* button;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"REGISTRATION_START", false, false, true, "Register", "Registration open"},
+        {"REGISTRATION_START", true, false, false, "Registered", "Registration open  ·  You are registered"},
+        {"REGISTRATION_START", false, true, false, "Registered", "Registration open  ·  You are registered"},
+        {"CREATED", false, false, false, "Soon", "Registration opens soon"},
+        {"REGISTRATION_CLOSE", false, false, false, "Closed", "Registration closed"},
+        {"REGISTRATION_CLOSE", true, false, false, "Registered", "Registration closed  ·  You are registered"},
+        {"RUNNING", false, false, false, "Closed", "Running"},
+        {"RUNNING", true, false, false, "Registered", "Running  ·  You are registered"},
+        {"RUNNING", false, true, false, "Registered", "Running  ·  You are registered"},
+        {"COMPLETED", true, true, false, "Closed", "Completed"},
+        {"CALL_OFF", true, false, false, "Closed", "Called off"},
+    };
+    for (const Case& c : cases) {
+        TournamentListModel t = tournament("t1", c.status, 3, 50);
+        t.is_registered = c.listed;
+        TournamentHolder row;
+        row.ShowTournamentDetails(t);
+        if (c.answered)
+            row.markRegistered();
+        SCOPED_TRACE(std::string(c.status) + (c.listed ? " listed" : "") + (c.answered ? " answered" : ""));
+        EXPECT_EQ(row.registerUsable(), c.usable);
+        EXPECT_EQ(row.registerText(), QString::fromUtf8(c.button));
+        EXPECT_EQ(row.stateText(), QString::fromUtf8(c.state));
+    }
+}
+
+// A registration the server took shows on the row at once and on the rows of every
+// later showing, and a push that does not mark the player (a server that never says)
+// does not undo it; the next account meets none of it.
+TEST_F(TournamentsTest, ARegistrationStaysShownUntilTheAccountEnds)
+{
+    open();
+    row(0)->registerBtn();
+    frames.step();
+    ASSERT_EQ(registered, QStringList{QStringLiteral("t1")});
+    EXPECT_FALSE(row(0)->registered()) << "not before the server's answer";
+    view->markRegistered(QStringLiteral("t1"));
+    EXPECT_TRUE(row(0)->registered());
+    EXPECT_FALSE(row(0)->registerUsable());
+    row(0)->registerBtn();
+    frames.step();
+    EXPECT_EQ(registered.size(), 1) << "no second registration";
+    view->ChangeRegisterButtonVisibility({tournament("t1", "RUNNING", 13, 50)});
+    EXPECT_EQ(row(0)->stateText(), QStringLiteral("Running  ·  You are registered"));
+    view->DisableTournamentPanel();
+    frames.advance(0.8);
+    open();
+    EXPECT_TRUE(row(0)->registered()) << "a new showing keeps the answer";
+    EXPECT_FALSE(row(1)->registered());
+
+    // The server's own mark goes with the account too.
+    CacheMemory::TournamentList[1].is_registered = true;
+    view->clearAccount();
+    ASSERT_EQ(view->tournamentHolders().size(), 2) << "an open screen is rebuilt";
+    EXPECT_FALSE(row(0)->registered());
+    EXPECT_FALSE(row(1)->registered());
+    EXPECT_FALSE(CacheMemory::TournamentList[1].is_registered);
+    EXPECT_TRUE(row(0)->registerUsable());
 }
 
 } // namespace
