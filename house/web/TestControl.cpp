@@ -56,6 +56,16 @@ HttpReply kick(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(QStringLiteral("kicked %1").arg(kicked));
 }
 
+// A web sign-in ends as its expiry would: the realtime session it opened goes on, the
+// next log-in with the token is refused.
+HttpReply expireSignIn(WebContext& ctx, const WebRequest& r)
+{
+    const QString token = r.value(QStringLiteral("auth_token"));
+    if (token.isEmpty()) return WebContext::missing(QStringLiteral("an auth_token"));
+    if (!ctx.store.sessions().revoke(token)) return HttpReply::invalid(QStringLiteral("No such sign-in."));
+    return HttpReply::valid(QStringLiteral("expired"));
+}
+
 // The house's record of a seated player's hand: the message is its card ids, comma-separated.
 HttpReply hand(WebContext& ctx, const WebRequest& r)
 {
@@ -218,7 +228,7 @@ void install(Router& router, WebContext& ctx)
         {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
         {"wheel_period", wheelPeriod},
-        {"credit", credit}, {"kick", kick}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand},
+        {"credit", credit}, {"kick", kick}, {"expire_sign_in", expireSignIn}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand},
         {"standings", standings}, {"total", total}};
     for (const auto& entry : actions) {
         const Action action = entry.second; // a named copy: clang 14 cannot capture structured bindings

@@ -12,6 +12,7 @@
 //   id_token     email                    -> data.id_token for the e-mail sign-in
 //   credit       unique_name, deposit, winnings, bonus (rupees), chips, coins
 //   kick         auth_token, message      -> the realtime sessions of that token are kicked
+//   expire_sign_in auth_token            -> the web sign-in ends as its expiry would; its realtime session goes on
 namespace house {
 
 class Router;

@@ -192,6 +192,9 @@ void ShellSession::wireAccountScope()
     AccountScope& account = m_client->accountScope();
     m_client->server().hooks.accountEnded = [&account] { account.end(); };
     connect(&account, &AccountScope::ended, this, [this] {
+        // The figures every money screen reads; logout and kicks empty it too, but a
+        // sign-in as another account passes neither.
+        m_client->server().wallet().clear();
         m_wallet->clearAccount();
         m_lobby->clearAccount();
         m_verification->clearAccount();

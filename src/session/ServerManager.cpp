@@ -243,7 +243,14 @@ void ServerManager::OnSFSLoginError(const SfsEvent& e)
 void ServerManager::signInScreen(const char* why)
 {
     qCInfo(lcSession) << "showing the sign-in screen:" << why;
-    UiServices::instance()->showScreen(Screens::loginView);
+    // A log-in refused after a reconnection: the account's lobby or table must not stay
+    // under the sign-in screen (the next sign-in shows the lobby afresh).
+    UiServices* ui = UiServices::instance();
+    if (ui->isScreenShowing(Screens::lobbyView))
+        ui->hideScreen(Screens::lobbyView);
+    if (ui->isScreenShowing(Screens::gameRoom))
+        ui->hideScreen(Screens::gameRoom);
+    ui->showScreen(Screens::loginView);
 }
 
 void ServerManager::OnSFSLogout(const SfsEvent&)

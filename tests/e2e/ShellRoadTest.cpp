@@ -2,9 +2,12 @@
 // stored token (splash, "Connecting", log-in, lobby, then the four follow-ups
 // in order), a connection cut in the middle of a deal (the client logs in
 // again and the game list puts it back at its table with its hand), and a kick
-// (the sign-in screen, the token gone, no account made).
+// (the sign-in screen, the token gone, no account made); a sign-in as another
+// account after a refused log-in, with no logout between, shows nothing of the first.
 #include "foundation/StoredSettingsManager.h"
 #include "platform/http/HttpClient.h"
+#include "foundation/AccountScope.h"
+#include "session/WalletModel.h"
 #include "tests/e2e/ClientRun.h"
 #include "tests/e2e/TcpRelay.h"
 
@@ -148,6 +151,71 @@ TEST_F(ShellRoad, AKickEndsOnTheSignInScreenWithTheTokenGoneAndNoNewAccount)
     pump([] { return false; }, 500);
     EXPECT_TRUE(ui().isScreenShowing(Screens::loginView));
     EXPECT_FALSE(StoredSettingsManager::GetAuthToken());
+}
+
+// The first account's sign-in runs out while the link is down: the log-in after the cut
+// is refused and the sign-in screen shows, with no logout and no kick. The next
+// account signed in from there meets none of the first one's figures, not even for
+// the moment before its own profile arrives.
+TEST_F(ShellRoad, AnotherAccountSignedInWithoutALogoutSeesOnlyItsOwnWallet)
+{
+    std::unique_ptr<test::TcpRelay> relay;
+    startHouseAndClient(
+        [&](DeploymentSettings& s) {
+            relay = std::make_unique<test::TcpRelay>(quint16(s.port));
+            s.port = relay->port();
+        },
+        {"--test-control"});
+    ui().showScreen(Screens::loginView);
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !lobby().usernameText().isEmpty()
+                                  && lobby().wallet().known(); })) << why();
+    const QString first = lobby().usernameText();
+    const QString firstToken = StoredSettingsManager::GetAuthToken().value_or(QString());
+    ASSERT_TRUE(control("credit", {"unique_name=" + first, "chips=4321", "coins=77"}).contains("\"valid\""));
+    auto houseFigures = [&](const QString& name) {
+        const auto rows = house.peek("SELECT w.chips, w.coins FROM wallets w JOIN users u ON u.id = w.user_id "
+                                     "WHERE u.unique_name = ?", {name});
+        return rows.isEmpty() ? QStringList() : QStringList{rows[0][0].toString(), rows[0][1].toString()};
+    };
+    const QStringList firstFigures = houseFigures(first);
+    ASSERT_EQ(firstFigures.value(1), "77");
+    ASSERT_TRUE(lobby().wallet().refresh());
+    ASSERT_TRUE(pump([&] { return QStringList{lobby().funchipsText(), lobby().coinsText()} == firstFigures; })) << why();
+    frames.advance(7.0); // the sign-in hand-over is over
+
+    ASSERT_TRUE(control("expire_sign_in", {"auth_token=" + firstToken}).contains("\"valid\""));
+    relay->cut();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView); }, 30000)) << why();
+    frames.advance(1.0);
+    ASSERT_TRUE(ui().isScreenShowing(Screens::loginView));
+
+    // Once the next sign-in ends the first account, the header may be empty or the
+    // second account's, never the first's.
+    QStringList seen;
+    auto look = [&] { seen << lobby().funchipsText() + "/" + lobby().coinsText() + "/" + lobby().CashText(); };
+    bool ended = false;
+    QObject::connect(&client().accountScope(), &AccountScope::ended, &lobby(), [&] {
+        ended = true;
+        look();
+    });
+    QObject::connect(&lobby(), &LobbyView::headerChanged, &lobby(), [&] {
+        if (ended)
+            look();
+    });
+    session->playAsGuest();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !lobby().usernameText().isEmpty()
+                                  && lobby().usernameText() != first && lobby().wallet().known(); }, 30000))
+        << lobby().usernameText().toStdString() << " known " << lobby().wallet().known() << " " << why();
+    const QString second = lobby().usernameText();
+    const QStringList secondFigures = houseFigures(second);
+    ASSERT_EQ(secondFigures.size(), 2);
+    ASSERT_TRUE(pump([&] { return QStringList{lobby().funchipsText(), lobby().coinsText()} == secondFigures; })) << why();
+    ASSERT_TRUE(ended) << "the second sign-in ended the first account";
+    for (const QString& header : std::as_const(seen))
+        EXPECT_FALSE(header.startsWith(firstFigures.join(QLatin1Char('/')) + "/")) << "the first account's figures showed: " << seen.join(" ").toStdString();
+    EXPECT_EQ(lobby().wallet().coins(), secondFigures[1].toInt());
+    EXPECT_NE(StoredSettingsManager::GetAuthToken().value_or(QString()), firstToken);
 }
 
 } // namespace
