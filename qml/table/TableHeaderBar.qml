@@ -45,7 +45,7 @@ Rectangle {
                     color: "#1b1b1b"
                 }
             }
-            Field { title: "Balance"; value: root.header ? root.header.walletAmount : "" }
+            Field { objectName: "tableBalance"; title: "Balance"; value: root.header ? root.header.walletAmount : "" }
         }
         Rectangle {
             visible: root.header ? root.header.prizeMoneyVisible : false

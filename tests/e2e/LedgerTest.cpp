@@ -5,16 +5,25 @@
 // that shows money is opened and each figure on it is held against the house's
 // database: the lobby header (cash, chips, coins), the wallet (cash, withdrawable,
 // coins), the account panel (cash, in play, withdrawable, coins), the add-cash screen
-// (cash), and the deposit, withdrawal and game histories (row for row).
+// (cash), the deposit, withdrawal and game histories (row for row) and the tournament
+// list (each entry fee, and whose registration it is). The game room's balance is
+// held against the house while each cash game runs, the coin packs' prices against
+// the house's coin price and the payment it took, and a chips tournament's entry fee
+// is paid through the window as one more step.
 #include "app/WalletScreens.h"
 #include "foundation/Money.h"
 #include "platform/device/QtLocationService.h"
 #include "screens/account/DepositTransactionsPanel.h"
 #include "screens/account/GameHistoryPanel.h"
 #include "screens/account/KYCPanelView.h"
+#include "screens/account/PurchaseController.h"
 #include "screens/account/WithdrawTransactionsPanel.h"
 #include "screens/lobby/PointRummyView.h"
 #include "screens/lobby/PoolRummyView.h"
+#include "screens/lobby/TournamentHolder.h"
+#include "screens/lobby/TournamentView.h"
+#include "table/GameTableEventHandler.h"
+#include "table/TableHeader.h"
 #include "shell/CommonWebView.h"
 #include "shell/FortuneWheel.h"
 #include "tests/e2e/GamePlayer.h"
@@ -84,6 +93,28 @@ protected:
         return {r[0].toLongLong(), r[1].toLongLong(), r[2].toLongLong(), r[3].toLongLong(), r[4].toLongLong(), r[5].toLongLong()};
     }
     QList<QVariantList> houseRows(const char* sql) { return house.peek(QString::fromLatin1(sql), {m_name}); }
+
+    // A figure as a screen writes it ("₹1,250.50", "500 chips", "9820", "Free") in
+    // hundredths (paise for money), so the check holds whatever the figure's format.
+    static std::optional<qint64> hundredths(QString text)
+    {
+        text = text.trimmed();
+        if (text == QLatin1String("Free"))
+            return 0;
+        text.remove(QString::fromUtf8("₹")).remove(QLatin1Char(',')).remove(QStringLiteral(" chips"));
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return qRound64(value * 100);
+    }
+    // The text of `child` inside the item named `parent`.
+    QString shownIn(const QString& parent, const QString& child)
+    {
+        QQuickItem* outer = test::findItem(view.get(), parent);
+        QQuickItem* inner = outer ? outer->findChild<QQuickItem*>(child) : nullptr;
+        return inner ? inner->property("text").toString() : QString();
+    }
 
     void open(const QString& button, const QString& screen)
     {
@@ -202,7 +233,66 @@ protected:
         EXPECT_EQ(shown(QStringLiteral("accountCoinsText")), QString::number(h.coins));
         back();
         checked << step + ": account panel";
+
+        checkTournaments();
+        checked << step + ": tournaments";
         EXPECT_EQ(houseWallet().deposit, h.deposit) << "nothing moved while looking";
+    }
+
+    // Every tournament row as drawn: its entry fee in rupees or chips as the house keeps
+    // it, and Registered exactly where the house holds the player's registration.
+    void checkTournaments()
+    {
+        ASSERT_TRUE(click(QStringLiteral("tournamentsBtn")));
+        TournamentView& list = session->tournaments();
+        const auto rows = house.peek(QStringLiteral("SELECT t.id, t.entry_fee_paise, t.cash, EXISTS (SELECT 1 FROM "
+                                                    "tournament_registrations r JOIN users u ON u.id = r.user_id "
+                                                    "WHERE r.tournament_id = t.id AND u.unique_name = ?) "
+                                                    "FROM tournaments t ORDER BY t.starts_at, t.id"),
+                                     {m_name});
+        ASSERT_FALSE(rows.isEmpty());
+        ASSERT_TRUE(pump([&] { return list.showing() && list.tournamentHolders().size() == rows.size(); })) << why();
+        frames.advance(0.5);
+        draw();
+        for (int i = 0; i < rows.size(); ++i) {
+            const TournamentHolder* row = list.tournamentHolders()[i];
+            const QString card = QStringLiteral("tournamentHolder%1").arg(i);
+            SCOPED_TRACE(rows[i][0].toString().toStdString());
+            ASSERT_EQ(row->tournamentId(), rows[i][0].toString());
+            const QString fee = shownIn(card, QStringLiteral("entryFeeValue"));
+            const qint64 housePaiseOrChips = rows[i][1].toLongLong();
+            const bool cash = rows[i][2].toBool();
+            // Cash entries are kept in paise, chips entries in chips.
+            EXPECT_EQ(hundredths(fee), cash ? housePaiseOrChips : housePaiseOrChips * 100) << fee.toStdString();
+            if (housePaiseOrChips > 0)
+                EXPECT_EQ(fee.contains(QString::fromUtf8("₹")), cash) << fee.toStdString();
+            const bool registered = rows[i][3].toBool();
+            EXPECT_EQ(row->registered(), registered);
+            EXPECT_EQ(shownIn(card, QStringLiteral("registerButton")) == QLatin1String("Registered"), registered);
+        }
+        back();
+    }
+
+    QString drawnBalance()
+    {
+        QQuickItem* field = test::findItem(view.get(), QStringLiteral("tableBalance"));
+        return field ? field->property("value").toString() : QString();
+    }
+
+    // The game room's balance while the game runs: the house's cash (or chips) as the
+    // game left it, entry taken.
+    void checkRoomBalance(bool cash, const char* game)
+    {
+        TableHeader* header = session->client().table().tableHeader();
+        qint64 houseFigure = 0;
+        ASSERT_TRUE(pump([&] {
+            const House h = houseWallet();
+            houseFigure = cash ? h.deposit + h.winnings : h.chips * 100;
+            draw();
+            return hundredths(header->walletAmount()) == houseFigure && header->walletAmount() == drawnBalance();
+        })) << game << ": room shows " << header->walletAmount().toStdString() << " (drawn " << drawnBalance().toStdString()
+            << "), house " << houseFigure;
+        checked << QString::fromLatin1(game) + ": room balance";
     }
 
     void clickInPage(const char* id)
@@ -244,6 +334,7 @@ protected:
         list.entryFees().first()->play();
         ASSERT_TRUE(pump([&] { return seated(); }, 30000)) << why();
         ASSERT_TRUE(pump([&] { return hand().handCardCount() == 13; }, 40000)) << why();
+        checkRoomBalance(true, game.name);
         const int gamesBefore = int(houseRows("SELECT 1 FROM game_history g JOIN users u ON u.id = g.user_id WHERE u.unique_name = ?").size());
         const int turnsBefore = turnsChecked;
         playGame(game);
@@ -271,11 +362,33 @@ TEST_F(Ledger, EveryMoneyFigureOnEveryScreenIsTheHousesAfterEveryStep)
 
     open(QStringLiteral("CashDetails"), Screens::withdrawPanelView);
     open(QStringLiteral("buyCoinsBtn"), Screens::purchaseController);
+    // Each pack costs its coins at the house's coin price.
+    const auto price = house.peek(QStringLiteral("SELECT value FROM settings WHERE key = 'coin_price'"));
+    ASSERT_EQ(price.size(), 1);
+    const qint64 coinPaise = qRound64(price[0][0].toDouble() * 100);
+    const int packs = int(walletScreens().coins().packs().size());
+    ASSERT_GT(packs, 0);
+    draw();
+    QString lastPack;
+    for (int i = 0; i < packs; ++i) {
+        const QString card = QStringLiteral("coinPack%1").arg(i);
+        const QString coins = shownIn(card, QStringLiteral("numberCoinsCount"));
+        const QString amount = shownIn(card, QStringLiteral("PurchaseAmount"));
+        EXPECT_EQ(hundredths(amount), coins.section(QLatin1Char(' '), 0, 0).toLongLong() * coinPaise)
+            << coins.toStdString() << " for " << amount.toStdString();
+        lastPack = amount;
+    }
+    checked << QStringLiteral("coin packs");
     ASSERT_TRUE(clickTopmost(QStringLiteral("Buybtn")));
     waitForPaymentPage();
     EXPECT_EQ(session->webView().titleText(), QStringLiteral("Purchase Coins"));
     clickInPage("pay");
     EXPECT_TRUE(takeAlert().contains(QLatin1String("coins added")));
+    // The house took what the pack said (the last pack is drawn topmost).
+    const auto paid = houseRows("SELECT p.amount_paise FROM payments p JOIN users u ON u.id = p.user_id "
+                                "WHERE u.unique_name = ? AND p.kind = 'coins' AND p.status = 'success'");
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(hundredths(lastPack), paid[0][0].toLongLong());
     ASSERT_TRUE(pump([&] { return !ui().isScreenShowing(Screens::commonWebView); })) << why();
     for (int i = 0; i < 3 && !ui().isScreenShowing(Screens::lobbyView); ++i)
         back();
@@ -313,6 +426,27 @@ TEST_F(Ledger, EveryMoneyFigureOnEveryScreenIsTheHousesAfterEveryStep)
     ASSERT_TRUE(click(QStringLiteral("CloseBtn")));
     frames.advance(0.8);
     checkEveryScreen(QStringLiteral("wheel refused"));
+
+    // A chips tournament's entry, paid through its Register button.
+    ASSERT_TRUE(click(QStringLiteral("tournamentsBtn")));
+    ASSERT_TRUE(pump([&] { return !session->tournaments().tournamentHolders().isEmpty(); })) << why();
+    frames.advance(0.5);
+    int chipsCup = -1;
+    for (int i = 0; i < session->tournaments().tournamentHolders().size(); ++i)
+        if (session->tournaments().tournamentHolders()[i]->tournamentId() == QLatin1String("weekend-chips-mega"))
+            chipsCup = i;
+    ASSERT_GE(chipsCup, 0);
+    ASSERT_TRUE(session->tournaments().tournamentHolders()[chipsCup]->registerUsable());
+    draw();
+    QQuickItem* cupCard = test::findItem(view.get(), QStringLiteral("tournamentHolder%1").arg(chipsCup));
+    ASSERT_TRUE(cupCard);
+    QQuickItem* registerButton = cupCard->findChild<QQuickItem*>(QStringLiteral("registerButton"));
+    ASSERT_TRUE(registerButton);
+    const QPoint centre = registerButton->mapToScene(QPointF(registerButton->width() / 2, registerButton->height() / 2)).toPoint();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(takeAlert(), QStringLiteral("You are registered for the tournament."));
+    back();
+    checkEveryScreen(QStringLiteral("tournament entry paid"));
 
     // Winnings to withdraw (the games may have left none): credited by the house.
     ASSERT_TRUE(control(QStringLiteral("credit"), {"unique_name=" + m_name, QStringLiteral("winnings=300")}).contains(QLatin1String("\"valid\"")));
