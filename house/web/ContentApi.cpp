@@ -24,7 +24,7 @@ HttpReply ads(WebContext& ctx, const WebRequest& r)
     if (where.isEmpty()) return WebContext::missing(QStringLiteral("where the ads are shown"));
     QJsonArray list;
     int id = 0;
-    if (where == QLatin1String("Mobile App"))
+    if (where == QLatin1String("Mobile App") && ctx.settings.ads)
         for (const QString& path : ctx.assets.adPaths())
             list.append(QJsonObject{{QStringLiteral("id"), QString::number(++id)},
                                     {QStringLiteral("image"), ctx.siteUrl(path)},

@@ -54,6 +54,7 @@ HouseSettings HouseSettings::loadOrCreate(const QString& path, QString* error)
         s.serviceChargePercent = ini.value(QStringLiteral("wallet/service_charge_percent"), s.serviceChargePercent).toDouble();
         s.tokenLifetimeSeconds = number("web/token_lifetime", s.tokenLifetimeSeconds);
         s.cashPlay = ini.value(QStringLiteral("game/cash_play"), s.cashPlay).toBool();
+        s.ads = ini.value(QStringLiteral("site/ads"), s.ads).toBool();
         s.referMessage = text("web/refer_message", s.referMessage);
         s.passwordFreeTries = int(number("limits/password_tries", s.passwordFreeTries));
         s.peerFreeTries = int(number("limits/peer_tries", s.peerFreeTries));
@@ -95,6 +96,7 @@ bool HouseSettings::save(const QString& path) const
         ini.setValue(QStringLiteral("wallet/tds_threshold"), tdsThresholdRupees);
         ini.setValue(QStringLiteral("wallet/service_charge_percent"), serviceChargePercent);
         ini.setValue(QStringLiteral("game/cash_play"), cashPlay);
+        ini.setValue(QStringLiteral("site/ads"), ads);
         ini.setValue(QStringLiteral("limits/password_tries"), passwordFreeTries);
         ini.setValue(QStringLiteral("limits/peer_tries"), peerFreeTries);
         ini.setValue(QStringLiteral("limits/otp_sends_per_number"), otpSendsPerNumber);

@@ -26,6 +26,7 @@ struct HouseSettings {
     double serviceChargePercent = 2.0;
     qint64 tokenLifetimeSeconds = 30LL * 24 * 3600;
     bool cashPlay = true;               // CONFIG.is_paid
+    bool ads = true;                    // the lobby's banners: api/ads lists them
     QString referMessage = QStringLiteral("Play 13-card rummy with me and win real cash!");
     // Sign-in limits, per quarter hour: wrong passwords per account and per peer before a
     // growing lock, one-time codes sent per number and per peer, wrong codes per number.

@@ -1,40 +1,12 @@
 #include "house/web/SiteAssets.h"
 
-#include "house/web/PngWriter.h"
-
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 
 namespace house {
-
-namespace {
-
-QByteArray adPicture(quint32 from, quint32 to)
-{
-    // A banner: a left-to-right blend with soft diagonal light bands and a gold coin.
-    constexpr int width = 640, height = 160;
-    return PngWriter::encode(width, height, [=](int x, int y) {
-        const double t = double(x) / (width - 1);
-        const double band = 0.5 + 0.5 * std::sin((x + y) * 0.045);
-        auto channel = [&](int shift) {
-            const double base = ((from >> shift) & 0xff) * (1 - t) + ((to >> shift) & 0xff) * t;
-            return base + (255 - base) * 0.12 * band;
-        };
-        const double dx = x - width * 0.82, dy = y - height / 2.0;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        if (d < 54) {
-            const double rim = d > 46 ? 0.75 : 1.0;
-            return (quint32(std::lround(246 * rim)) << 16) | (quint32(std::lround(195 * rim)) << 8) | quint32(std::lround(67 * rim));
-        }
-        return (quint32(std::lround(channel(16))) << 16) | (quint32(std::lround(channel(8))) << 8) | quint32(std::lround(channel(0)));
-    });
-}
-
-}  // namespace
 
 SiteAssets::SiteAssets()
 {
@@ -51,14 +23,18 @@ SiteAssets::SiteAssets()
             pictures_.insert(a.path, png.readAll());
         }
     }
-    const quint32 ads[][2] = {{0x0d47a1, 0x42a5f5}, {0xb71c1c, 0xffa726}, {0x1b5e20, 0x9ccc65}};
-    for (int i = 0; i < 3; ++i) pictures_.insert(QStringLiteral("ads/ad%1.png").arg(i + 1), adPicture(ads[i][0], ads[i][1]));
+    // The lobby's banners, drawn once by ads/make-banners.py.
+    for (int i = 1; i <= 3; ++i) {
+        const QString path = QStringLiteral("ads/ad%1.png").arg(i);
+        QFile png(QStringLiteral(":/house/") + path);
+        if (png.open(QIODevice::ReadOnly)) {
+            pictures_.insert(path, png.readAll());
+            adPaths_.append(path);
+        }
+    }
 }
 
-QStringList SiteAssets::adPaths() const
-{
-    return {QStringLiteral("ads/ad1.png"), QStringLiteral("ads/ad2.png"), QStringLiteral("ads/ad3.png")};
-}
+QStringList SiteAssets::adPaths() const { return adPaths_; }
 
 const SiteAvatar* SiteAssets::avatarByPath(const QString& path) const
 {

@@ -32,6 +32,7 @@ public:
 private:
     QList<SiteAvatar> avatars_;
     QHash<QString, QByteArray> pictures_;
+    QStringList adPaths_;
 };
 
 }  // namespace house

@@ -109,6 +109,13 @@ HttpReply cashPlay(WebContext& ctx, const WebRequest& r)
     return HttpReply::valid(ctx.settings.cashPlay ? QStringLiteral("cash play on") : QStringLiteral("cash play off"));
 }
 
+HttpReply ads(WebContext& ctx, const WebRequest& r)
+{
+    ctx.settings.ads = r.value(QStringLiteral("on")) != QLatin1String("0");
+    persist(ctx);
+    return HttpReply::valid(ctx.settings.ads ? QStringLiteral("ads on") : QStringLiteral("ads off"));
+}
+
 HttpReply latestVersion(WebContext& ctx, const WebRequest& r)
 {
     const QString version = r.value(QStringLiteral("version")).trimmed();
@@ -225,7 +232,7 @@ HttpReply completeWithdrawal(WebContext& ctx, const WebRequest& r)
 void install(Router& router, WebContext& ctx)
 {
     const QList<QPair<const char*, Action>> actions{
-        {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"latest_version", latestVersion},
+        {"verify_kyc", verifyKyc}, {"block", block},         {"cash_play", cashPlay}, {"ads", ads}, {"latest_version", latestVersion},
         {"notify", notify},        {"tournament", tournament}, {"coin_price", coinPrice}, {"id_token", idToken},
         {"wheel_period", wheelPeriod},
         {"credit", credit}, {"kick", kick}, {"expire_sign_in", expireSignIn}, {"complete_withdrawal", completeWithdrawal}, {"hand", hand},

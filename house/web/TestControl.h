@@ -4,6 +4,7 @@
 //   verify_kyc   unique_name, status (verified|rejected|pending; default verified)
 //   block        unique_name, blocked (1|0)
 //   cash_play    on (1|0)                 -> CONFIG.is_paid
+//   ads          on (1|0)                 -> api/ads lists the banners, or none
 //   latest_version version
 //   notify       unique_name (empty: everyone), title, message
 //   tournament   id, title, entry_fee (rupees or chips), cash (1|0), status, max_players

@@ -66,8 +66,11 @@ Task AdsManager::fetch()
     const auto reply = WebReply<QList<AdModel>>::read(http, API::ADS_IMAGES);
     if (!reply.isValid() || !reply.hasData()) {
         qCDebug(lcShell) << "no ads:" << reply.http.error << reply.message();
+        m_answered = reply.isValid();
+        emit bannersChanged();
         co_return;
     }
+    m_answered = true;
     m_paths.clear();
     m_links.clear();
     for (const AdModel& ad : reply.data()) {

@@ -18,6 +18,7 @@ class AdsManager : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList banners READ banners NOTIFY bannersChanged)
     Q_PROPERTY(int current READ current NOTIFY currentChanged)
+    Q_PROPERTY(bool answered READ answered NOTIFY bannersChanged)
 
 public:
     AdsManager(FrameLoop& loop, APIManager& api, PictureCache& pictures, Device* device, QObject* parent = nullptr);
@@ -29,6 +30,8 @@ public:
     QStringList banners() const;
     const QStringList& AdImagespaths() const { return m_paths; }
     int current() const { return m_current; }
+    // The house has answered the ads call (with banners or with none).
+    bool answered() const { return m_answered; }
 
     // Fetches the ads (once; a later call fetches again).
     void Start();
@@ -58,6 +61,7 @@ private:
     double m_scrollTimer = 0;
     double m_lastTick = 0;
     bool m_running = true;
+    bool m_answered = false;
     FrameLoop::DutyId m_duty = 0;
     ScopedTask m_fetch;
 };

@@ -156,6 +156,9 @@ TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
     guestToLobby();
     // The house's three banners fill the strip under the tiles.
     ASSERT_TRUE(pump([&] { return session->ads().banners().size() == 3; })) << why();
+    QQuickItem* strip = test::findItem(view.get(), QStringLiteral("adsStrip"));
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isVisible());
     frames.advance(0.5);
     QTest::qWait(600); // the strip's slide runs on the window's own clock
     shoot(QStringLiteral("lobby-ads.png"));
@@ -174,6 +177,23 @@ TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
     frames.advance(0.8);
     EXPECT_FALSE(ui().isScreenShowing(Screens::commonWebView));
     EXPECT_TRUE(ui().isScreenShowing(Screens::lobbyView));
+    expectNoWarnings();
+}
+
+// A house with no banners: the lobby keeps no empty strip where they would be.
+TEST_F(LobbyScreens, WithNoBannersTheBannerStripIsGone)
+{
+    ASSERT_TRUE(control(QStringLiteral("ads"), {QStringLiteral("on=0")}).contains(QLatin1String("\"valid\"")));
+    guestToLobby();
+    ASSERT_TRUE(pump([&] { return session->ads().answered(); })) << why();
+    frames.advance(0.5);
+    EXPECT_TRUE(session->ads().banners().isEmpty());
+    // The strip is there, hidden: no frame and no picture drawn in its place.
+    QQuickItem* strip = test::findItem(view.get(), QStringLiteral("adsStrip"), false);
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isVisible()) << "a blank banner strip";
+    EXPECT_FALSE(test::findItem(view.get(), QStringLiteral("adBanner0")));
+    ASSERT_TRUE(control(QStringLiteral("ads"), {QStringLiteral("on=1")}).contains(QLatin1String("\"valid\"")));
     expectNoWarnings();
 }
 

@@ -162,8 +162,22 @@ TEST_F(ProfileApiTest, InformationPagesAndAds)
     const auto ads = post(QStringLiteral("api/ads"), {{QStringLiteral("display_in"), QStringLiteral("Mobile App")}});
     ASSERT_EQ(ads.status(), kValid);
     ASSERT_EQ(ads.list().size(), 3);
-    const auto banner = fetch(QUrl(ads.list()[0].toObject().value(QStringLiteral("image")).toString()));
-    EXPECT_TRUE(banner.body.startsWith("\x89PNG"));
+    // Three different pictures, each twice the lobby's banner slot (344 x 86).
+    QSet<QByteArray> banners;
+    for (const QJsonValue& ad : ads.list()) {
+        const auto banner = fetch(QUrl(ad.toObject().value(QStringLiteral("image")).toString()));
+        ASSERT_TRUE(banner.body.startsWith("\x89PNG"));
+        const auto be32 = [&](int at) { return (uchar(banner.body[at]) << 24) | (uchar(banner.body[at + 1]) << 16) | (uchar(banner.body[at + 2]) << 8) | uchar(banner.body[at + 3]); };
+        EXPECT_EQ(be32(16), 688);
+        EXPECT_EQ(be32(20), 172);
+        banners.insert(banner.body);
+    }
+    EXPECT_EQ(banners.size(), 3);
+    // The house can run without banners: the list is empty, not an error.
+    control(QStringLiteral("ads"), {{QStringLiteral("on"), QStringLiteral("0")}});
+    const auto none = post(QStringLiteral("api/ads"), {{QStringLiteral("display_in"), QStringLiteral("Mobile App")}});
+    EXPECT_EQ(none.status(), kValid);
+    EXPECT_TRUE(none.list().isEmpty());
 }
 
 TEST_F(ProfileApiTest, FormsContactAndInquiryWithCaptcha)
