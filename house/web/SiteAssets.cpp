@@ -62,19 +62,9 @@ QByteArray SiteAssets::picture(const QString& path) const { return pictures_.val
 
 QString SiteAssets::howToPlayPage() const
 {
-    return QStringLiteral(
-        "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-        "content=\"width=device-width, initial-scale=1\"><title>How to Play</title></head><body>"
-        "<h1>How to play 13-card rummy</h1>"
-        "<p>Each player gets 13 cards. Arrange all of them into valid sets and sequences, then declare.</p>"
-        "<ul><li>You need at least two sequences, and one of them must be pure (no joker).</li>"
-        "<li>A sequence is three or more cards of one suit in order; a set is three or four cards of one rank "
-        "in different suits.</li>"
-        "<li>On your turn pick a card from the closed or the open deck, then discard one.</li>"
-        "<li>Jokers (printed and the cut joker) can stand for any card in sets and impure sequences.</li>"
-        "<li>Points: unmatched cards count their face value (picture cards and aces 10), at most 80.</li></ul>"
-        "<p>Pool games end a player at 101 or 201 points; Deals games are played over a fixed number of deals.</p>"
-        "</body></html>");
+    // The rules page, written as the app looks (its palette, type and spacing).
+    QFile page(QStringLiteral(":/house/pages/how-to-play.html"));
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
 }
 
 QByteArray SiteAssets::placeholderApk() const

@@ -171,6 +171,20 @@ TEST_F(LobbyScreens, HowToPlayOpensTheHelpPageInTheAppAndBackClosesIt)
         << why();
     EXPECT_FALSE(ui().isLoaderShowing());
     frames.advance(0.5);
+    // The page is drawn, not an empty sheet: its headings in the felt green and its
+    // text in ink fill a good part of the area under the strip.
+    const auto inked = [&] {
+        const QImage page = view->grabWindow();
+        int ink = 0, green = 0, all = 0;
+        for (int y = page.height() / 8; y < page.height(); y += 3)
+            for (int x = 0; x < page.width(); x += 3, ++all) {
+                const QColor c = page.pixelColor(x, y);
+                ink += c.valueF() < 0.4;
+                green += c.greenF() > c.redF() + 0.15 && c.saturationF() > 0.5;
+            }
+        return ink > all / 100 && green > all / 200;
+    };
+    EXPECT_TRUE(pump(inked, 10000)) << "the help page shows no rules";
     shoot(QStringLiteral("lobby-how-to-play.png"));
     ASSERT_TRUE(click(QStringLiteral("webBackBtn")));
     EXPECT_TRUE(session->webView().url().isEmpty());

@@ -88,6 +88,13 @@ TEST_F(PipelineTest, SitePagesAndPicturesAreServed)
     const auto help = fetch(QUrl(origin() + QStringLiteral("help/mobile")));
     EXPECT_EQ(help.http, 200);
     EXPECT_TRUE(help.body.contains("How to play"));
+    // The rules of the 13-card game, each part the page promises.
+    for (const char* topic : {"pure sequence", "impure sequence", "Sets", "Jokers", "cut joker", "Drop and middle drop",
+                              "Points rummy", "Pool rummy (101 and 201)", "Deals rummy", "Rejoin", "Split", "at most 80"})
+        EXPECT_TRUE(help.body.contains(topic)) << topic;
+    // Drawn in the app's palette and type, not the browser's defaults.
+    for (const char* style : {"#fffaf0", "#0e5a38", "#f6c343", "DejaVu Sans", "border-radius: 14px"})
+        EXPECT_TRUE(help.body.contains(style)) << style;
     const auto apk = fetch(QUrl(origin() + QStringLiteral("apk/Rummy.apk")));
     EXPECT_EQ(apk.http, 200);
     EXPECT_TRUE(apk.body.startsWith("PK"));
