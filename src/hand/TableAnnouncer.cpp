@@ -6,12 +6,10 @@
 #include "hand/HandRow.h"
 #include "table/GameResult.h"
 
-#include <QCoreApplication>
 
 namespace rummy {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("TableAnnouncer", text); }
 // Enough to look back over a deal; older sentences go.
 constexpr int kKept = 64;
 } // namespace

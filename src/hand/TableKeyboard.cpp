@@ -12,13 +12,8 @@
 #include "table/GameTableEventHandler.h"
 #include "table/MessageInfo.h"
 
-#include <QCoreApplication>
 
 namespace rummy {
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("TableKeyboard", text); }
-} // namespace
 
 TableKeyboard::TableKeyboard(GamePlayManager& hand, TableAnnouncer* announcer, QObject* parent)
     : QObject(parent), m_hand(hand), m_announcer(announcer)
@@ -66,11 +61,6 @@ void TableKeyboard::say(const QString& text)
 {
     if (m_announcer && !text.isEmpty())
         m_announcer->say(text);
-}
-
-void TableKeyboard::sayRefusal(const QString& reason)
-{
-    say(reason);
 }
 
 void TableKeyboard::runAndSpeakMessage(const std::function<void()>& operation)
@@ -191,7 +181,7 @@ bool TableKeyboard::discardHighlighted()
     if (!card)
         return false;
     if (!oneCardMoveAllowed()) {
-        sayRefusal(tr("Pick a card first, in your turn"));
+        say(tr("Pick a card first, in your turn"));
         return true;
     }
     // As a player would: the one card selected, then Discard.
@@ -207,7 +197,7 @@ bool TableKeyboard::groupSelected()
 {
     ButtonStats* buttons = m_hand.gameTableEventHandler ? m_hand.gameTableEventHandler->buttonStats() : nullptr;
     if (!buttons || !buttons->groupVisible()) {
-        sayRefusal(tr("Select two or more cards to group"));
+        say(tr("Select two or more cards to group"));
         return true;
     }
     m_hand.GroupCards();
@@ -219,7 +209,7 @@ bool TableKeyboard::sortHand()
 {
     ButtonStats* buttons = m_hand.gameTableEventHandler ? m_hand.gameTableEventHandler->buttonStats() : nullptr;
     if (!buttons || !buttons->sortVisible()) {
-        sayRefusal(tr("Sorting is for the hand as it was dealt"));
+        say(tr("Sorting is for the hand as it was dealt"));
         return true;
     }
     m_hand.SortCards();
@@ -233,7 +223,7 @@ bool TableKeyboard::dragHighlightedToFinish()
     if (!card)
         return false;
     if (!oneCardMoveAllowed()) {
-        sayRefusal(tr("Pick a card first, in your turn"));
+        say(tr("Pick a card first, in your turn"));
         return true;
     }
     // The pointer's road: lift the card, let the probe find the finish slot, let go there.

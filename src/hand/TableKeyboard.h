@@ -59,7 +59,6 @@ private:
     bool oneCardMoveAllowed() const;
     void highlight(Card* card);
     void say(const QString& text);
-    void sayRefusal(const QString& reason);
     // Runs a pointer operation and speaks the message line it put up, if any.
     void runAndSpeakMessage(const std::function<void()>& operation);
 

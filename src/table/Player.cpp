@@ -10,7 +10,6 @@
 #include "table/TableAudioInterface.h"
 #include "table/TableText.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
@@ -241,7 +240,6 @@ void Player::ResetDiscardedCards()
 
 QString Player::spokenName() const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Player", text); };
     QString name = m_fullName;
     if (!m_point.isEmpty())
         name += QStringLiteral(", ") + (m_moneyIcon ? tr("%1 rupees") : tr("%1 chips")).arg(m_point);

@@ -104,11 +104,15 @@ protected:
             EXPECT_EQ(hand().handRow().slotCount(), groupsBefore + 1) << "G made a group of the two";
             ++groupings;
         }
-        ringFromRight(turn % 3);
         if (turn == 0) {
+            // A card inside a group: its ring is drawn whole, over its neighbour.
+            key(Qt::Key_Home);
+            for (int i = 0; i < 6; ++i)
+                key(Qt::Key_Right);
             walk(QStringLiteral("own turn"));
             shoot(QStringLiteral("keyboard-ring.png"));
         }
+        ringFromRight(turn % 3);
         const int thrown = tableKeys().highlightedCardId();
         ASSERT_GE(thrown, 0);
         key(Qt::Key_Return);
