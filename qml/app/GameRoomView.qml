@@ -75,6 +75,12 @@ Item {
         Accessible.name: root.screen && root.screen.announcer ? root.screen.announcer.text : ""
     }
 
+    ReplayControls {
+        anchors.fill: parent
+        replay: root.screen ? root.screen.replay : null
+        unit: root.unit
+    }
+
     // The link to the game server is down: say so and keep taps off the table.
     Item {
         objectName: "connectionNotice"

@@ -285,6 +285,14 @@ Item {
                     onClicked: root.result.leaveBtn()
                 }
                 PrimaryButton {
+                    objectName: "resultWatchAgainBtn"
+                    visible: root.result ? root.result.watchAgainVisible : false
+                    width: 170
+                    kind: "secondary"
+                    text: qsTr("Watch again")
+                    onClicked: root.result.watchAgainBtn()
+                }
+                PrimaryButton {
                     objectName: "resultSplitBtn"
                     visible: root.result ? root.result.splitBtnVisible : false
                     width: 170

@@ -21,6 +21,9 @@ GameOverReturn::GameOverReturn(FrameLoop& loop, GameTableEventHandler& table, Lo
 
 void GameOverReturn::onSnapshot()
 {
+    // A game watched again ended long ago: its end moves the player nowhere.
+    if (m_table.isReplaying())
+        return;
     const QString event = m_table.currentEvent();
     if (event == m_lastEvent)
         return;

@@ -32,6 +32,7 @@ QObject* GameRoomScreen::layout() const { return &m_client.layout(); }
 QObject* GameRoomScreen::hand() const { return &m_client.hand(); }
 QObject* GameRoomScreen::animations() const { return &m_client.animations(); }
 QObject* GameRoomScreen::results() const { return &m_client.results(); }
+QObject* GameRoomScreen::replay() const { return &m_client.replay(); }
 QObject* GameRoomScreen::connection() const { return &m_client.connectionNotice(); }
 QObject* GameRoomScreen::keys() const { return &m_client.keys(); }
 QObject* GameRoomScreen::announcer() const { return &m_client.announcer(); }

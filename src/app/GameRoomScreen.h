@@ -21,6 +21,7 @@ class GameRoomScreen : public Screen
     Q_PROPERTY(QObject* pictures READ pictures CONSTANT)
     Q_PROPERTY(QObject* keys READ keys CONSTANT)
     Q_PROPERTY(QObject* announcer READ announcer CONSTANT)
+    Q_PROPERTY(QObject* replay READ replay CONSTANT)
 
 public:
     // `pictures` brings the seats' avatars; the room asks for each seated player's.
@@ -35,6 +36,7 @@ public:
     QObject* pictures() const;
     QObject* keys() const;
     QObject* announcer() const;
+    QObject* replay() const;
     // The table theme in use (felt colours, card backs); null draws the classic one.
     QObject* theme() const { return m_theme; }
     void setTheme(QObject* theme)

@@ -48,6 +48,7 @@ LiveClient::LiveClient(FrameLoop& loop, SettingsStore& store, const QString& caF
 
 LiveClient::~LiveClient()
 {
+    m_replay.reset(); // empties the room it played in
     // The table and hand refer to each other and to the session: cut the links first.
     m_table.setGamePlayManager(nullptr);
     m_table.setAnimationController(nullptr);
@@ -102,6 +103,7 @@ void LiveClient::wireGameRoom()
     m_table.AttachToSession(m_server);
     m_table.setRecorder(&m_recorder);
     m_results = std::make_unique<ResultPanels>(m_loop, m_table);
+    m_replay = std::make_unique<GameReplay>(m_loop, m_table);
     GameResult& result = m_results->result();
     m_hand.resultHooks.shownOrVisible = [&result] { return result.isShowResult || result.showing(); };
     m_hand.resultHooks.timeAfterCloseResultPanel = [&result] { return result.timeAfterCloseResultPanel; };

@@ -16,6 +16,7 @@
 #include "shell/LocationManager.h"
 #include "shell/UIManager.h"
 #include "table/GameRecorder.h"
+#include "table/GameReplay.h"
 #include "table/GameTableEventHandler.h"
 #include "table/ConnectionNotice.h"
 #include "table/ResultPanels.h"
@@ -50,6 +51,8 @@ public:
     ServerManager& server() { return m_server; }
     GameTableEventHandler& table() { return m_table; }
     GameRecorder& recorder() { return m_recorder; }
+    // Plays a stored game back in this room (never while the player sits at a table).
+    GameReplay& replay() { return *m_replay; }
     GamePlayManager& hand() { return m_hand; }
     GameRoomAnimationController& animations() { return *m_animations; }
     TableLayout& layout() { return m_layout; }
@@ -91,6 +94,7 @@ private:
     GamePlayManager m_hand;
     std::unique_ptr<GameRoomAnimationController> m_animations;
     std::unique_ptr<ResultPanels> m_results;
+    std::unique_ptr<GameReplay> m_replay;
     std::unique_ptr<ConnectionNotice> m_connectionNotice;
     std::unique_ptr<TableAnnouncer> m_announcer;
     std::unique_ptr<TableKeyboard> m_keys;

@@ -1,6 +1,7 @@
 #include "app/ShellSession.h"
 
 #include "app/GameRoomScreen.h"
+#include "app/ReplayEntries.h"
 #include "app/RunningTableReturn.h"
 #include "app/LiveClient.h"
 #include "app/GameOverReturn.h"
@@ -115,6 +116,8 @@ ShellSession::~ShellSession()
     }
     m_signIn.stop();
     // Gone before the client they call: a banner download must not outlive the web client.
+    delete m_replays;
+    m_replays = nullptr;
     delete m_ads;
     m_ads = nullptr;
     delete m_account;
@@ -242,6 +245,7 @@ void ShellSession::registerLobby()
                                   m_layers.device.get()},
                                  this);
     m_wallet->registerPanels();
+    m_replays = new ReplayEntries(*m_client, *m_room, m_wallet->games(), this);
     m_account = new AccountScreens(
         {m_loop, *m_client, *m_lobby, *m_wallet, *m_audio, *m_layers.share, *m_privateTables, m_layers.device.get(),
          m_tournaments}, this);

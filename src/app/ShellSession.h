@@ -44,6 +44,7 @@ class TournamentView;
 class FortuneWheel;
 class AdsManager;
 class GameRoomScreen;
+class ReplayEntries;
 class ThemeChanger;
 class SettingsStore;
 class SoundPlayerFactory;
@@ -104,6 +105,7 @@ public:
     AudioController& audio() { return *m_audio; }
     CommonWebView& webView() { return *m_webView; }
     WalletScreens& wallet() { return *m_wallet; }
+    ReplayEntries& replays() { return *m_replays; }
     AccountScreens& account() { return *m_account; }
     Device* device() { return m_layers.device.get(); }
     QVariantMap sceneProperties();
@@ -137,6 +139,7 @@ private:
     FortuneWheel* m_wheel = nullptr;
     AdsManager* m_ads = nullptr;
     GameRoomScreen* m_room = nullptr;
+    ReplayEntries* m_replays = nullptr;
     ThemeChanger* m_theme = nullptr;
     bool m_adsStarted = false;
     GameOverReturn* m_gameOver = nullptr;

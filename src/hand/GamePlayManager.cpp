@@ -172,6 +172,11 @@ sfs2x::SfsObject GamePlayManager::request(const QString& tableEventType) const
 void GamePlayManager::send(const QString& tableEventType, sfs2x::SfsObject request)
 {
     qCDebug(lcHand) << "send" << tableEventType;
+    // A recorded game played back in the room answers nothing to the server.
+    if (gameTableEventHandler && gameTableEventHandler->isReplaying()) {
+        qCInfo(lcHand) << tableEventType << "not sent: a recorded game is being played back";
+        return;
+    }
     if (m_requests)
         m_requests->SendGameTableRequest(request);
     else

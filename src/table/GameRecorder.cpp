@@ -45,6 +45,18 @@ QStringList GameRecorder::storedGames() const
     return names;
 }
 
+QStringList GameRecorder::storedGamesOf(const QString& tableId) const
+{
+    const QString name = safeName(tableId);
+    if (name.isEmpty())
+        return {};
+    QStringList games;
+    for (const QString& path : storedGames())
+        if (QFileInfo(path).completeBaseName().section(QLatin1Char('-'), 1) == name)
+            games << path;
+    return games;
+}
+
 void GameRecorder::start(const QString& tableId)
 {
     m_current.emplace();

@@ -29,6 +29,8 @@ public:
     void setFolder(const QString& folder) { m_folder = folder; }
     // The stored games, newest first.
     QStringList storedGames() const;
+    // The stored games of one table, newest first (a Points table plays a game a deal).
+    QStringList storedGamesOf(const QString& tableId) const;
 
     // A table event the dispatcher took for the running table.
     void recordTableEvent(const QByteArray& packet, const QString& tableId, const QString& eventType,

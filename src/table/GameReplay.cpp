@@ -1,6 +1,5 @@
 #include "table/GameReplay.h"
 
-#include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 #include "foundation/StoredSettingsManager.h"
 #include "foundation/UiServices.h"
@@ -77,8 +76,7 @@ bool GameReplay::openRecording(const GameRecording& recording)
     if (m_events.isEmpty())
         return refuse(QStringLiteral("no table event"));
     m_tableId = recording.tableId;
-    m_liveTableId = CacheMemory::RunningTableId;
-    CacheMemory::RunningTableId = m_tableId;
+    m_table.setReplayTable(m_tableId);
     m_table.ClearRoom();
     apply(0);
     emit changed();
@@ -96,8 +94,14 @@ void GameReplay::close()
     m_turnStarts.clear();
     m_dealStarts.clear();
     m_position = -1;
-    CacheMemory::RunningTableId = m_liveTableId;
+    m_table.setReplayTable({});
     emit changed();
+}
+
+void GameReplay::back()
+{
+    close();
+    emit backRequested();
 }
 
 void GameReplay::apply(int index)

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a stored game back through the table's own dispatcher: the same seats,
 // decks, message line and result panels, driven from the recording instead of
-// the server. Forward is one event at a time; back empties the room and runs
+// the server, which meanwhile reaches neither the room nor is sent anything. Forward is one event at a time; back empties the room and runs
 // the game forward again from its first event to the target.
 #include "platform/FrameLoop.h"
 #include "table/GameRecording.h"
@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE bool openFile(const QString& path);
     bool openRecording(const GameRecording& recording);
     Q_INVOKABLE void close();
+    // The replay's Back: closes it and asks to return where it was opened.
+    Q_INVOKABLE void back();
 
     Q_INVOKABLE void stepForward();
     Q_INVOKABLE void stepBack();
@@ -66,6 +68,7 @@ public:
 signals:
     void changed();
     void failed(const QString& message);
+    void backRequested();
 
 private:
     void apply(int index);
@@ -77,7 +80,6 @@ private:
     GameTableEventHandler& m_table;
     FrameLoop::DutyId m_duty = 0;
     QString m_tableId;
-    QString m_liveTableId; // the running table's id, given back on close
     QList<GameTableReply> m_events;
     QList<quint32> m_times;
     QList<int> m_turnStarts;

@@ -174,6 +174,7 @@ void GameResult::ShowResult(const LiveGameModel* gameModel, bool isLastDeal)
     m_cutJoker = deck && deck->cutJoker ? TableText::faceName(*deck->cutJoker) : QString();
 
     if (isLastDeal) {
+        m_watchAgainVisible = false;
         m_nextGameInfoVisible = false;
         timeAfterCloseResultPanel = 0;
         m_switchGroupVisible = true;
@@ -191,6 +192,8 @@ void GameResult::ShowResult(const LiveGameModel* gameModel, bool isLastDeal)
             }
     }
     m_switchGroupVisible = false;
+    // A Points deal is a whole game, settled at its result: it can be watched at once.
+    m_watchAgainVisible = m_pointVariant && canWatchAgain && canWatchAgain();
     if (gameTableEventHandler)
         gameTableEventHandler->buttonStats()->isGameSarted = false;
     emit changed();
@@ -294,6 +297,12 @@ void GameResult::leaveBtn()
         if (TableAudioInterface* audio = gameTableEventHandler->audio())
             audio->StopSounds();
     });
+}
+
+void GameResult::watchAgainBtn()
+{
+    if (m_watchAgainVisible && watchAgain)
+        watchAgain();
 }
 
 void GameResult::splitBtn()

@@ -30,6 +30,7 @@ class GameResult : public TableBaseView
     Q_PROPERTY(bool switchGroupVisible READ switchGroupVisible NOTIFY changed)
     Q_PROPERTY(bool scoreboardSelected READ scoreboardSelected NOTIFY changed)
     Q_PROPERTY(bool splitBtnVisible READ splitBtnVisible NOTIFY changed)
+    Q_PROPERTY(bool watchAgainVisible READ watchAgainVisible NOTIFY changed)
 
 public:
     // One result row; `groups` holds the card faces of each meld group in group order.
@@ -51,6 +52,9 @@ public:
     // The table's "Scoreboard" switch asks the header for the scoreboard.
     std::function<void()> scoreboardRequested;
     std::function<void()> lastDealRequested;
+    // "Watch again": whether the game just ended can be played back now, and doing it.
+    std::function<bool()> canWatchAgain;
+    std::function<void()> watchAgain;
 
     bool showing() const { return m_showing; }
     bool pointVariant() const { return m_pointVariant; }
@@ -63,6 +67,7 @@ public:
     bool switchGroupVisible() const { return m_switchGroupVisible; }
     bool scoreboardSelected() const { return m_scoreboardSelected; }
     bool splitBtnVisible() const { return m_splitBtnVisible; }
+    bool watchAgainVisible() const { return m_watchAgainVisible; }
     bool isDrop() const { return m_isDrop; }
     const QStringList& authTokens() const { return m_authTokens; }
 
@@ -82,6 +87,7 @@ public:
     Q_INVOKABLE void closeBtn();
     Q_INVOKABLE void leaveBtn();
     Q_INVOKABLE void splitBtn();
+    Q_INVOKABLE void watchAgainBtn();
     Q_INVOKABLE void lastDealSwitch();
     Q_INVOKABLE void scoreboardSwitch();
 
@@ -111,6 +117,7 @@ private:
     bool m_switchGroupVisible = false;
     bool m_scoreboardSelected = false;
     bool m_splitBtnVisible = false;
+    bool m_watchAgainVisible = false;
     bool m_isDrop = false;
     bool m_isWinOrLoosPlay = false;
     bool m_lastDealView = false;

@@ -17,6 +17,7 @@
 #include "table/TableText.h"
 
 #include <QHash>
+#include <utility>
 
 namespace rummy {
 
@@ -106,6 +107,17 @@ void GameTableEventHandler::setRecorder(GameRecorder* recorder)
         m_recorderClose = connect(this, &GameTableEventHandler::tableClosed, this, [this] { m_recorder->finish(); });
 }
 
+void GameTableEventHandler::setReplayTable(const QString& tableId)
+{
+    if (tableId == m_replayTable)
+        return;
+    if (m_replayTable.isEmpty())
+        m_liveRequests = std::exchange(m_requests, nullptr);
+    else if (tableId.isEmpty())
+        m_requests = std::exchange(m_liveRequests, nullptr);
+    m_replayTable = tableId;
+}
+
 void GameTableEventHandler::setAudio(TableAudioInterface* audio)
 {
     m_audio = audio;
@@ -144,6 +156,10 @@ void GameTableEventHandler::stopMessageTask()
 
 void GameTableEventHandler::onGamePlayEventPacket(const QByteArray& packet)
 {
+    if (isReplaying()) {
+        qCInfo(lcTable) << "table event dropped: a recorded game is being played back";
+        return;
+    }
     QString error;
     const auto reply = json::parse<GameTableReply>(packet, &error);
     if (!reply) {
@@ -157,6 +173,8 @@ void GameTableEventHandler::onGamePlayEventPacket(const QByteArray& packet)
 
 void GameTableEventHandler::onSplitPacket(const QByteArray& packet)
 {
+    if (isReplaying())
+        return;
     const auto reply = json::parse<Response<SplitModel>>(packet);
     if (m_recorder && reply)
         m_recorder->recordOffer(GameRecording::Kind::Split, packet, ownToken());
@@ -170,6 +188,8 @@ void GameTableEventHandler::onSplitPacket(const QByteArray& packet)
 
 void GameTableEventHandler::onRejoinPacket(const QByteArray& packet)
 {
+    if (isReplaying())
+        return;
     const auto reply = json::parse<Response<RejoinModel>>(packet);
     if (!reply || !reply->isValid() || !m_results)
         return;
@@ -200,7 +220,8 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
         qCWarning(lcTable) << "table event" << response.eventType << "without a snapshot dropped";
         return;
     }
-    if (CacheMemory::RunningTableId.isEmpty() || CacheMemory::RunningTableId != response.data->id)
+    const QString& accepted = isReplaying() ? m_replayTable : CacheMemory::RunningTableId;
+    if (accepted.isEmpty() || accepted != response.data->id)
         return;
     // Moved to another table (a switch, a join from the running list): the last one's
     // result and offers do not follow the player.
@@ -217,6 +238,7 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
         m_hand->SettleOwnMove(CurrentEvent == E::INFO_MESSAGE);
     m_playerHolder->UpdatePlayerStatus();
     dispatch(response);
+    emit eventHandled();
 }
 
 void GameTableEventHandler::dispatch(const GameTableReply& response)
@@ -620,6 +642,9 @@ void GameTableEventHandler::EXISTING_PLAYER_JOIN_TABLE(const GameTableReply&)
 
 void GameTableEventHandler::LeaveTable()
 {
+    // A recorded removal's notice or a leave pressed in a replay leaves nothing.
+    if (isReplaying())
+        return;
     if (gameTableResponse && m_requests)
         m_requests->SendGameTableRequest(E::PLAYER_LEAVE_TABLE, gameTableResponse->id);
     ResetTable();
@@ -627,6 +652,8 @@ void GameTableEventHandler::LeaveTable()
 
 void GameTableEventHandler::ResetTable()
 {
+    if (isReplaying())
+        return;
     if (m_results) {
         m_results->HideResult();
         m_results->EndTableOffers();

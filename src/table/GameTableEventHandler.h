@@ -50,6 +50,11 @@ public:
     void setAudio(TableAudioInterface* audio);
     void setResultPanels(ResultPanelsInterface* results) { m_results = results; }
     void setRequests(TableRequests* requests) { m_requests = requests; }
+    // A recorded game of this table id is played back in the room: the server's
+    // table events and offers are dropped, and no request of the table or the hand
+    // goes out, until it is given back (an empty id).
+    void setReplayTable(const QString& tableId);
+    bool isReplaying() const { return !m_replayTable.isEmpty(); }
     // Keeps each game the player sits in, for watching it again (null: nothing kept).
     void setRecorder(GameRecorder* recorder);
     // Set-up with the session: table events, split and rejoin offers come here for
@@ -126,6 +131,8 @@ public:
 
 signals:
     void snapshotChanged();
+    // A table event of the running table (or the replay) has been handled.
+    void eventHandled();
     // Every table event the server sends, refused or of another table too: the server answers.
     void eventArrived();
     // The player is no longer at the table (left, removed, the table closed).
@@ -153,6 +160,8 @@ private:
     TableAudioInterface* m_audio = nullptr;
     ResultPanelsInterface* m_results = nullptr;
     TableRequests* m_requests = nullptr;
+    TableRequests* m_liveRequests = nullptr; // given back after a replay
+    QString m_replayTable;
     GameRecorder* m_recorder = nullptr;
     QMetaObject::Connection m_recorderClose;
     std::unique_ptr<TableRequests> m_sessionRequests;

@@ -123,7 +123,9 @@ TEST_F(GameReplayTest, EveryEventShowsWhatTheLiveRoomShowed)
     GameReplay replay(frames.loop, *table);
     replay.settle = [this] { settle(); };
     ASSERT_TRUE(replay.openFile(path));
-    EXPECT_EQ(CacheMemory::RunningTableId, kTableId);
+    // The player sits at no table while watching: a reconnection re-joins nothing.
+    EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
+    EXPECT_TRUE(table->isReplaying());
     ASSERT_EQ(replay.eventCount(), kGame.size());
     for (int i = 0; i < kGame.size(); ++i) {
         if (i > 0) {
@@ -137,7 +139,44 @@ TEST_F(GameReplayTest, EveryEventShowsWhatTheLiveRoomShowed)
         EXPECT_FALSE(call.startsWith(QStringLiteral("send"))) << "a replay sends nothing: " << call.toStdString();
     replay.close();
     EXPECT_TRUE(CacheMemory::RunningTableId.isEmpty());
+    EXPECT_FALSE(table->isReplaying());
     EXPECT_FALSE(table->snapshot());
+}
+
+TEST_F(GameReplayTest, TheServerNeitherReachesTheRoomNorHearsFromItDuringAReplay)
+{
+    QString path;
+    playLive(&path);
+    freshRoom();
+    CacheMemory::RunningTableId.clear();
+    GameReplay replay(frames.loop, *table);
+    replay.settle = [this] { settle(); };
+    ASSERT_TRUE(replay.openFile(path));
+    replay.seek(3);
+    const QString watched = room();
+    // A live event, offers and a rejoin of the recorded table itself change nothing.
+    feed(QStringLiteral("result.json"));
+    table->onSplitPacket(QByteArrayLiteral("{\"status\":\"valid\",\"message\":\"\",\"data\":{}}"));
+    table->onRejoinPacket(QByteArrayLiteral("{\"status\":\"valid\",\"message\":\"\",\"data\":{\"time\":9}}"));
+    EXPECT_EQ(room(), watched);
+    EXPECT_EQ(replay.position(), 3);
+    // The table's own actions send nothing and leave the room standing.
+    table->LeaveTable();
+    table->RefreshTable();
+    table->onApplicationFocus(true);
+    table->tableHeader()->leaveTableBtn();
+    if (ui.alert && ui.alert->accept)
+        ui.alert->accept();
+    EXPECT_FALSE(table->requests());
+    EXPECT_TRUE(table->snapshot());
+    for (const QString& call : log.calls)
+        EXPECT_FALSE(call.startsWith(QStringLiteral("send"))) << "sent during a replay: " << call.toStdString();
+    // Closed, the live requests and events are the table's again.
+    replay.close();
+    EXPECT_EQ(table->requests(), &requests);
+    CacheMemory::RunningTableId = kTableId;
+    feed(QStringLiteral("result.json"));
+    EXPECT_EQ(table->currentEvent(), QStringLiteral("GAME_PLAY_RESULT"));
 }
 
 TEST_F(GameReplayTest, SteppingBackLandsWhereSteppingForwardDid)

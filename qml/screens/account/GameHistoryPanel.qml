@@ -54,6 +54,18 @@ PanelPage {
                     Text { objectName: "playedAt"; text: modelData.playedAt; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 12 }
                 }
             }
+            PrimaryButton {
+                objectName: "watchGame" + index
+                visible: modelData.watchable === true
+                anchors.right: parent.right
+                anchors.rightMargin: 180
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 120
+                kind: "secondary"
+                text: qsTr("Watch")
+                Accessible.name: qsTr("Watch the game at table %1 again").arg(modelData.tableId)
+                onClicked: root.screen.watchBtn(index)
+            }
             Text {
                 objectName: "amount"
                 anchors.right: parent.right

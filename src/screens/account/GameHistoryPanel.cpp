@@ -5,6 +5,7 @@
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
+#include <QHash>
 #include <QVariantMap>
 
 namespace rummy {
@@ -23,7 +24,8 @@ QVariantList GameHistoryPanel::rows() const
         list << QVariantMap{{QStringLiteral("tableId"), r.tableId},
                             {QStringLiteral("amount"), r.amount},
                             {QStringLiteral("gameType"), r.gameType},
-                            {QStringLiteral("playedAt"), r.playedAt}};
+                            {QStringLiteral("playedAt"), r.playedAt},
+                            {QStringLiteral("watchable"), !r.recording.isEmpty()}};
     return list;
 }
 
@@ -60,10 +62,23 @@ void GameHistoryPanel::SetGameInfo(const Response<QList<GameHistoryModel>>& repl
         return;
     // A fresh reply replaces an earlier showing's rows.
     m_rows.clear();
-    for (const GameHistoryModel& g : reply.data)
-        m_rows << Row{g.table_id, amountText(g), g.game_type, g.played_at};
+    // Rows and stored games both come newest first: the n-th row of a table is its
+    // n-th newest game.
+    QHash<QString, int> seen;
+    for (const GameHistoryModel& g : reply.data) {
+        const int nth = seen[g.table_id]++;
+        const QString recording = recordingsOf ? recordingsOf(g.table_id).value(nth) : QString();
+        m_rows << Row{g.table_id, amountText(g), g.game_type, g.played_at, recording};
+    }
     m_status = m_rows.isEmpty() ? QStringLiteral("You have not played a game yet.") : QString();
     emit rowsChanged();
+}
+
+void GameHistoryPanel::watchBtn(int index)
+{
+    if (index < 0 || index >= m_rows.size() || m_rows[index].recording.isEmpty() || !watch)
+        return;
+    watch(m_rows[index].recording);
 }
 
 void GameHistoryPanel::DeactivatePanel()

@@ -1,12 +1,14 @@
 #pragma once
 // The games the player has played: one row per game (table id, what was played and
 // when, the amount won or lost: "₹-40" for cash, "120 chips" for practice), in reply
-// order. Opening it starts the game-history call; closing removes the rows.
+// order. Opening it starts the game-history call; closing removes the rows. A row
+// whose game this device recorded can be watched again.
 #include "foundation/Response.h"
 #include "shell/Screen.h"
 #include "webapi/ApiScreens.h"
 
 #include <QVariantList>
+#include <functional>
 
 namespace rummy {
 
@@ -22,6 +24,7 @@ public:
     struct Row
     {
         QString tableId, amount, gameType, playedAt;
+        QString recording; // the stored game's file, if any
     };
 
     GameHistoryPanel(FrameLoop& loop, APIManager& api, QObject* parent = nullptr);
@@ -34,6 +37,11 @@ public:
     Q_INVOKABLE void EnableGameHistory();
     void SetGameInfo(const Response<QList<GameHistoryModel>>& reply) override;
     Q_INVOKABLE void backBtn() { DeactivatePanel(); }
+    // The row's "Watch" button.
+    Q_INVOKABLE void watchBtn(int index);
+    // The stored games of a table, newest first; and what watching one does.
+    std::function<QStringList(const QString& tableId)> recordingsOf;
+    std::function<void(const QString& path)> watch;
     Q_INVOKABLE void DeactivatePanel();
     void clearAccount();
     static QString amountText(const GameHistoryModel& game);
