@@ -54,6 +54,8 @@ bool ReplayEntries::watch(const QString& path, std::function<void()> back)
     if (!m_client.replay().openFile(path))
         return false;
     m_back = std::move(back);
+    // The room's header hides the lobby under it; Back brings it again.
+    m_lobbyUnder = m_client.ui().isScreenShowing(Screens::lobbyView);
     if (m_history.showing())
         m_history.Hide();
     m_client.ui().showScreen(Screens::gameRoom);
@@ -79,6 +81,8 @@ Task ReplayEntries::openOnceLeft(QString path)
 void ReplayEntries::closed()
 {
     m_client.ui().hideScreen(Screens::gameRoom);
+    if (m_lobbyUnder)
+        m_client.ui().showScreen(Screens::lobbyView);
     if (auto back = std::exchange(m_back, nullptr))
         back();
 }

@@ -41,6 +41,7 @@ private:
     GameRoomScreen& m_room;
     GameHistoryPanel& m_history;
     std::function<void()> m_back;
+    bool m_lobbyUnder = false;
     ScopedTask m_opening;
 };
 

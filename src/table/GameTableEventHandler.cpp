@@ -557,7 +557,9 @@ void GameTableEventHandler::GAME_RESULT()
         m_results->SetSwitchGroupVisible(false);
         m_results->ShowResult(liveGame(), false);
     }
-    emit moneySettled();
+    // A game watched again was settled long ago.
+    if (!isReplaying())
+        emit moneySettled();
 }
 
 void GameTableEventHandler::GAME_END()
@@ -572,7 +574,9 @@ void GameTableEventHandler::GAME_END()
     m_playerHolder->SeatTable();
     if (m_hand)
         m_hand->ResetGameplay();
-    emit moneySettled();
+    // A game watched again was settled long ago.
+    if (!isReplaying())
+        emit moneySettled();
 }
 
 void GameTableEventHandler::UPDATE_RESULT_TIMER(const GameTableReply& response)
