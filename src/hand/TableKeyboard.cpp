@@ -83,6 +83,9 @@ bool TableKeyboard::keyPressed(int key, int modifiers)
     // Shortcuts of the system (Ctrl, Alt, Meta) are not the table's.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    // A recorded game played back is watched, not played.
+    if (m_hand.gameTableEventHandler && m_hand.gameTableEventHandler->isReplaying())
+        return false;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -155,14 +155,24 @@ TEST_F(ReplayedGame, OpensFromTheResultAndFromGameHistoryAndShowsTheLiveRooms)
     frames.advance(1.0);
     shoot(QStringLiteral("replay-mid-game.png"));
 
-    // The table's own cards and buttons answer nothing in a replay.
+    // The table's own cards, buttons and keys answer nothing in a replay.
     const QString before = room();
+    const auto handOrder = [this] {
+        QStringList ids;
+        for (Card* c : hand().inHandCards())
+            ids << QString::number(c->cardId());
+        return ids.join(',').toStdString();
+    };
+    const std::string cardsBefore = handOrder();
     const int at = replay().position();
     for (const char* name : {"handCard", "leaveTableBtn", "lastDealBtn", "settingsBtn"}) {
         ASSERT_TRUE(findItem(view.get(), QLatin1String(name))) << name << " drawn";
         click(QLatin1String(name));
     }
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_S, Qt::Key_D, Qt::Key_Return})
+        QTest::keyClick(view.get(), key);
     frames.advance(0.5);
+    EXPECT_EQ(handOrder(), cardsBefore);
     for (Card* c : hand().inHandCards())
         EXPECT_FALSE(c->isSelected()) << "a tapped card was selected";
     EXPECT_FALSE(ui().isAlertShowing()) << "a tap reached the table: " << why();
