@@ -149,7 +149,7 @@ public:
             bot.record.unique_name += QString::number(n / int(std::size(kBotNames)) + 1);
         bot.record.auth_token = QStringLiteral("bot-%1-%2").arg(n).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                       QLatin1Char('0'));
-        bot.record.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(1 + n % 16);  // the site's 16 follow the names' order
+        bot.record.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(1 + (n + 8) % 16);  // the 16 alternate as the names do
         bot.record.player_status = QStringLiteral("Active");
         bot.chips = 100000;
         bot.cashPaise = 1000000;

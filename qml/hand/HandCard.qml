@@ -31,6 +31,7 @@ Item {
         opacity: card && !card.pictureShown ? 0 : 1
 
         CardImage {
+            objectName: "handCardPicture"
             anchors.fill: parent
             source: card ? card.sprite : ""
         }

@@ -63,9 +63,20 @@ Item {
         width: 80
         height: 80
         radius: 40
+        // Until the picture arrives (or with none): the initial on a colour of the
+        // player's own, so the seats tell apart.
+        readonly property var tones: [["#5c6bc0", "#283593"], ["#26a69a", "#00695c"], ["#ef5350", "#b71c1c"],
+                                      ["#ffa726", "#e65100"], ["#ab47bc", "#6a1b9a"], ["#66bb6a", "#2e7d32"]]
+        readonly property var tone: {
+            const name = root.seat ? root.seat.fullName : ""
+            let h = 0
+            for (let i = 0; i < name.length; ++i)
+                h = (h * 31 + name.charCodeAt(i)) % 997
+            return tones[h % tones.length]
+        }
         gradient: Gradient {
-            GradientStop { position: 0; color: "#5c6bc0" }
-            GradientStop { position: 1; color: "#283593" }
+            GradientStop { position: 0; color: avatar.tone[0] }
+            GradientStop { position: 1; color: avatar.tone[1] }
         }
         border.color: "#e8eaf6"
         border.width: 3

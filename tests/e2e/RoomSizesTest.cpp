@@ -48,6 +48,14 @@ protected:
         }
         const QList<QQuickItem*> cards = all(QStringLiteral("handCard"));
         EXPECT_GE(cards.size(), 13);
+        // A face is rendered at the pixels it covers: sharp on a big window, no bigger
+        // than needed on a small one.
+        const QList<QQuickItem*> pictures = all(QStringLiteral("handCardPicture"));
+        ASSERT_FALSE(pictures.isEmpty());
+        const QSize rendered = pictures.first()->property("sourceSize").toSize();
+        const double covered = drawn(pictures.first()).width();
+        EXPECT_GE(rendered.width(), covered - 1) << "rendered " << rendered.width() << " for " << covered;
+        EXPECT_LE(rendered.width(), covered * 1.3 + 2) << "rendered " << rendered.width() << " for " << covered;
         for (QQuickItem* card : cards) {
             EXPECT_TRUE(window.contains(drawn(card))) << "a hand card outside the window";
             for (const QRectF& seat : seats)
