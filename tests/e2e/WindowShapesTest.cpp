@@ -2,8 +2,8 @@
 // 720x1280), a small landscape one (800x400), a 20:9 phone held sideways (960x432),
 // 4:3 (1024x768), 16:9 (1280x720) and a wide 2400x1080. At each, every text on the
 // sign-in card, the lobby, the wallet and the table (mid-deal, then under its result
-// panel) is painted at 10 px or more, the headers span the window, and the controls
-// that share a corner stay apart. Pictures land in <build>/screenshots/shape-*.png.
+// panel) is painted at 10 px or more, the headers (those and the profile's and a table
+// list's) span the window along its top, and the controls that share a corner stay apart. Pictures land in <build>/screenshots/shape-*.png.
 #include "tests/e2e/WindowRun.h"
 #include "tests/support/LayoutWalk.h"
 
@@ -157,6 +157,23 @@ TEST_F(WindowShapes, EveryScreenIsReadableWithItsHeadersAcrossAndItsControlsApar
     ASSERT_TRUE(click(QStringLiteral("backBtn")));
     frames.advance(0.8);
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView); })) << why();
+
+    // The profile's header and the list of a variant's tables reach the window's edges too.
+    ASSERT_TRUE(click(QStringLiteral("profileButton")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::profilePanelView) && !ui().isLoaderShowing(); })) << why();
+    frames.advance(0.8);
+    atEveryShape("profile", [&] { expectSpansTop("panelHeader"); });
+    ASSERT_TRUE(clickTopmost(QStringLiteral("backBtn")));
+    frames.advance(0.8);
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !ui().isScreenShowing(Screens::profilePanelView); }))
+        << why();
+    ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
+    ASSERT_TRUE(pump([&] { return session->points().showing() && !session->points().entryFees().isEmpty(); })) << why();
+    frames.advance(0.8);
+    atEveryShape("points", [&] { expectSpansTop("panelHeader"); });
+    ASSERT_TRUE(clickTopmost(QStringLiteral("backBtn")));
+    frames.advance(0.8);
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !session->points().showing(); })) << why();
 
     // Mid-deal, at the own turn: the hand, the seats with their balances, Drop and Sort.
     ASSERT_TRUE(playPracticePointsForTwo()) << why();

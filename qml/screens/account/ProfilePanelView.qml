@@ -10,6 +10,9 @@ Item {
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
     readonly property real unit: Math.min(width / 1280, height / 720)
+    // The header reaches the window's edges and top on a window of another shape.
+    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    readonly property real topBand: Math.max(0, (height / unit - 720) / 2)
 
     FeltBackground { anchors.fill: parent }
 
@@ -23,7 +26,10 @@ Item {
 
         HeaderStrip {
             id: header
-            width: parent.width
+            objectName: "panelHeader"
+            x: -root.sideBand
+            y: -root.topBand
+            width: parent.width + 2 * root.sideBand
             title: "My profile"
             leftItems: [
                 Rectangle {

@@ -11,6 +11,8 @@ Item {
     readonly property QtObject filter: root.screen ? root.screen.filter : null
     readonly property real unit: Math.min(width / 1280, height / 720)
     readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // The header stays at the window's top on a window taller than the stage.
+    readonly property real topBand: Math.max(0, (height / unit - 720) / 2)
     readonly property bool grid: root.filter ? root.filter.gridShown : true
 
     function isOn(toggle) { return root.filter ? root.filter.toggles[toggle] === true : false }
@@ -27,7 +29,9 @@ Item {
 
         HeaderStrip {
             id: header
+            objectName: "panelHeader"
             x: -root.sideBand
+            y: -root.topBand
             width: parent.width + 2 * root.sideBand
             height: 84
             title: "All Tables"

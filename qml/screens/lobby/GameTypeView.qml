@@ -10,6 +10,8 @@ Item {
     readonly property bool opaque: true
     readonly property real unit: Math.min(width / 1280, height / 720)
     readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // The header stays at the window's top on a window taller than the stage.
+    readonly property real topBand: Math.max(0, (height / unit - 720) / 2)
 
     FeltBackground { anchors.fill: parent }
     Rectangle {
@@ -28,7 +30,9 @@ Item {
         HeaderStrip {
             id: header
             // Reaches the window's edges on screens wider than the stage.
+            objectName: "panelHeader"
             x: -root.sideBand
+            y: -root.topBand
             width: parent.width + 2 * root.sideBand
             height: 84
             title: root.screen ? root.screen.headerTitleText : ""
