@@ -17,9 +17,10 @@ Item {
     // One above the other (beside the rail, right of the hand) or side by side.
     property bool stacked: false
     implicitWidth: 520
-    implicitHeight: stacked ? 230 : 100
+    implicitHeight: 100
 
     Grid {
+        id: buttonColumn
         anchors.right: parent.right
         anchors.top: parent.top
         columns: root.stacked ? 1 : 5
@@ -40,7 +41,8 @@ Item {
     }
     Row {
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Stacked, it goes under the buttons of the column (it shows only off the own turn).
+        y: root.stacked ? buttonColumn.height + (buttonColumn.height > 0 ? 8 : 0) : root.height - height
         spacing: 10
         visible: root.buttons ? root.buttons.autoDropVisible : false
         Text { text: "Auto Drop"; color: "white"; font.pixelSize: Stage.px(16); anchors.verticalCenter: parent.verticalCenter }
