@@ -263,6 +263,15 @@ HttpReply withdrawList(WebContext& ctx, const WebRequest& r, const UserRow& user
     return HttpReply::valid(QStringLiteral("Withdrawal history"), slice(rows, r));
 }
 
+// What a bonus change was, in words, for a change that carries no note of its own.
+QString bonusRemark(const QString& kind)
+{
+    if (kind == QLatin1String("deposit")) return QStringLiteral("Deposit bonus");
+    if (kind == QLatin1String("coin_purchase")) return QStringLiteral("Coin purchase bonus");
+    if (kind == QLatin1String("withdrawal")) return QStringLiteral("Bonus used");
+    return QStringLiteral("Promotional bonus");
+}
+
 HttpReply bonusList(WebContext& ctx, const WebRequest& r, const UserRow& user)
 {
     QJsonArray rows;
@@ -274,7 +283,7 @@ HttpReply bonusList(WebContext& ctx, const WebRequest& r, const UserRow& user)
             {QStringLiteral("transaction_type"), t.bonusPaise > 0 ? QStringLiteral("Credit") : QStringLiteral("Debit")},
             {QStringLiteral("amount"), Money::rupeesText(qAbs(t.bonusPaise))},
             {QStringLiteral("created_date_time"), dateText(t.createdAt)},
-            {QStringLiteral("remark"), t.note.isEmpty() ? t.kind : t.note},
+            {QStringLiteral("remark"), t.note.isEmpty() ? bonusRemark(t.kind) : t.note},
             {QStringLiteral("type"), t.kind},
         });
     }

@@ -18,6 +18,7 @@ QtObject {
     // Surfaces and text.
     readonly property color paper: "#fffaf0"
     readonly property color paperEdge: "#e8cf95"
+    readonly property color paperDeep: "#f3e6c4" // a row on a paper card
     readonly property color ink: "#2a1a0e"
     readonly property color inkSoft: "#6b5a48"
     readonly property color textOnFelt: "#f7f3e8"
@@ -25,6 +26,18 @@ QtObject {
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.6)
     readonly property color errorRed: "#e53935"
     readonly property color success: "#43a047"
+    // Money states: arrived, did not arrive, on its way.
+    readonly property color credited: "#2e7d32"
+    readonly property color failed: "#c62828"
+    readonly property color pending: "#e08e00"
+    readonly property color successLight: "#81c784"
+    // The track of a switch that is off.
+    readonly property color toggleOff: "#8d9691"
+    // The colour of a money state named as the C++ models name it ("credited",
+    // "failed", "pending"); anything else is neutral.
+    function statusColor(kind) {
+        return kind === "credited" ? credited : kind === "failed" ? failed : kind === "pending" ? pending : inkSoft
+    }
 
     // Type scale (pixels at the 360-wide phone column; screens scale with `unit`).
     readonly property int display: 44
@@ -41,6 +54,13 @@ QtObject {
     readonly property int radius: 14
     readonly property int radiusSmall: 8
     readonly property int controlHeight: 50
+
+    // The scale a dialog is drawn at over a window: the landscape stage's own
+    // (1280×720 scaled to fit), but never so small that its small print drops under
+    // 10 px; portrait screens lay out in window pixels.
+    function dialogScale(w, h) {
+        return w > h ? Math.max(Math.min(w / 1280, h / 720), 10 / caption) : 1
+    }
 
     // The width of a portrait screen's column on a wide window.
     function portraitWidth(w, h) { return Math.min(w, Math.max(360, Math.min(480, h * 0.62))) }

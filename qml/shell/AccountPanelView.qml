@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "My Account"
+    title: qsTr("My account")
     onBackClicked: root.screen.DisableAccoutPanelView()
 
     component Figure: Panel {

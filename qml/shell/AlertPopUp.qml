@@ -17,27 +17,28 @@ Item {
     Panel {
         id: panel
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 520)
-        height: message.implicitHeight + 190
-        scale: popUp.alert ? popUp.alert.scalingEffect.scale : 0
+        // Drawn at the scale of the stage under it, as tall as its message and buttons.
+        readonly property real stageScale: Theme.dialogScale(popUp.width, popUp.height)
+        width: Math.min(popUp.width / stageScale - 2 * Theme.margin, 520)
+        height: badge.height / 2 + Theme.gapLarge + message.implicitHeight + Theme.margin + buttons.height + padding
+        scale: stageScale * (popUp.alert ? popUp.alert.scalingEffect.scale : 0)
         Accessible.role: Accessible.AlertMessage
         Accessible.name: message.text
 
         Rectangle {
             id: badge
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -Theme.margin - 30
-            width: 60; height: 60; radius: 30
+            y: -panel.padding - height / 2
+            width: 56; height: 56; radius: 28
             color: Theme.gold
             border.color: Theme.paper
             border.width: 4
-            Text { anchors.centerIn: parent; text: "!"; color: Theme.ink; font.pixelSize: 32; font.bold: true }
+            Text { anchors.centerIn: parent; text: "!"; color: Theme.ink; font.pixelSize: 30; font.bold: true }
         }
         Text {
             id: message
             objectName: "alertMessage"
-            anchors.top: badge.bottom
-            anchors.topMargin: Theme.gapLarge
+            y: badge.height / 2 + Theme.gapLarge - panel.padding
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -47,6 +48,7 @@ Item {
             font.pixelSize: Theme.heading
         }
         Row {
+            id: buttons
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapLarge

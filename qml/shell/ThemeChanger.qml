@@ -6,7 +6,6 @@ import Rummy.Common
 Item {
     id: root
     property QtObject screen: null
-    readonly property real unit: Math.min(width / 1280, height / 720)
 
     component Preview: Column {
         property var look: ({})
@@ -37,82 +36,72 @@ Item {
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.caption; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
     }
 
-    Rectangle {
+    Dialog {
+        id: dialog
         anchors.fill: parent
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent; onClicked: root.screen.closeBtn() }
-    }
-    Panel {
-        id: card
-        anchors.centerIn: parent
-        width: 600
-        height: column.implicitHeight + 2 * padding
-        scale: root.unit * (root.screen && root.screen.panelEffect ? root.screen.panelEffect.scale : 1)
-        MouseArea { anchors.fill: parent }
-        Column {
-            id: column
+        title: qsTr("Table theme")
+        closeObjectName: "themeCloseBtn"
+        closeOnScrim: true
+        preferredWidth: 600
+        stageScale: Theme.dialogScale(width, height)
+        effectScale: root.screen && root.screen.panelEffect ? root.screen.panelEffect.scale : 1
+        onClosed: root.screen.closeBtn()
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 40
+            Preview { objectName: "CurrentTheme"; label: "IN USE"; look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
+            Preview { objectName: "SelectTheme"; label: "ON OFFER"; look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.paperEdge }
+        Text { text: "Cards"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
+        Row {
             width: parent.width
             spacing: Theme.gapLarge
-            Text { text: "Table theme"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
-                Preview { objectName: "CurrentTheme"; label: "IN USE"; look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
-                Preview { objectName: "SelectTheme"; label: "ON OFFER"; look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
-            }
-            Rectangle { width: parent.width; height: 1; color: Theme.paperEdge }
-            Text { text: "Cards"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
-            Row {
-                width: parent.width
-                spacing: Theme.gapLarge
-                Column {
-                    width: parent.width - deckSample.width - Theme.gapLarge
-                    spacing: Theme.gap
-                    Repeater {
-                        model: [
-                            { name: "fourColourToggle", text: "Four-colour deck", detail: "Diamonds blue, clubs green", key: "fourColourDeck" },
-                            { name: "largeIndexToggle", text: "Large card corners", detail: "Bigger rank and suit in the corner", key: "largeIndex" }
-                        ]
-                        Item {
-                            required property var modelData
-                            width: parent.width; height: 52
-                            Column {
-                                anchors.verticalCenter: parent.verticalCenter
-                                Text { text: modelData.text; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
-                                Text { text: modelData.detail; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
-                            }
-                            AppToggle {
-                                objectName: modelData.name
-                                Accessible.name: modelData.text
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                checked: root.screen ? root.screen[modelData.key] : false
-                                onToggled: (on) => root.screen[modelData.key] = on
-                            }
+            Column {
+                width: parent.width - deckSample.width - Theme.gapLarge
+                spacing: Theme.gap
+                Repeater {
+                    model: [
+                        { name: "fourColourToggle", text: "Four-colour deck", detail: "Diamonds blue, clubs green", key: "fourColourDeck" },
+                        { name: "largeIndexToggle", text: "Large card corners", detail: "Bigger rank and suit in the corner", key: "largeIndex" }
+                    ]
+                    Item {
+                        required property var modelData
+                        width: parent.width; height: 52
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            Text { text: modelData.text; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+                            Text { text: modelData.detail; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
                         }
-                    }
-                }
-                Row {
-                    id: deckSample
-                    objectName: "deckSample"
-                    spacing: -18
-                    anchors.verticalCenter: parent.verticalCenter
-                    Repeater {
-                        model: ["SPADE_1", "HEART_12", "DIAMOND_10", "CLUB_7"]
-                        CardImage {
-                            required property string modelData
-                            width: 58; height: 81
-                            source: "qrc:/rummy/cards/" + (root.screen ? root.screen.faceFolder : "") + modelData + ".svg"
+                        AppToggle {
+                            objectName: modelData.name
+                            text: modelData.text
+                            captionShown: false
+                            onPaper: true
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            checked: root.screen ? root.screen[modelData.key] : false
+                            onToggled: (on) => root.screen[modelData.key] = on
                         }
                     }
                 }
             }
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gapLarge
-                PrimaryButton { objectName: "themeCloseBtn"; width: 200; kind: "secondary"; text: "Close"; onClicked: root.screen.closeBtn() }
-                PrimaryButton { objectName: "SelectThemeButton"; width: 200; text: "Select"; onClicked: root.screen.OnSelectTheme() }
+                id: deckSample
+                objectName: "deckSample"
+                spacing: -18
+                anchors.verticalCenter: parent.verticalCenter
+                Repeater {
+                    model: ["SPADE_1", "HEART_12", "DIAMOND_10", "CLUB_7"]
+                    CardImage {
+                        required property string modelData
+                        width: 58; height: 81
+                        source: "qrc:/rummy/cards/" + (root.screen ? root.screen.faceFolder : "") + modelData + ".svg"
+                    }
+                }
             }
         }
+        buttons: PrimaryButton { objectName: "SelectThemeButton"; width: 200; text: qsTr("Select"); onClicked: root.screen.OnSelectTheme() }
     }
 }

@@ -8,61 +8,31 @@ Item {
     visible: popUp ? popUp.showing : false
 
     Rectangle { anchors.fill: parent; color: root.popUp ? root.popUp.fadingColorEffect.color : "transparent" }
-    MouseArea { anchors.fill: parent }
 
-    Panel {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 480)
-        height: 300
-        scale: root.popUp ? root.popUp.PanelScaling.scale : 0
-        Column {
-            anchors.fill: parent
-            spacing: Theme.gapLarge
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "⬆"
-                color: Theme.goldDeep
-                font.pixelSize: 44
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "A new version is ready"
-                color: Theme.ink
-                font.family: Theme.family
-                font.pixelSize: Theme.title
-                font.bold: true
-            }
-            Text {
-                objectName: "upgradeVersion"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.popUp ? root.popUp.Versiontext : ""
-                color: Theme.inkSoft
-                font.family: Theme.family
-                font.pixelSize: Theme.body
-            }
-            PrimaryButton {
-                objectName: "upgradeNow"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Upgrade now"
-                onClicked: root.popUp.OnUpgradeNow()
-            }
-        }
+    Dialog {
+        id: dialog
+        anchors.fill: parent
+        scrimShown: false
+        title: qsTr("A new version is ready")
+        closeObjectName: "upgradeClose"
+        preferredWidth: 440
+        stageScale: Theme.dialogScale(width, height)
+        effectScale: root.popUp ? root.popUp.PanelScaling.scale : 0
+        onClosed: root.popUp.DisableUpgradepanelView()
+
         Text {
-            objectName: "upgradeClose"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -8
-            text: "✕"
+            objectName: "upgradeVersion"
+            width: dialog.innerWidth
+            wrapMode: Text.Wrap
+            text: root.popUp ? root.popUp.Versiontext : ""
             color: Theme.inkSoft
-            font.pixelSize: 26
-            Accessible.role: Accessible.Button
-            Accessible.name: "Close"
-            activeFocusOnTab: true
-            Keys.onReturnPressed: root.popUp.DisableUpgradepanelView()
-            Keys.onSpacePressed: root.popUp.DisableUpgradepanelView()
-            FocusRing {}
-            Accessible.onPressAction: root.popUp.DisableUpgradepanelView()
-            MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.popUp.DisableUpgradepanelView() }
+            font.family: Theme.family
+            font.pixelSize: Theme.body
+        }
+        buttons: PrimaryButton {
+            objectName: "upgradeNow"
+            text: qsTr("Upgrade now")
+            onClicked: root.popUp.OnUpgradeNow()
         }
     }
 }

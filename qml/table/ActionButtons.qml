@@ -3,7 +3,6 @@
 // run along the top, clear of the hand row below; the switch sits under them
 // at the right, beyond the hand's last card.
 import QtQuick
-import QtQuick.Controls
 import Rummy.Common
 
 Item {
@@ -39,19 +38,16 @@ Item {
         TableButton { text: "Discard"; tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }
         TableButton { text: "Finish"; tint: "#2e7d32"; visible: root.buttons ? root.buttons.finishVisible : false; onPressed: root.finishPressed() }
     }
-    Row {
+    AppToggle {
+        objectName: "autoDropSwitch"
         anchors.right: parent.right
         // Stacked, it goes under the buttons of the column (it shows only off the own turn).
         y: root.stacked ? buttonColumn.height + (buttonColumn.height > 0 ? 8 : 0) : root.height - height
-        spacing: 10
         visible: root.buttons ? root.buttons.autoDropVisible : false
-        Text { text: "Auto Drop"; color: "white"; font.pixelSize: Stage.px(16); anchors.verticalCenter: parent.verticalCenter }
-        Switch {
-            objectName: "autoDropSwitch"
-            Accessible.name: qsTr("Auto Drop")
-            checked: root.buttons ? root.buttons.autoDropOn : false
-            onToggled: if (root.buttons) root.buttons.setAutoDropSwitch(checked)
-        }
+        text: qsTr("Auto Drop")
+        captionSize: Stage.px(16)
+        checked: root.buttons ? root.buttons.autoDropOn : false
+        onToggled: (on) => { if (root.buttons) root.buttons.setAutoDropSwitch(on) }
     }
     // Only while the table waits, when no hand is dealt: low, clear of the message line.
     TableButton {

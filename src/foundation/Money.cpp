@@ -26,27 +26,6 @@ double Money::roundHalfEven(double value, int places)
     return rounded / factor;
 }
 
-QString Money::cash(double rupees)
-{
-    double r = roundHalfEven(rupees, 2);
-    if (r == 0.0)
-        r = 0.0; // no "-0.00"
-    return Constants::Country::currency_symbol + QString::number(r, 'f', 2);
-}
-
-QString Money::chips(double count)
-{
-    double r = roundHalfEven(count, 0);
-    if (r == 0.0)
-        r = 0.0;
-    return QString::number(r, 'f', 0);
-}
-
-QString Money::forGameType(double amount, const QString& gameType)
-{
-    return gameType == Constants::GAME_TYPE::CASH ? cash(amount) : chips(amount);
-}
-
 std::optional<double> Money::parse(const QString& text)
 {
     const QString t = text.trimmed();
@@ -62,22 +41,6 @@ std::optional<double> Money::parse(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-QString Money::symbol() { return Constants::Country::currency_symbol; }
-
-QString Money::plain(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value == 0.0 ? 0.0 : value));
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
 }
 
 std::optional<qint32> Money::parseWhole(const QString& text, QString* error)
@@ -101,12 +64,6 @@ std::optional<qint32> Money::parseWhole(const QString& text, QString* error)
     if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
         return fail(QStringLiteral("That amount is too large."));
     return qint32(value);
-}
-
-QString Money::cashFromText(const QString& text)
-{
-    const auto value = parse(text);
-    return value ? cash(*value) : text;
 }
 
 } // namespace rummy

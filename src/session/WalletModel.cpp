@@ -1,6 +1,6 @@
 #include "session/WalletModel.h"
 
-#include "foundation/Money.h"
+#include "foundation/Formatter.h"
 
 namespace rummy {
 
@@ -28,12 +28,12 @@ WalletModel* WalletModel::forScreen(QObject* screen)
     return g_instance ? g_instance : new WalletModel(screen, false);
 }
 
-QString WalletModel::cashText() const { return m_known ? Money::rupees(m_wallet.cash) : QString(); }
-QString WalletModel::withdrawableText() const { return m_known ? Money::rupees(m_wallet.cash_withdrawal) : QString(); }
-QString WalletModel::inPlayCashText() const { return m_known ? Money::rupees(m_wallet.in_play_cash) : QString(); }
-QString WalletModel::bonusText() const { return m_known ? Money::rupees(m_wallet.total_bonus) : QString(); }
-QString WalletModel::chipsText() const { return m_known ? QString::number(m_wallet.chips) : QString(); }
-QString WalletModel::coinsText() const { return m_known ? QString::number(m_wallet.coins) : QString(); }
+QString WalletModel::cashText() const { return m_known ? Formatter::cash(m_wallet.cash) : QString(); }
+QString WalletModel::withdrawableText() const { return m_known ? Formatter::cash(m_wallet.cash_withdrawal) : QString(); }
+QString WalletModel::inPlayCashText() const { return m_known ? Formatter::cash(m_wallet.in_play_cash) : QString(); }
+QString WalletModel::bonusText() const { return m_known ? Formatter::cash(m_wallet.total_bonus) : QString(); }
+QString WalletModel::chipsText() const { return m_known ? Formatter::chips(m_wallet.chips) : QString(); }
+QString WalletModel::coinsText() const { return m_known ? Formatter::count(m_wallet.coins) : QString(); }
 
 void WalletModel::take(const Wallet& wallet, std::optional<int> nextFreeSpinSeconds)
 {

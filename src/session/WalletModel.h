@@ -53,7 +53,7 @@ public:
     double bonus() const { return m_wallet.total_bonus; }
     int chips() const { return m_wallet.chips; }
     int coins() const { return m_wallet.coins; }
-    // "₹500", "₹150.5"; empty while nothing is known.
+    // "₹1,500.00"; empty while nothing is known.
     QString cashText() const;
     QString withdrawableText() const;
     QString inPlayCashText() const;

@@ -1,7 +1,7 @@
 #include "shell/AccountPanelView.h"
 
 #include "foundation/CacheMemory.h"
-#include "foundation/Money.h"
+#include "foundation/Formatter.h"
 #include "foundation/UiServices.h"
 #include "session/WalletModel.h"
 
@@ -27,11 +27,11 @@ void AccountPanelView::SetWalletDetails()
 {
     const Wallet w = m_wallet->known() ? m_wallet->wallet()
                                        : CacheMemory::userModel ? CacheMemory::userModel->wallet : Wallet{};
-    m_total = Money::rupees(w.cash);
-    m_inPlay = Money::rupees(w.in_play_cash);
-    m_withdraw = Money::rupees(w.cash_withdrawal);
-    m_bonus = Money::rupees(w.total_bonus);
-    m_coins = QString::number(w.coins);
+    m_total = Formatter::cash(w.cash);
+    m_inPlay = Formatter::cash(w.in_play_cash);
+    m_withdraw = Formatter::cash(w.cash_withdrawal);
+    m_bonus = Formatter::cash(w.total_bonus);
+    m_coins = Formatter::count(w.coins);
     emit walletChanged();
 }
 

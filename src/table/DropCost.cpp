@@ -2,7 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "table/GameTableResponse.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
 
 namespace rummy {
 
@@ -10,7 +10,7 @@ namespace C = Constants;
 
 QString DropCost::money(double value, bool cash)
 {
-    return cash ? QStringLiteral("₹") + TableText::plainNumber(value) : TableText::plainNumber(value) + QStringLiteral(" chips");
+    return Formatter::amount(value, cash);
 }
 
 std::optional<DropCost> DropCost::of(const GameTableResponse& snapshot, const PlayerModel& own, bool pickedThisTurn)

@@ -1,6 +1,7 @@
 #include "table/GameResult.h"
 
 #include "foundation/Constants.h"
+#include "foundation/Formatter.h"
 #include "foundation/UiServices.h"
 #include "platform/FrameLoop.h"
 #include "platform/Logging.h"
@@ -159,6 +160,7 @@ void GameResult::ShowResult(const LiveGameModel* gameModel, bool isLastDeal)
 
     m_pointVariant = !isPoolOrDeals();
     m_pointValue = pointValue(*gameModel);
+    m_cash = s && s->gameModel.game_type == Constants::GAME_TYPE::CASH;
     for (const PlayerModel& p : players) {
         if (m_rows.size() != players.size()) {
             m_rows.append(Row{});
@@ -204,12 +206,12 @@ void GameResult::fillRow(Row& row, const PlayerModel& player, bool allDropped)
 {
     const QString token = player.userModel ? player.userModel->auth_token : QString();
     row.name = player.userModel ? player.userModel->unique_name : QString();
-    row.points = TableText::plainNumber(player.points);
+    row.points = Formatter::number(player.points);
     // Points rows carry the deal's amount, a loser's with its minus sign; Pool and Deals
     // the running total.
     const double amount = m_pointVariant ? player.points * m_pointValue : player.totalPoints;
     row.loss = m_pointVariant && amount > 0 && player.playerEnum != P::WINNER && !player.gameWinner;
-    row.total = TableText::plainNumber(row.loss ? -amount : amount);
+    row.total = m_pointVariant ? Formatter::amount(row.loss ? -amount : amount, m_cash) : Formatter::number(amount);
     row.token = token;
     row.own = player.hasAuthToken(ownToken());
     row.result = resultWord(player.playerEnum);

@@ -113,6 +113,7 @@ private:
     bool m_showing = false;
     bool m_pointVariant = true;
     double m_pointValue = 0;
+    bool m_cash = false; // Points amounts are money at a cash table, chips elsewhere
     bool m_nextGameInfoVisible = false;
     bool m_switchGroupVisible = false;
     bool m_scoreboardSelected = false;

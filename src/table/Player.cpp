@@ -3,6 +3,7 @@
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 #include "foundation/DeploymentSettings.h"
+#include "foundation/Formatter.h"
 #include "foundation/UiServices.h"
 #include "table/ButtonStats.h"
 #include "table/GameTableEventHandler.h"
@@ -57,7 +58,9 @@ void Player::SetPlayerInfo(const PlayerModel& playerModel)
     m_avatar = user.avatar_path.isEmpty() ? QString()
         : avatar.isRelative()             ? QUrl(DeploymentSettings::current().site).resolved(avatar).toString()
                                           : user.avatar_path;
-    m_point = TableText::plainNumber(playerModel.displayChips);
+    const GameTableResponse* table = snapshot();
+    const bool cash = table && table->gameModel.game_type == Constants::GAME_TYPE::CASH;
+    m_point = cash ? Formatter::cash(playerModel.displayChips) : Formatter::chips(playerModel.displayChips);
     authToken = user.auth_token;
     emit changed();
     updateSeconds();

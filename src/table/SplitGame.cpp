@@ -5,7 +5,7 @@
 #include "platform/FrameLoop.h"
 #include "table/GameTableEventHandler.h"
 #include "table/TableRequests.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
 
 #include <QDateTime>
 
@@ -53,9 +53,7 @@ void SplitGame::SetRowInfo(const QList<Splits>& splits)
     for (const Splits& s : splits) {
         if (m_rows.size() >= splits.size())
             break;
-        const QString amount = TableText::plainNumber(s.amount);
-        m_rows << SplitRow{s.unique_name, s.score, cash ? QStringLiteral("₹") + amount : amount + QStringLiteral(" chips"),
-                           answer(s)};
+        m_rows << SplitRow{s.unique_name, s.score, Formatter::amount(s.amount, cash), answer(s)};
     }
     for (const Splits& s : splits)
         for (SplitRow& row : m_rows)

@@ -3,6 +3,7 @@
 #include "foundation/CacheMemory.h"
 #include "session/WalletModel.h"
 #include "foundation/Constants.h"
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
@@ -21,10 +22,8 @@ namespace C = Constants;
 namespace {
 const QString kWaiting = QStringLiteral("Waiting...");
 
-QString amount(double value, bool cash)
-{
-    return cash ? QString::number(value, 'f', 2) : QString::number(qint64(Money::roundHalfEven(value, 0)));
-}
+// "₹1,500.00" at a cash table, "1,500" chips elsewhere.
+QString amount(double value, bool cash) { return cash ? Formatter::cash(value) : Formatter::chips(value); }
 } // namespace
 
 TableHeader::TableHeader(QObject* parent) : TableBaseView(parent), m_menu(new GameSettingMenu(this)) {}
@@ -65,7 +64,7 @@ void TableHeader::SetTableHeader()
         own = s->GetPlayerFromChair(ownToken());
     if (own && own->userModel) {
         const Wallet wallet = own->userModel->wallet;
-        m_wallet = cash ? amount(wallet.cash, true) : QString::number(wallet.chips);
+        m_wallet = cash ? amount(wallet.cash, true) : Formatter::chips(wallet.chips);
         m_walletV2 = m_wallet;
     } else {
         m_wallet = kWaiting;
@@ -75,11 +74,11 @@ void TableHeader::SetTableHeader()
     const GameListModel& detail = live && live->gameDetail ? *live->gameDetail : game;
     m_prize = amount(detail.prize_after_deduction, cash);
     const auto fee = Money::parse(detail.entry_fee);
-    m_entryFees = QStringLiteral("Bet : ") + (fee ? QString::number(*fee, 'f', 2) : detail.entry_fee);
+    m_entryFees = QStringLiteral("Bet : ") + (fee ? Formatter::amount(*fee, cash) : detail.entry_fee);
     if (const WalletModel* w = WalletModel::instance(); w && w->known())
-        m_walletV2 = TableText::plainNumber(w->cash());
+        m_walletV2 = w->cashText();
     else if (CacheMemory::userModel)
-        m_walletV2 = TableText::plainNumber(CacheMemory::userModel->wallet.cash);
+        m_walletV2 = Formatter::cash(CacheMemory::userModel->wallet.cash);
     emit changed();
     setVisible(true);
 }

@@ -1,12 +1,8 @@
 #include "table/TableText.h"
 
-#include "foundation/Money.h"
-
 #include <cmath>
 
 namespace rummy::TableText {
-
-QString plainNumber(double value) { return Money::plain(value); }
 
 QString seatName(const QString& uniqueName)
 {

@@ -1,13 +1,11 @@
 #pragma once
-// Text rules of the table: plain numbers, cut names and ids, card face names.
+// Text rules of the table: cut names and ids, card face names.
 #include "foundation/CardModel.h"
 
 #include <QString>
 
 namespace rummy::TableText {
 
-// A number as plain text: "10000" for 10000.0, "250.5", "-3"; never exponent form.
-QString plainNumber(double value);
 // Names longer than 7 characters become their first 6 characters + "..".
 QString seatName(const QString& uniqueName);
 // "#" + `id-round`, or "#" + 2 first + ".." + 6 last characters when longer than 20.

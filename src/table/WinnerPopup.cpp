@@ -1,5 +1,7 @@
 #include "table/WinnerPopup.h"
 
+#include "foundation/CacheMemory.h"
+#include "foundation/Formatter.h"
 #include "platform/FrameLoop.h"
 #include "table/TableAudioInterface.h"
 
@@ -25,7 +27,7 @@ QString WinnerPopup::prizeText(const QString& message)
     const qlonglong value = m.captured().toLongLong(&ok);
     if (!ok || value > std::numeric_limits<qint32>::max())
         return message;
-    return QString::number(value);
+    return Formatter::forGameType(double(value), CacheMemory::GameType);
 }
 
 void WinnerPopup::ShowView(const QString& message, const QString& gameDetails, const QString& entryFee,
@@ -36,7 +38,7 @@ void WinnerPopup::ShowView(const QString& message, const QString& gameDetails, c
     m_details = gameDetails;
     bool ok = false;
     const double fee = entryFee.trimmed().toDouble(&ok);
-    m_entryFee = ok ? QString::number(qRound64(fee)) : entryFee;
+    m_entryFee = ok ? Formatter::forGameType(fee, CacheMemory::GameType) : entryFee;
     m_showing = true;
     m_leaving = false;
     emit changed();

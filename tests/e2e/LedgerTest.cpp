@@ -11,7 +11,7 @@
 // the house's coin price and the payment it took, and a chips tournament's entry fee
 // is paid through the window as one more step.
 #include "app/WalletScreens.h"
-#include "foundation/Money.h"
+#include "foundation/Formatter.h"
 #include "platform/device/QtLocationService.h"
 #include "screens/account/DepositTransactionsPanel.h"
 #include "screens/account/GameHistoryPanel.h"
@@ -77,9 +77,9 @@ protected:
     struct House
     {
         qint64 deposit = 0, winnings = 0, bonus = 0, inPlay = 0, chips = 0, coins = 0;
-        QString cash() const { return Money::rupees((deposit + winnings) / 100.0); }
-        QString withdrawable() const { return Money::rupees(winnings / 100.0); }
-        QString inPlayCash() const { return Money::rupees(inPlay / 100.0); }
+        QString cash() const { return Formatter::cash((deposit + winnings) / 100.0); }
+        QString withdrawable() const { return Formatter::cash(winnings / 100.0); }
+        QString inPlayCash() const { return Formatter::cash(inPlay / 100.0); }
     };
     House houseWallet()
     {
@@ -141,8 +141,8 @@ protected:
         House h = houseWallet();
         ASSERT_TRUE(pump([&] {
             h = houseWallet();
-            return shown(QStringLiteral("CashText")) == h.cash() && shown(QStringLiteral("funchipsText")) == QString::number(h.chips)
-                   && shown(QStringLiteral("coinsText")) == QString::number(h.coins);
+            return shown(QStringLiteral("CashText")) == h.cash() && shown(QStringLiteral("funchipsText")) == Formatter::chips(h.chips)
+                   && shown(QStringLiteral("coinsText")) == Formatter::count(h.coins);
         })) << "header " << shown(QStringLiteral("CashText")).toStdString() << " " << shown(QStringLiteral("funchipsText")).toStdString()
             << " " << shown(QStringLiteral("coinsText")).toStdString() << ", house " << h.cash().toStdString() << " " << h.chips << " "
             << h.coins;
@@ -167,13 +167,17 @@ protected:
                                       || (payments.isEmpty() && walletScreens().deposits().errorMessageShown()
                                           && !walletScreens().deposits().errorMessageText().contains(QLatin1String("Fetching"))); }))
             << why();
-        static const QHash<QString, QString> status{{"success", "Success"}, {"failed", "Cancelled"}, {"pending", "Pending"},
-                                                     {"expired", "Expired"}};
+        // The chip's word and colour for each state the house keeps.
+        static const QHash<QString, QPair<QString, QString>> status{{"success", {"Credited", "credited"}},
+                                                                     {"failed", {"Cancelled", "failed"}},
+                                                                     {"pending", {"Pending", "pending"}},
+                                                                     {"paid", {"Paid, being credited", "pending"}},
+                                                                     {"expired", {"Expired", "failed"}}};
         for (int i = 0; i < payments.size(); ++i) {
             const auto& row = walletScreens().deposits().rowList()[i];
-            EXPECT_EQ(row.amount, Money::rupees(payments[i][0].toLongLong() / 100.0)) << "deposit row " << i;
-            EXPECT_TRUE(row.remarkText.startsWith("Status : " + status.value(payments[i][1].toString())))
-                << row.remarkText.toStdString();
+            EXPECT_EQ(row.amount, Formatter::cash(payments[i][0].toLongLong() / 100.0)) << "deposit row " << i;
+            EXPECT_EQ(row.status, status.value(payments[i][1].toString()).first) << "deposit row " << i;
+            EXPECT_EQ(row.statusKind, status.value(payments[i][1].toString()).second) << "deposit row " << i;
             if (payments[i][2].toString() == QLatin1String("coins"))
                 EXPECT_TRUE(row.remarkText.contains(QStringLiteral("(%1 coins)").arg(payments[i][3].toLongLong())))
                     << row.remarkText.toStdString();
@@ -190,13 +194,12 @@ protected:
             << why();
         for (int i = 0; i < withdrawals.size(); ++i) {
             const auto& row = walletScreens().withdrawals().rowList()[i];
-            const QString asked = Money::rupees(withdrawals[i][0].toLongLong() / 100.0);
-            const QString paid = Money::rupees(withdrawals[i][1].toLongLong() / 100.0);
+            const QString asked = Formatter::cash(withdrawals[i][0].toLongLong() / 100.0);
+            const QString paid = Formatter::cash(withdrawals[i][1].toLongLong() / 100.0);
             EXPECT_EQ(row.amount, asked);
-            EXPECT_TRUE(row.remarkText.contains("Requested : " + asked)) << row.remarkText.toStdString();
-            EXPECT_TRUE(row.remarkText.contains(" : " + paid + " (") || row.remarkText.contains(" : " + paid + "\n")
-                        || row.remarkText.endsWith(" : " + paid))
-                << row.remarkText.toStdString();
+            EXPECT_TRUE(row.detailText.startsWith("Paid " + paid) || row.detailText.startsWith("To be paid " + paid))
+                << row.detailText.toStdString();
+            EXPECT_EQ(row.statusKind, withdrawals[i][2].toString() == "completed" ? "credited" : "pending") << "withdrawal row " << i;
         }
         frames.advance(0.6);
         back();
@@ -211,7 +214,7 @@ protected:
         for (int i = 0; i < games.size(); ++i) {
             EXPECT_EQ(rows[i].tableId, games[i][0].toString());
             const qint64 net = games[i][1].toLongLong();
-            EXPECT_EQ(rows[i].amount, games[i][2].toBool() ? Money::rupees(net / 100.0) : QString::number(net) + " chips")
+            EXPECT_EQ(rows[i].amount, games[i][2].toBool() ? Formatter::cash(net / 100.0) : Formatter::amount(net, false))
                 << "game row " << i;
             EXPECT_FALSE(rows[i].playedAt.isEmpty());
             EXPECT_FALSE(rows[i].gameType.isEmpty());

@@ -124,6 +124,19 @@ TEST_F(LobbyScreens, FromTheSplashToAPracticePointsSeatForTwoWithTheMouseAlone)
     EXPECT_EQ(CacheMemory::GameType, Constants::GAME_TYPE::PRACTICE);
     frames.advance(0.3);
     shoot(QStringLiteral("lobby-practice.png"));
+    // A confirmation and the upgrade offer over the lobby as the player meets them:
+    // each a card as tall as its content, at the lobby's own scale.
+    ui().showConfirmation(QStringLiteral("Are you sure, do you want to Create Private Table?"), [] {}, [] {});
+    frames.advance(0.6);
+    shoot(QStringLiteral("shell-alert.png"));
+    ASSERT_TRUE(click(QStringLiteral("alertReject")));
+    frames.advance(0.8);
+    ui().ShowUpgradePanel();
+    frames.advance(0.6);
+    shoot(QStringLiteral("shell-upgrade.png"));
+    ASSERT_TRUE(click(QStringLiteral("upgradeClose")));
+    frames.advance(0.8);
+    ASSERT_TRUE(pump([&] { return !ui().isAlertShowing() && ui().inputOwner() == Screens::lobbyView; })) << why();
 
     ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
     frames.advance(1.0);

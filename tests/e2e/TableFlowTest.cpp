@@ -4,6 +4,7 @@
 // the Drop button and its question saying what the drop costs; and a five-second
 // server stall during a pick, which shows "Waiting for the server…" and then the card.
 #include "app/RunningTableReturn.h"
+#include "foundation/Formatter.h"
 #include "table/ConnectionNotice.h"
 #include "tests/e2e/GamePlayer.h"
 #include "tests/e2e/WindowRun.h"
@@ -138,7 +139,7 @@ TEST_F(TableFlow, ThreePointsDealsInARowAtOneTableWithTheLastDealRefilledAndTheD
     ASSERT_TRUE(pump([&] { return myTurn() && client().table().buttonStats()->dropVisible(); }, 60000)) << why();
     frames.advance(0.2);
     const GameListModel& game = client().table().snapshot()->gameModel;
-    const QString worth = QString::number(game.drop * game.point_value) + QStringLiteral(" chips");
+    const QString worth = Formatter::amount(game.drop * game.point_value, false);
     const QString cost = QStringLiteral("First drop: %1 points (%2)").arg(game.drop).arg(worth);
     EXPECT_EQ(shown(QStringLiteral("dropBtnDetail")), cost);
     // The own seat as drawn: the whole name, the ring's seconds, the chosen avatar, and

@@ -120,7 +120,7 @@ TEST_F(WalletScreens, CashAddedOnThePaymentPageIsCreditedOnceAndShownInTheHeader
     clickInPage("pay");
     // The page lands on the success address, closes, and the house settles the payment.
     EXPECT_EQ(takeAlert(), QString::fromUtf8("₹500 added to your wallet."));
-    ASSERT_TRUE(pump([&] { return lobby().CashText() == QLatin1String("500"); })) << why();
+    ASSERT_TRUE(pump([&] { return lobby().CashText() == QString::fromUtf8("₹500.00"); })) << why();
     EXPECT_FALSE(ui().isScreenShowing(Screens::commonWebView));
     EXPECT_FALSE(ui().isScreenShowing(Screens::addCashPanelView));
 
@@ -131,26 +131,33 @@ TEST_F(WalletScreens, CashAddedOnThePaymentPageIsCreditedOnceAndShownInTheHeader
     lobby().UpdateHeader();
     ASSERT_TRUE(pump([&] { return lobby().wallet().replies() > replies; }));
     frames.advance(1.0);
-    EXPECT_EQ(lobby().CashText(), QStringLiteral("500"));
+    EXPECT_EQ(lobby().CashText(), QString::fromUtf8("₹500.00"));
 
     // A cancelled payment closes the page and credits nothing.
     deposit(QStringLiteral("200"));
     clickInPage("cancel");
     EXPECT_EQ(takeAlert(), QStringLiteral("Your payment was not completed. No money was taken."));
-    EXPECT_EQ(lobby().CashText(), QStringLiteral("500"));
+    EXPECT_EQ(lobby().CashText(), QString::fromUtf8("₹500.00"));
 
     // The deposit history holds exactly those two payments, newest first.
     open(QStringLiteral("CashDetails"), Screens::withdrawPanelView);
-    EXPECT_EQ(shown(QStringLiteral("totalCashHeader")), QString::fromUtf8("₹500"));
+    EXPECT_EQ(shown(QStringLiteral("totalCashHeader")), QString::fromUtf8("₹500.00"));
     ASSERT_TRUE(clickTopmost(QStringLiteral("depositHistory")));
     ASSERT_TRUE(pump([&] { return wallet().deposits().rowCount() > 0; })) << why();
     frames.advance(0.6);
     const auto rows = wallet().deposits().rowList();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].amount, QString::fromUtf8("₹200"));
-    EXPECT_EQ(rows[0].remarkText, QStringLiteral("Status : Cancelled, Comment : Cash deposit"));
-    EXPECT_EQ(rows[1].amount, QString::fromUtf8("₹500"));
-    EXPECT_EQ(rows[1].remarkText, QStringLiteral("Status : Success, Comment : Cash deposit"));
+    EXPECT_EQ(rows[0].amount, QString::fromUtf8("₹200.00"));
+    EXPECT_EQ(rows[0].remarkText, QStringLiteral("Cash deposit"));
+    EXPECT_EQ(rows[0].status, QStringLiteral("Cancelled"));
+    EXPECT_EQ(rows[0].statusKind, QStringLiteral("failed"));
+    EXPECT_EQ(rows[1].amount, QString::fromUtf8("₹500.00"));
+    EXPECT_EQ(rows[1].remarkText, QStringLiteral("Cash deposit"));
+    EXPECT_EQ(rows[1].status, QStringLiteral("Credited"));
+    EXPECT_EQ(rows[1].statusKind, QStringLiteral("credited"));
+    // Dates read as the player reads them, never as the server's stamp.
+    EXPECT_FALSE(rows[0].dateAndTime.contains(QLatin1Char('-'))) << rows[0].dateAndTime.toStdString();
+    EXPECT_TRUE(rows[0].dateAndTime.endsWith(QLatin1String("M"))) << rows[0].dateAndTime.toStdString();
     shoot(QStringLiteral("wallet-deposits.png"));
 }
 
@@ -160,7 +167,7 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
                     .contains(QLatin1String("\"valid\"")));
     lobby().UpdateHeader();
     open(QStringLiteral("CashDetails"), Screens::withdrawPanelView);
-    ASSERT_TRUE(pump([&] { return shown(QStringLiteral("totalCashWithdrawal")) == QString::fromUtf8("₹300"); })) << why();
+    ASSERT_TRUE(pump([&] { return shown(QStringLiteral("totalCashWithdrawal")) == QString::fromUtf8("₹300.00"); })) << why();
     shoot(QStringLiteral("wallet-withdraw.png"));
 
     // KYC: the three pictures from the gallery, then the house verifies it.
@@ -241,7 +248,7 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     // Debited once: the wallet shows nothing left to withdraw.
     back();
     open(QStringLiteral("CashDetails"), Screens::withdrawPanelView);
-    ASSERT_TRUE(pump([&] { return shown(QStringLiteral("totalCashWithdrawal")) == QString::fromUtf8("₹0"); })) << why();
+    ASSERT_TRUE(pump([&] { return shown(QStringLiteral("totalCashWithdrawal")) == QString::fromUtf8("₹0.00"); })) << why();
 
     // Paid out by the house: the history shows the transfer.
     ASSERT_TRUE(control(QStringLiteral("complete_withdrawal"), {"unique_name=" + name(), QStringLiteral("utr=UTR20261225"),
@@ -251,10 +258,12 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_TRUE(pump([&] { return wallet().withdrawals().rowCount() > 0; })) << why();
     frames.advance(0.6);
     ASSERT_EQ(wallet().withdrawals().rowCount(), 1);
-    EXPECT_EQ(wallet().withdrawals().rowList().first().amount, QString::fromUtf8("₹300"));
-    EXPECT_EQ(wallet().withdrawals().rowList().first().remarkText,
-              QString::fromUtf8("Request Status : Completed, Transfer UTR : UTR20261225, Transfer by : IMPS\n"
-                                "Requested : ₹300, Paid : ₹294 (service charge ₹6)"));
+    const auto paidOut = wallet().withdrawals().rowList().first();
+    EXPECT_EQ(paidOut.amount, QString::fromUtf8("₹300.00"));
+    EXPECT_EQ(paidOut.remarkText, QString::fromUtf8("IMPS · UTR UTR20261225"));
+    EXPECT_EQ(paidOut.detailText, QString::fromUtf8("Paid ₹294.00 after service charge ₹6.00"));
+    EXPECT_EQ(paidOut.status, QStringLiteral("Completed"));
+    EXPECT_EQ(paidOut.statusKind, QStringLiteral("credited"));
     shoot(QStringLiteral("wallet-withdrawals.png"));
     back();
 
@@ -262,7 +271,8 @@ TEST_F(WalletScreens, KycBankDetailsAndAWithdrawalThroughBothSteps)
     ASSERT_TRUE(pump([&] { return wallet().bonuses().rowCount() > 0; })) << why();
     frames.advance(0.6);
     ASSERT_EQ(wallet().bonuses().rowCount(), 1);
-    EXPECT_EQ(wallet().bonuses().rowList().first().amount, QString::fromUtf8("₹25"));
+    EXPECT_EQ(wallet().bonuses().rowList().first().amount, QString::fromUtf8("₹25.00"));
+    EXPECT_EQ(wallet().bonuses().rowList().first().remarkText, QStringLiteral("Promotional bonus")); // never the house's internal kind
     shoot(QStringLiteral("wallet-bonuses.png"));
     back();
 

@@ -78,6 +78,10 @@ TEST(Formatter, CountsAndPlainNumbers)
     EXPECT_EQ(Formatter::number(1250.75), "1,250.75");
     EXPECT_EQ(Formatter::number(-0.0), "0");
     EXPECT_EQ(Formatter::number(250000), "2,50,000");
+    EXPECT_EQ(Formatter::number(250.5), "250.5");
+    EXPECT_EQ(Formatter::number(-3), "-3");
+    EXPECT_EQ(Formatter::number(0.1 + 0.2), "0.3"); // never the double's noise
+    EXPECT_EQ(Formatter::number(1e20), "10,00,00,00,00,00,00,00,00,000"); // never exponent form
 }
 
 TEST(Formatter, AmountsSentAsTextAreCheckedBeforeFormatting)

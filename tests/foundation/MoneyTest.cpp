@@ -1,4 +1,4 @@
-// The one money formatter and the checked parse of amounts sent as text.
+// The checked parse of amounts sent or typed as text, and their rounding.
 #include "foundation/GameListModel.h"
 #include "foundation/Money.h"
 
@@ -6,31 +6,19 @@
 
 using namespace rummy;
 
-TEST(Money, CashHasTheSymbolAndTwoDecimals)
+TEST(Money, RoundsHalvesToEvenAsTheDecimalTextWasWritten)
 {
     const struct
     {
         double value;
-        const char* text;
+        int places;
+        double rounded;
     } cases[] = {
-        {0, "₹0.00"},          {-0.0, "₹0.00"},         {250.5, "₹250.50"},
-        {10, "₹10.00"},        {2.675, "₹2.68"},        {2.665, "₹2.66"}, // halves to even
-        {0.125, "₹0.12"},      {-5, "₹-5.00"},          {123456789.01, "₹123456789.01"},
-        {99999.995, "₹100000.00"},
+        {2.675, 2, 2.68}, {2.665, 2, 2.66}, {0.125, 2, 0.12}, {-5, 2, -5},   {123456789.01, 2, 123456789.01},
+        {99999.995, 2, 100000}, {2.5, 0, 2}, {3.5, 0, 4},     {160.4, 0, 160}, {-2.5, 0, -2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Money::cash(c.value), QString::fromUtf8(c.text)) << c.value;
-}
-
-TEST(Money, ChipsAreWholeNumbers)
-{
-    EXPECT_EQ(Money::chips(10000), "10000");
-    EXPECT_EQ(Money::chips(2.5), "2");
-    EXPECT_EQ(Money::chips(3.5), "4");
-    EXPECT_EQ(Money::chips(160.4), "160");
-    EXPECT_EQ(Money::forGameType(5, "Cash"), QString::fromUtf8("₹5.00"));
-    EXPECT_EQ(Money::forGameType(5, "Practice"), "5");
-    EXPECT_EQ(Money::forGameType(5, "cash"), "5"); // exact case only
+        EXPECT_DOUBLE_EQ(Money::roundHalfEven(c.value, c.places), c.rounded) << c.value;
 }
 
 TEST(Money, TextIsParsedWithACheck)
@@ -47,13 +35,6 @@ TEST(Money, TextIsParsedWithACheck)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Money::parse(QString::fromUtf8(c.text)), c.value) << c.text;
-}
-
-TEST(Money, TextThatIsNotANumberShowsAsIs)
-{
-    EXPECT_EQ(Money::cashFromText("12.5"), QString::fromUtf8("₹12.50"));
-    EXPECT_EQ(Money::cashFromText("Free"), "Free");
-    EXPECT_EQ(Money::cashFromText(""), "");
 }
 
 TEST(GameListModel, EntryFeeAsANumber)
@@ -85,10 +66,3 @@ TEST(Money, TypedWholeAmountsAreCheckedWithinThirtyTwoBits)
     }
 }
 
-TEST(Money, WalletFiguresShowInTheirShortestForm)
-{
-    EXPECT_EQ(rummy::Money::rupees(150), QString::fromUtf8("₹150"));
-    EXPECT_EQ(rummy::Money::rupees(150.5), QString::fromUtf8("₹150.5"));
-    EXPECT_EQ(rummy::Money::rupees(0.25), QString::fromUtf8("₹0.25"));
-    EXPECT_EQ(rummy::Money::rupees(-0.0), QString::fromUtf8("₹0"));
-}

@@ -337,26 +337,26 @@ TEST_F(Routing, EveryProfileReplyFeedsTheOneWalletModel)
     ASSERT_TRUE(pump([&] { return requests("USER_INFORMATION") >= 3; }));
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(before)));
     EXPECT_EQ(answered, QStringList{"lobby 460"});
-    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460"));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460.00"));
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(after)));
     EXPECT_EQ(answered, QStringList{"lobby 460"}) << "the model's own refresh calls nobody";
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(after)));
     EXPECT_EQ(answered, (QStringList{"lobby 460", "wallet 760.5"})) << "the later caller sees the later figures";
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(wallet.replies(), 3);
-    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
-    EXPECT_EQ(wallet.withdrawableText(), QString::fromUtf8("₹300"));
-    EXPECT_EQ(wallet.inPlayCashText(), QString::fromUtf8("₹40"));
-    EXPECT_EQ(wallet.bonusText(), QString::fromUtf8("₹25"));
-    EXPECT_EQ(wallet.chipsText(), QStringLiteral("9820"));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.50"));
+    EXPECT_EQ(wallet.withdrawableText(), QString::fromUtf8("₹300.00"));
+    EXPECT_EQ(wallet.inPlayCashText(), QString::fromUtf8("₹40.00"));
+    EXPECT_EQ(wallet.bonusText(), QString::fromUtf8("₹25.00"));
+    EXPECT_EQ(wallet.chipsText(), QStringLiteral("9,820"));
     EXPECT_EQ(wallet.coinsText(), QStringLiteral("250"));
     EXPECT_EQ(wallet.nextFreeSpinSeconds(), std::optional<int>(3600));
 
     // A refusal states no figures; a reply no one waits for still feeds the model.
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket("{}", "invalid", "Session expired")));
-    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.5"));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹760.50"));
     sm->OnExtensionResponseHandler(reply("USER_INFORMATION", validPacket(before)));
-    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460"));
+    EXPECT_EQ(wallet.cashText(), QString::fromUtf8("₹460.00"));
     EXPECT_FALSE(wallet.nextFreeSpinSeconds()) << "a reply that does not say leaves the spin unknown";
     EXPECT_EQ(answered.size(), 2);
 

@@ -185,7 +185,7 @@ TEST_F(ButtonRulesTest, TheDropButtonSaysWhatTheDropCosts)
     const Case cases[] = {
         {"Points", "Practice", 0, "First drop: 20 points (40 chips)"},
         {"Points", "Practice", 3, "Middle drop: 40 points (80 chips)"},
-        {"Points", "Cash", 0, "First drop: 20 points (₹40)"},
+        {"Points", "Cash", 0, "First drop: 20 points (₹40.00)"},
         {"Pool", "Cash", 1, "Middle drop: 40 points"},
         {"Deals", "Practice", 0, ""},
     };

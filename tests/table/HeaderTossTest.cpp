@@ -19,10 +19,10 @@ TEST_F(HeaderTossTest, CashPoolHeaderWhileWaiting)
     EXPECT_FALSE(h->chipsImage());
     EXPECT_TRUE(h->prizeMoneyVisible());
     // Seated but not dealt in yet: the chair's wallet and the table's own fee and prize.
-    EXPECT_EQ(h->walletAmount(), QStringLiteral("250.50"));
-    EXPECT_EQ(h->prize(), QStringLiteral("90.00"));
-    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Bet : 50.00"));
-    EXPECT_EQ(h->walletAmountV2(), QStringLiteral("1520.75"));
+    EXPECT_EQ(h->walletAmount(), QString::fromUtf8("₹250.50"));
+    EXPECT_EQ(h->prize(), QString::fromUtf8("₹90.00"));
+    EXPECT_EQ(h->entryFeesText(), QString::fromUtf8("Bet : ₹50.00"));
+    EXPECT_EQ(h->walletAmountV2(), QString::fromUtf8("₹1,520.75"));
     EXPECT_FALSE(ui.showing.contains(Screens::lobbyView)); // header shown over the room hides the lobby
 
     // After leaving, the next table's header hides the lobby again.
@@ -44,10 +44,10 @@ TEST_F(HeaderTossTest, PracticePointsHeaderInPlay)
     EXPECT_EQ(h->gameType(), QStringLiteral("Points(6)"));
     EXPECT_TRUE(h->chipsImage());
     EXPECT_FALSE(h->prizeMoneyVisible());
-    EXPECT_EQ(h->walletAmount(), QStringLiteral("10001"));
-    EXPECT_EQ(h->walletAmountV2(), QStringLiteral("10001"));
+    EXPECT_EQ(h->walletAmount(), QStringLiteral("10,001"));
+    EXPECT_EQ(h->walletAmountV2(), QStringLiteral("10,001"));
     EXPECT_EQ(h->prize(), QStringLiteral("0"));
-    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Bet : 0.00"));
+    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Bet : 0 chips"));
 }
 
 TEST_F(HeaderTossTest, CashAmountsHaveTwoDecimals)
@@ -59,9 +59,9 @@ TEST_F(HeaderTossTest, CashAmountsHaveTwoDecimals)
     e[QStringLiteral("eventType")] = QStringLiteral("PLAYER_LEAVE_TABLE");
     feed(e);
     TableHeader* h = table->tableHeader();
-    EXPECT_EQ(h->walletAmount(), QStringLiteral("250.50"));
-    EXPECT_EQ(h->prize(), QStringLiteral("95.00"));
-    EXPECT_EQ(h->entryFeesText(), QStringLiteral("Bet : 12.50"));
+    EXPECT_EQ(h->walletAmount(), QString::fromUtf8("₹250.50"));
+    EXPECT_EQ(h->prize(), QString::fromUtf8("₹95.00"));
+    EXPECT_EQ(h->entryFeesText(), QString::fromUtf8("Bet : ₹12.50"));
 }
 
 TEST_F(HeaderTossTest, LeaveAsksAndYesLeaves)
@@ -94,7 +94,7 @@ TEST_F(HeaderTossTest, LeaveSaysWhatLeavingCostsNow)
              setAt(e, "data/gameModel/game_type", "Cash");
              setAt(e, "data/gameModel/point_value", 0.5);
          },
-         "Leaving now counts as a middle drop: 40 points (₹20)."},
+         "Leaving now counts as a middle drop: 40 points (₹20.00)."},
         {"pool", [](QJsonObject& e) {
              setAt(e, "data/gameModel/game_sub_type", "Pool");
              setAt(e, "data/gameModel/entry_fee", "50");

@@ -105,7 +105,7 @@ TEST_F(ResultPanelsTest, APointsResultShowsPointsTimesThePointValue)
     feed(resultEvent([](QJsonObject& e) { setAt(e, "data/gameModel/game_sub_type", "Points"); }));
     EXPECT_TRUE(result().pointVariant());
     // The loser pays: its amount carries the minus sign and is marked for its colour.
-    EXPECT_EQ(column(&GameResult::Row::total), (QStringList{"0", "-68"}));
+    EXPECT_EQ(column(&GameResult::Row::total), (QStringList{"0 chips", "-68 chips"}));
     ASSERT_EQ(result().rows().size(), 2);
     EXPECT_FALSE(result().rows()[0].loss);
     EXPECT_TRUE(result().rows()[1].loss);
@@ -234,17 +234,23 @@ TEST_F(ResultPanelsTest, TheScoreboardListsPoolColumnsAndShortensLongPointsTable
 
 TEST(WinnerPopupText, ReadsThePrizeFromTheFirstRunOfDigits)
 {
-    struct Case { QString message, shown; };
+    // The prize carries its unit: chips at a practice table, rupees at a cash one.
+    struct Case { QString message, chips, cash; };
     const Case cases[] = {
-        {"You won 00450 chips", "450"},
-        {"Prize 1200 for 3 deals", "1200"},
-        {"Congratulations!", "Congratulations!"},
-        {"Won 123456789012 rupees", "Won 123456789012 rupees"},
-        {"2147483647", "2147483647"},
-        {"2147483648", "2147483648"},
+        {"You won 00450 chips", "450 chips", QString::fromUtf8("₹450.00")},
+        {"Prize 1200 for 3 deals", "1,200 chips", QString::fromUtf8("₹1,200.00")},
+        {"Congratulations!", "Congratulations!", "Congratulations!"},
+        {"Won 123456789012 rupees", "Won 123456789012 rupees", "Won 123456789012 rupees"},
+        {"2147483647", "2,14,74,83,647 chips", QString::fromUtf8("₹2,14,74,83,647.00")},
+        {"2147483648", "2147483648", "2147483648"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(WinnerPopup::prizeText(c.message), c.shown) << c.message.toStdString();
+    for (const Case& c : cases) {
+        CacheMemory::GameType = Constants::GAME_TYPE::PRACTICE;
+        EXPECT_EQ(WinnerPopup::prizeText(c.message), c.chips) << c.message.toStdString();
+        CacheMemory::GameType = Constants::GAME_TYPE::CASH;
+        EXPECT_EQ(WinnerPopup::prizeText(c.message), c.cash) << c.message.toStdString();
+    }
+    CacheMemory::resetForTest();
 }
 
 TEST_F(ResultPanelsTest, TheWinnerPopUpClosesIntoItsCallback)
@@ -253,8 +259,8 @@ TEST_F(ResultPanelsTest, TheWinnerPopUpClosesIntoItsCallback)
     panels->ShowWinnerPopup("You won 00450 chips", "Pool 101", "100.6", [&] { ++closed; });
     WinnerPopup& popup = panels->winner();
     EXPECT_TRUE(popup.showing());
-    EXPECT_EQ(popup.winnerMessageText(), QStringLiteral("450"));
-    EXPECT_EQ(popup.gameEntryFeeText(), QStringLiteral("101"));
+    EXPECT_EQ(popup.winnerMessageText(), QStringLiteral("450 chips"));
+    EXPECT_EQ(popup.gameEntryFeeText(), QStringLiteral("101 chips"));
     frames.advance(0.2);
     EXPECT_TRUE(log.has("audio.PlayPopUpAlert"));
     popup.closeBtn();
@@ -280,7 +286,7 @@ TEST_F(ResultPanelsTest, SplitOffersShowRowsOnceAndUpdateTheirAnswers)
     CacheMemory::GameType = Constants::GAME_TYPE::CASH;
     offer("SPLIT", splits(5, {{"player0", false}, {"player1", false}}));
     ASSERT_EQ(split.rowsData().size(), 2);
-    EXPECT_EQ(split.rowsData()[0].winningAmountValueAfterSplit, QStringLiteral("₹125.5"));
+    EXPECT_EQ(split.rowsData()[0].winningAmountValueAfterSplit, QString::fromUtf8("₹125.50"));
     EXPECT_EQ(split.rowsData()[1].splitChoice, QStringLiteral("Waiting"));
     frames.advance(2.05);
     const QString left = split.timeCountext();
@@ -307,7 +313,7 @@ TEST_F(ResultPanelsTest, ASplitCountdownOfFiveShowsFiveToZeroThenCloses)
     });
     CacheMemory::GameType = Constants::GAME_TYPE::PRACTICE;
     offer("SPLIT", splits(5, {{"player0", false}}));
-    EXPECT_EQ(split.rowsData()[0].winningAmountValueAfterSplit, QStringLiteral("125.5 chips"));
+    EXPECT_EQ(split.rowsData()[0].winningAmountValueAfterSplit, QStringLiteral("126 chips")) << "chips are whole";
     frames.advance(7.0);
     EXPECT_EQ(seen, (QStringList{"5", "4", "3", "2", "1", "0"}));
     EXPECT_FALSE(split.showing());

@@ -88,8 +88,8 @@ TEST_F(SeatsTest, NameCutAndAmount)
     // The seat draws the whole name and cuts it only where it does not fit.
     EXPECT_EQ(seat(3)->fullName(), QStringLiteral("longname8"));
     EXPECT_EQ(seat(3)->discardsName(), QStringLiteral("Discards of longname8"));
-    EXPECT_EQ(seat(3)->playerPoint(), QStringLiteral("250.5"));
-    EXPECT_EQ(seat(0)->playerPoint(), QStringLiteral("10001"));
+    EXPECT_EQ(seat(3)->playerPoint(), QStringLiteral("250")) << "chips are whole, halves to even";
+    EXPECT_EQ(seat(0)->playerPoint(), QStringLiteral("10,001"));
     EXPECT_FALSE(seat(0)->moneyIcon()); // practice lobby choice: chips
 }
 

@@ -107,11 +107,3 @@ TEST(TableTextTest, NameAndIdCutsAtTheirBoundaries)
     EXPECT_EQ(TableText::tableIdText(kTableId, 3), QStringLiteral("#T1029384756-3"));
 }
 
-TEST(TableTextTest, PlainNumbers)
-{
-    EXPECT_EQ(TableText::plainNumber(10000.0), QStringLiteral("10000"));
-    EXPECT_EQ(TableText::plainNumber(250.5), QStringLiteral("250.5"));
-    EXPECT_EQ(TableText::plainNumber(-3), QStringLiteral("-3"));
-    EXPECT_EQ(TableText::plainNumber(1234567.0), QStringLiteral("1234567"));
-    EXPECT_EQ(TableText::plainNumber(0.1 + 0.2), QStringLiteral("0.3"));
-}

@@ -72,7 +72,7 @@ PanelPage {
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.amount
-                color: modelData.amount.indexOf("-") >= 0 ? Theme.rubyDeep : "#2e7d32"
+                color: modelData.amount.indexOf("-") === 0 ? Theme.rubyDeep : Theme.credited
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
                 font.bold: true

@@ -1,5 +1,6 @@
 // A transaction list (deposits, withdrawals or bonuses): one card per record with
-// its id, date, amount and remark, or the status line. Draws TransactionsPanel.
+// what it was, its date and reference, the amount and its status chip, or the
+// status line. Draws TransactionsPanel.
 import QtQuick
 import Rummy.Common
 
@@ -33,25 +34,45 @@ PanelPage {
             required property int index
             objectName: "transactionsRow" + index
             width: list.width
-            height: 86
+            // As tall as its lines: one more when the server says more.
+            height: Math.max(lines.implicitHeight, figures.implicitHeight) + 28
             radius: Theme.radius
             color: Theme.paper
             border.color: Theme.paperEdge
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.remarkText + ", " + modelData.amount + ", " + modelData.status + ", " + modelData.dateAndTime
             Column {
+                id: lines
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 260
+                width: parent.width - figures.width - 60
                 spacing: 4
-                Text { objectName: "transactionId"; text: "ID  " + (modelData.transactionId.length > 0 ? modelData.transactionId : "—"); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
-                Text { objectName: "remarkText"; width: parent.width; elide: Text.ElideRight; text: modelData.remarkText; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
+                Text { objectName: "remarkText"; width: parent.width; elide: Text.ElideRight; text: modelData.remarkText; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                Text {
+                    objectName: "dateAndTime"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: modelData.transactionId.length > 0 ? qsTr("%1  ·  Ref %2").arg(modelData.dateAndTime).arg(modelData.transactionId) : modelData.dateAndTime
+                    color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1
+                }
+                Text { objectName: "detailText"; visible: text.length > 0; width: parent.width; wrapMode: Text.Wrap; text: modelData.detailText; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
             }
             Column {
+                id: figures
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                Text { objectName: "amount"; anchors.right: parent.right; text: modelData.amount; color: "#2e7d32"; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
-                Text { objectName: "dateAndTime"; anchors.right: parent.right; text: modelData.dateAndTime; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                spacing: 6
+                // Only money that arrived is green; a failed amount is struck through.
+                Text {
+                    objectName: "amount"
+                    anchors.right: parent.right
+                    text: modelData.amount
+                    color: modelData.statusKind === "credited" ? Theme.credited : modelData.statusKind === "failed" ? Theme.inkSoft : Theme.ink
+                    font.strikeout: modelData.statusKind === "failed"
+                    font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                }
+                StatusChip { objectName: "status"; anchors.right: parent.right; text: modelData.status; kind: modelData.statusKind }
             }
         }
     }

@@ -79,7 +79,7 @@ Item {
             anchors.rightMargin: 18
             anchors.verticalCenter: parent.verticalCenter
             width: 170
-            text: row.privateMode ? "Create" : "Play"
+            text: row.privateMode ? qsTr("Create") : qsTr("Play Now")
             enabled: row.fee ? row.fee.playEnabled : false
             onClicked: row.fee.play()
         }

@@ -112,7 +112,7 @@ Item {
                                 anchors.centerIn: parent
                                 Text {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    text: tile.modelData.EntryFee
+                                    text: tile.modelData.entryFeeText
                                     color: Theme.gold
                                     font.family: Theme.family
                                     font.pixelSize: 28

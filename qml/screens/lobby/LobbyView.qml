@@ -142,7 +142,7 @@ Item {
                     visible: root.screen ? root.screen.cashOffered : false
                     coin: "₹"
                     coinColor: "#7bd88f"
-                    amount: root.screen ? "₹" + root.screen.CashText : ""
+                    amount: root.screen ? root.screen.CashText : ""
                     amountObjectName: "CashText"
                     caption: "Cash balance"
                     captionSize: root.smallPrint

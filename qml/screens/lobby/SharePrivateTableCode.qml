@@ -8,71 +8,50 @@ Item {
     property QtObject screen: null
     readonly property real unit: Math.min(width / 1280, height / 720)
 
-    Item {
-        width: 1280; height: 720
-        scale: root.unit
-        transformOrigin: Item.TopLeft
-        x: (root.width - width * scale) / 2
-        y: (root.height - height * scale) / 2
+    Dialog {
+        id: dialog
+        anchors.fill: parent
+        scrimShown: false
+        modal: false
+        title: qsTr("Invite your friends")
+        closeObjectName: "closeBtn"
+        preferredWidth: 560
+        stageScale: Theme.dialogScale(width, height)
+        onClosed: root.screen.closeBtn()
 
-        Panel {
-            id: card
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
-            width: 560; height: 230
-            Column {
-                anchors.fill: parent
-                spacing: Theme.gapLarge
-                Text {
-                    text: "Invite your friends"
-                    color: Theme.inkSoft
-                    font.family: Theme.family
-                    font.pixelSize: Theme.body
-                    font.bold: true
-                }
-                Text {
-                    objectName: "tableIdCode"
-                    text: root.screen ? root.screen.tableIdCode : ""
-                    color: Theme.ink
-                    font.family: Theme.family
-                    font.pixelSize: Theme.title + 2
-                    font.bold: true
-                    width: parent.width
-                    elide: Text.ElideMiddle
-                }
-                Row {
-                    spacing: Theme.gapLarge
-                    PrimaryButton {
-                        objectName: "copyCodeBtn"
-                        width: 240
-                        kind: "secondary"
-                        text: "Copy code"
-                        onClicked: root.screen.copyCodeBtn()
-                    }
-                    PrimaryButton {
-                        objectName: "shareCodeBtn"
-                        width: 240
-                        text: "Share"
-                        onClicked: root.screen.shareCodeBtn()
-                    }
-                }
-                Text {
-                    text: "Friends join from Private Table › Join Table with this code."
-                    color: Theme.inkSoft
-                    font.family: Theme.family
-                    font.pixelSize: Theme.caption
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                }
+        Text {
+            objectName: "tableIdCode"
+            text: root.screen ? root.screen.tableIdCode : ""
+            color: Theme.ink
+            font.family: Theme.family
+            font.pixelSize: Theme.title + 2
+            font.bold: true
+            width: dialog.innerWidth
+            elide: Text.ElideMiddle
+        }
+        Text {
+            text: qsTr("Friends join from Private Table › Join Table with this code.")
+            color: Theme.inkSoft
+            font.family: Theme.family
+            font.pixelSize: Theme.caption + 1
+            width: dialog.innerWidth
+            wrapMode: Text.WordWrap
+        }
+        buttons: [
+            PrimaryButton {
+                objectName: "copyCodeBtn"
+                width: 220
+                kind: "secondary"
+                text: qsTr("Copy code")
+                onClicked: root.screen.copyCodeBtn()
+            },
+            PrimaryButton {
+                objectName: "shareCodeBtn"
+                width: 220
+                text: qsTr("Share")
+                onClicked: root.screen.shareCodeBtn()
             }
-        }
-        RoundButton {
-            objectName: "closeBtn"
-            x: card.x + card.width - 30; y: card.y - 18
-            glyph: "×"
-            label: "Close"
-            onClicked: root.screen.closeBtn()
-        }
+        ]
     }
 
     Rectangle {

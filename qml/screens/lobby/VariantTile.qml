@@ -100,12 +100,12 @@ Item {
             border.color: Qt.lighter(Theme.gold, 1.25)
             Text {
                 anchors.centerIn: parent
-                text: "PLAY"
+                text: qsTr("Play Now")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
                 font.bold: true
-                font.letterSpacing: 2
+                font.letterSpacing: 1
             }
         }
     }

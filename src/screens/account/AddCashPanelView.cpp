@@ -2,6 +2,7 @@
 
 #include "foundation/CacheMemory.h"
 #include "foundation/DeploymentSettings.h"
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
@@ -46,7 +47,7 @@ QString AddCashPanelView::judge(const QString& digits) const
     if (!amount)
         return maximumLine();
     if (*amount < minimumDeposit)
-        return QStringLiteral("The minimum deposit is %1.").arg(Money::rupees(minimumDeposit));
+        return tr("The minimum deposit is %1.").arg(Formatter::cash(minimumDeposit));
     if (const qint64 max = DeploymentSettings::current().maxDeposit; max > 0 && *amount > max)
         return maximumLine();
     return {};
@@ -55,7 +56,7 @@ QString AddCashPanelView::judge(const QString& digits) const
 QString AddCashPanelView::maximumLine()
 {
     const qint64 max = DeploymentSettings::current().maxDeposit;
-    return max > 0 ? QStringLiteral("The maximum deposit is %1.").arg(Money::rupees(double(max)))
+    return max > 0 ? tr("The maximum deposit is %1.").arg(Formatter::cash(double(max)))
                    : QStringLiteral("This amount is too large.");
 }
 
@@ -71,7 +72,7 @@ QString AddCashPanelView::existingAmountText() const
     if (m_wallet->known())
         return m_wallet->cashText();
     // Driven without a session: the profile the lobby cached.
-    return CacheMemory::userModel ? Money::rupees(CacheMemory::userModel->wallet.cash) : QString();
+    return CacheMemory::userModel ? Formatter::cash(CacheMemory::userModel->wallet.cash) : QString();
 }
 
 QList<QObject*> AddCashPanelView::presets() const

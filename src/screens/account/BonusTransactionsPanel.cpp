@@ -1,6 +1,9 @@
 #include "screens/account/BonusTransactionsPanel.h"
 
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
+
+#include <cmath>
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
@@ -27,7 +30,17 @@ void BonusTransactionsPanel::SetTransactionsInfoCallback(const Response<QList<Bo
 
 TransactionsPanel::Row BonusTransactionsPanel::row(const BonusTransactionsModel& r)
 {
-    return {r.ref_id, r.created_date_time, Money::rupeesText(r.amount), r.remark};
+    // A debit takes bonus away: its amount reads below zero.
+    const bool debit = r.transaction_type.compare(QLatin1String("debit"), Qt::CaseInsensitive) == 0;
+    const auto amount = Money::parse(r.amount);
+    Row row;
+    row.transactionId = r.ref_id;
+    row.dateAndTime = Formatter::dateText(r.created_date_time);
+    row.amount = amount ? Formatter::cash(debit ? -std::abs(*amount) : *amount) : r.amount;
+    row.remarkText = r.remark.isEmpty() ? tr("Bonus") : r.remark;
+    row.status = debit ? tr("Used") : tr("Credited");
+    row.statusKind = debit ? QString() : QStringLiteral("credited");
+    return row;
 }
 
 } // namespace rummy

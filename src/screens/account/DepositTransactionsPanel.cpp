@@ -1,6 +1,6 @@
 #include "screens/account/DepositTransactionsPanel.h"
 
-#include "foundation/Money.h"
+#include "foundation/Formatter.h"
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
@@ -27,10 +27,16 @@ void DepositTransactionsPanel::SetTransactionsInfoCallback(const Response<QList<
 
 TransactionsPanel::Row DepositTransactionsPanel::row(const DepositTransactionsModel& r)
 {
-    QString remark = QStringLiteral("Status : ") + r.transaction_status;
-    if (!r.comment.isEmpty())
-        remark += QStringLiteral(", Comment : ") + r.comment;
-    return {r.transaction_id, r.updated_at, Money::rupeesText(r.credits_count), remark};
+    // "Success" is the gateway's word; the player reads that the money arrived.
+    const bool success = r.transaction_status.compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
+    Row row;
+    row.transactionId = r.transaction_id;
+    row.dateAndTime = Formatter::dateText(r.updated_at);
+    row.amount = Formatter::cashText(r.credits_count);
+    row.remarkText = r.comment.isEmpty() ? tr("Deposit") : r.comment;
+    row.status = success ? tr("Credited") : r.transaction_status.trimmed();
+    row.statusKind = statusKindOf(r.transaction_status);
+    return row;
 }
 
 } // namespace rummy

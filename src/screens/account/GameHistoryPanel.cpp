@@ -1,5 +1,6 @@
 #include "screens/account/GameHistoryPanel.h"
 
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
 
 #include "foundation/UiServices.h"
@@ -31,10 +32,11 @@ QVariantList GameHistoryPanel::rows() const
 
 QString GameHistoryPanel::amountText(const GameHistoryModel& g)
 {
+    const auto amount = Money::parse(g.amount);
     if (g.cash_game == QLatin1String("1"))
-        return Money::rupeesText(g.amount);
+        return amount ? Formatter::cash(*amount) : g.amount;
     if (g.cash_game == QLatin1String("0"))
-        return g.amount + QStringLiteral(" chips");
+        return amount ? Formatter::amount(*amount, false) : g.amount;
     return g.amount + QStringLiteral(" Rs"); // a server that does not say which
 }
 
@@ -68,7 +70,7 @@ void GameHistoryPanel::SetGameInfo(const Response<QList<GameHistoryModel>>& repl
     for (const GameHistoryModel& g : reply.data) {
         const int nth = seen[g.table_id]++;
         const QString recording = recordingsOf ? recordingsOf(g.table_id).value(nth) : QString();
-        m_rows << Row{g.table_id, amountText(g), g.game_type, g.played_at, recording};
+        m_rows << Row{g.table_id, amountText(g), g.game_type, Formatter::dateText(g.played_at), recording};
     }
     m_status = m_rows.isEmpty() ? QStringLiteral("You have not played a game yet.") : QString();
     emit rowsChanged();

@@ -1,6 +1,7 @@
 #include "screens/account/PurchaseController.h"
 
 #include "foundation/CacheMemory.h"
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
@@ -36,7 +37,7 @@ QString PurchaseController::coinPriceText() const
 {
     bool ok = false;
     const qlonglong price = CacheMemory::coinprice.trimmed().toLongLong(&ok);
-    return ok ? Money::symbol() + QString::number(price) + QStringLiteral(" a coin") : QString();
+    return ok ? tr("%1 a coin").arg(Formatter::cash(double(price))) : QString();
 }
 
 void PurchaseController::onShown()

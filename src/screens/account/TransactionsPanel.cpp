@@ -18,8 +18,30 @@ QVariantList TransactionsPanel::rows() const
         list << QVariantMap{{QStringLiteral("transactionId"), r.transactionId},
                             {QStringLiteral("dateAndTime"), r.dateAndTime},
                             {QStringLiteral("amount"), r.amount},
-                            {QStringLiteral("remarkText"), r.remarkText}};
+                            {QStringLiteral("remarkText"), r.remarkText},
+                            {QStringLiteral("status"), r.status},
+                            {QStringLiteral("statusKind"), r.statusKind},
+                            {QStringLiteral("detailText"), r.detailText}};
     return list;
+}
+
+QString TransactionsPanel::statusKindOf(const QString& status)
+{
+    const QString s = status.trimmed().toLower();
+    static const QStringList pending = {QStringLiteral("pending"), QStringLiteral("processing"), QStringLiteral("in process"),
+                                        QStringLiteral("initiated"), QStringLiteral("paid, being credited")};
+    static const QStringList credited = {QStringLiteral("success"), QStringLiteral("successful"), QStringLiteral("completed"),
+                                         QStringLiteral("credited"), QStringLiteral("credit"), QStringLiteral("paid")};
+    static const QStringList failed = {QStringLiteral("failed"), QStringLiteral("failure"), QStringLiteral("cancelled"),
+                                       QStringLiteral("canceled"), QStringLiteral("expired"), QStringLiteral("rejected"),
+                                       QStringLiteral("declined"), QStringLiteral("debit")};
+    if (pending.contains(s))
+        return QStringLiteral("pending");
+    if (credited.contains(s))
+        return QStringLiteral("credited");
+    if (failed.contains(s))
+        return QStringLiteral("failed");
+    return QString();
 }
 
 void TransactionsPanel::onShown()

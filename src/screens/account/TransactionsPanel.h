@@ -1,7 +1,7 @@
 #pragma once
 // What the three transaction lists share: a status line while fetching or when there
-// is nothing to show, and one row per record (id, date, amount, remark) in reply
-// order. Each showing fetches again; a fresh reply replaces the rows of an earlier
+// is nothing to show, and one row per record in reply order: what it was, its date
+// and amount as the player reads them, and its status as a coloured chip. Each showing fetches again; a fresh reply replaces the rows of an earlier
 // showing, so a list never shows a record twice. Closing removes the rows at once.
 #include "foundation/Response.h"
 #include "shell/Screen.h"
@@ -24,8 +24,18 @@ public:
 
     struct Row
     {
-        QString transactionId, dateAndTime, amount, remarkText;
+        QString transactionId; // the record's reference; empty when the server has none
+        QString dateAndTime;   // "26 Dec 2026, 12:21 AM"
+        QString amount;        // "₹1,500.00"
+        QString remarkText;    // what it was: "Cash deposit", "Bank transfer · UTR 123"
+        QString status;        // the chip's word: "Credited", "Failed", "Pending"; empty: no chip
+        QString statusKind;    // its colour: "credited", "failed", "pending" or "" (neutral)
+        QString detailText;    // a second line where the server says more (deductions)
     };
+
+    // The colour class of a server's status word, whatever its case: money that
+    // arrived, money that did not, or money still on its way.
+    static QString statusKindOf(const QString& status);
 
     QString title() const { return m_title; }
     QVariantList rows() const;

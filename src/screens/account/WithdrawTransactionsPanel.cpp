@@ -1,5 +1,6 @@
 #include "screens/account/WithdrawTransactionsPanel.h"
 
+#include "foundation/Formatter.h"
 #include "foundation/Money.h"
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
@@ -27,23 +28,30 @@ void WithdrawTransactionsPanel::SetTransactionsInfoCallback(const Response<QList
 
 TransactionsPanel::Row WithdrawTransactionsPanel::row(const WithdrawTransactionsModel& r)
 {
-    QString remark = QStringLiteral("Request Status : ") + r.request_status;
-    if (r.request_status == QLatin1String("Completed"))
-        remark += QStringLiteral(", Transfer UTR : ") + r.transfer_utr_ref_id + QStringLiteral(", Transfer by : ") + r.transfer_type;
-    // What was asked and what reaches the bank after the deductions, when the server says.
+    // Only the exact word "Completed" carries the transfer's reference.
+    const bool paid = r.request_status == QLatin1String("Completed");
+    const QString via = r.transfer_type.trimmed().isEmpty() ? tr("Bank transfer") : r.transfer_type.trimmed();
+    Row row;
+    row.transactionId = r.withdrawal_id;
+    row.dateAndTime = Formatter::dateText(r.request_date_time);
+    row.amount = Formatter::cashText(r.request_amount);
+    row.remarkText = paid && !r.transfer_utr_ref_id.isEmpty() ? tr("%1 · UTR %2").arg(via, r.transfer_utr_ref_id)
+                                                               : tr("Withdrawal to your bank");
+    row.status = r.request_status.trimmed();
+    row.statusKind = statusKindOf(r.request_status);
+    // What reaches the bank after the deductions, when the server says.
     if (!r.net_receivable.isEmpty()) {
-        const bool paid = r.request_status == QLatin1String("Completed");
-        remark += QStringLiteral("\nRequested : ") + Money::rupeesText(r.request_amount)
-            + (paid ? QStringLiteral(", Paid : ") : QStringLiteral(", To be paid : ")) + Money::rupeesText(r.net_receivable);
         QStringList cuts;
         if (const auto tds = Money::parse(r.tds_charge); tds && *tds != 0)
-            cuts << QStringLiteral("TDS ") + Money::rupeesText(r.tds_charge);
+            cuts << tr("TDS %1").arg(Formatter::cash(*tds));
         if (const auto charge = Money::parse(r.service_charge); charge && *charge != 0)
-            cuts << QStringLiteral("service charge ") + Money::rupeesText(r.service_charge);
+            cuts << tr("service charge %1").arg(Formatter::cash(*charge));
+        const QString net = Formatter::cashText(r.net_receivable);
+        row.detailText = paid ? tr("Paid %1").arg(net) : tr("To be paid %1").arg(net);
         if (!cuts.isEmpty())
-            remark += QStringLiteral(" (") + cuts.join(QStringLiteral(", ")) + QLatin1Char(')');
+            row.detailText += tr(" after %1").arg(cuts.join(tr(" and ")));
     }
-    return {r.withdrawal_id, r.request_date_time, Money::rupeesText(r.request_amount), remark};
+    return row;
 }
 
 } // namespace rummy

@@ -3,7 +3,8 @@
 #include "foundation/Constants.h"
 #include "platform/FrameLoop.h"
 #include "screens/lobby/LobbyView.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
+#include "foundation/Money.h"
 
 namespace rummy {
 
@@ -19,24 +20,29 @@ EntryFee::EntryFee(FrameLoop& loop, LobbyView& lobby, QObject* parent)
 void EntryFee::SetGameData(const GameListModel& model)
 {
     m_model = model;
-    const auto fee = [&](const char* kind) {
-        return QString::number(model.entry_fee.toDouble(), 'f', 2) + QLatin1Char('\n') + QLatin1String(kind);
+    const bool cash = model.game_type == Constants::GAME_TYPE::CASH;
+    const auto fee = [&](const QString& kind) {
+        const double value = Money::parse(model.entry_fee).value_or(0);
+        return (cash ? Formatter::cash(value) : Formatter::chips(value)) + QLatin1Char('\n') + kind;
     };
     if (model.game_sub_type == Sub::POINT)
-        m_entryAmount = TableText::plainNumber(model.point_value) + QStringLiteral("\nPoint");
+        m_entryAmount = (cash ? Formatter::cash(model.point_value) : Formatter::number(model.point_value)) + QLatin1Char('\n') + tr("Point");
     else if (model.game_sub_type == Sub::POOL)
-        m_entryAmount = fee("Pool");
+        m_entryAmount = fee(tr("Pool"));
     else if (model.game_sub_type == Sub::DEALS)
-        m_entryAmount = fee("Deal");
+        m_entryAmount = fee(tr("Deal"));
     m_player = QStringLiteral("Open Table: ") + model.lobby_seating;
     emit changed();
 }
 
 QString EntryFee::prizeText() const
 {
-    if (m_model.game_sub_type == Sub::POINT)
-        return QStringLiteral("Entry ") + m_model.entry_fee;
-    return QStringLiteral("Prize ") + QString::number(m_model.prize_after_deduction);
+    const bool cash = m_model.game_type == Constants::GAME_TYPE::CASH;
+    if (m_model.game_sub_type == Sub::POINT) {
+        const auto fee = Money::parse(m_model.entry_fee);
+        return tr("Entry %1").arg(fee ? Formatter::amount(*fee, cash) : m_model.entry_fee);
+    }
+    return tr("Prize %1").arg(Formatter::amount(m_model.prize_after_deduction, cash));
 }
 
 void EntryFee::play()

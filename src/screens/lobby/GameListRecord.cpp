@@ -2,7 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "screens/lobby/LobbyView.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
 
 namespace rummy {
 
@@ -30,9 +30,10 @@ void GameListRecord::SetRegisteredPlayers(const QString& text)
 QString GameListRecord::variantText() const
 {
     if (m_game.game_sub_type == Sub::POINT)
-        return QStringLiteral("Points · ") + TableText::plainNumber(m_game.point_value) + QStringLiteral(" a point");
+        return tr("Points · %1 a point").arg(m_game.game_type == Constants::GAME_TYPE::CASH ? Formatter::cash(m_game.point_value)
+                                                                                          : Formatter::number(m_game.point_value));
     if (m_game.game_sub_type == Sub::POOL)
-        return QStringLiteral("Pool ") + m_game.pool_game_type;
+        return tr("%1 Pool").arg(m_game.pool_game_type);
     if (m_game.game_sub_type == Sub::DEALS)
         return QStringLiteral("Deals · best of ") + m_game.deals;
     return m_game.game_sub_type;
@@ -40,7 +41,13 @@ QString GameListRecord::variantText() const
 
 QString GameListRecord::feeCaption() const
 {
-    return m_game.game_type == Constants::GAME_TYPE::CASH ? QStringLiteral("₹ ENTRY") : QStringLiteral("CHIPS ENTRY");
+    return m_game.game_type == Constants::GAME_TYPE::CASH ? tr("CASH ENTRY") : tr("CHIPS ENTRY");
+}
+
+QString GameListRecord::entryFeeText() const
+{
+    const double fee = m_game.getEntryFeesInNumericFormat().value_or(0);
+    return m_game.game_type == Constants::GAME_TYPE::CASH ? Formatter::cash(fee) : Formatter::chips(fee);
 }
 
 void GameListRecord::setShown(bool on)

@@ -19,6 +19,7 @@ class GameListRecord : public QObject
     Q_PROPERTY(int MaxPlayers READ MaxPlayers CONSTANT)
     Q_PROPERTY(QString variantText READ variantText CONSTANT)
     Q_PROPERTY(QString feeCaption READ feeCaption CONSTANT)
+    Q_PROPERTY(QString entryFeeText READ entryFeeText CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
@@ -32,8 +33,9 @@ public:
     QString Players() const { return m_players; }
     QString StatusOfGame() const { return m_status; }
     int MaxPlayers() const { return m_maxPlayers; }
-    QString variantText() const; // "Points · 0.5 a point", "Pool 101", "Deals · best of 2"
-    QString feeCaption() const;  // what the fee is in: "CHIPS ENTRY" or "₹ ENTRY"
+    QString variantText() const; // "Points · 0.5 a point", "101 Pool", "Deals · best of 2"
+    QString feeCaption() const;
+    QString entryFeeText() const; // "₹80.00" at cash tables, "80" in chips  // what the fee is in: "CHIPS ENTRY" or "₹ ENTRY"
     bool shown() const { return m_shown; }
     void setShown(bool on);
 

@@ -11,7 +11,7 @@
 #include "session/ServerManager.h"
 #include "session/WalletModel.h"
 #include "shell/PictureCache.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
 #include "webapi/APIManager.h"
 
 #include <QUrl>
@@ -37,9 +37,7 @@ QString feeRange(const QList<GameListModel>& games, const QString& subType, bool
     };
     const auto [lo, hi] = std::minmax_element(games.begin(), games.end(),
                                               [&](const auto& a, const auto& b) { return value(a) < value(b); });
-    auto money = [&](double v) {
-        return cash ? QStringLiteral("₹") + TableText::plainNumber(v) : TableText::plainNumber(v);
-    };
+    auto money = [&](double v) { return cash ? Formatter::cash(v) : Formatter::number(v); };
     QString range = value(*lo) == value(*hi) ? money(value(*lo)) : money(value(*lo)) + QStringLiteral(" – ") + money(value(*hi));
     if (!cash)
         range += QStringLiteral(" chips");
@@ -82,7 +80,7 @@ LobbyView::LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCa
 
 QString LobbyView::CashText() const
 {
-    return m_wallet->known() ? TableText::plainNumber(m_wallet->cash()) : QString();
+    return m_wallet->cashText();
 }
 
 QString LobbyView::avatarSource() const { return m_pictures.source(m_avatar); }

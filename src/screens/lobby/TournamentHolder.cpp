@@ -1,7 +1,6 @@
 #include "screens/lobby/TournamentHolder.h"
 
-#include "foundation/Money.h"
-#include "table/TableText.h"
+#include "foundation/Formatter.h"
 
 #include <QHash>
 
@@ -32,8 +31,8 @@ QString TournamentHolder::entryText(const TournamentListModel& t)
     if (t.entry_value == 0)
         return QStringLiteral("Free");
     if (t.entry_type.compare(QLatin1String("Chips"), Qt::CaseInsensitive) == 0)
-        return TableText::plainNumber(t.entry_value) + QStringLiteral(" chips");
-    return Money::rupees(t.entry_value);
+        return Formatter::amount(t.entry_value, false);
+    return Formatter::cash(t.entry_value);
 }
 
 void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
@@ -42,7 +41,7 @@ void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
     m_title = t.tournament_title;
     m_fee = entryText(t);
     const QString starts = (t.tournament_start_date + QLatin1Char(' ') + t.tournament_start_time).trimmed();
-    m_starts = starts.isEmpty() ? QString() : QStringLiteral("Starts ") + starts;
+    m_starts = starts.isEmpty() ? QString() : tr("Starts %1").arg(Formatter::dateText(starts));
     setCount(t);
     setStatus(t.tournament_status);
     m_serverRegistered = t.is_registered;
@@ -51,7 +50,7 @@ void TournamentHolder::ShowTournamentDetails(const TournamentListModel& t)
 
 void TournamentHolder::setCount(const TournamentListModel& t)
 {
-    m_count = QString::number(t.joined_players_count) + QLatin1Char('/') + QString::number(t.max_players);
+    m_count = Formatter::count(t.joined_players_count) + QLatin1Char('/') + Formatter::count(t.max_players);
     // No seat limit, no meaningful fill: an empty bar.
     m_fill = t.max_players > 0 ? std::clamp(double(t.joined_players_count) / t.max_players, 0.0, 1.0) : 0.0;
 }

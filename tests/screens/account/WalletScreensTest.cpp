@@ -48,8 +48,8 @@ TEST_F(AddCashTest, TypedAmountsReachTheServerOnlyAsWholeRupeesWithinTheLimits)
     limits.maxDeposit = 100000;
     DeploymentSettings::setCurrent(limits);
     struct Case { const char* typed; const char* field; const char* line; bool minimumAlert; const char* sent; };
-    const char* minimumLine = "The minimum deposit is ₹100.";
-    const char* maximumLine = "The maximum deposit is ₹100000.";
+    const char* minimumLine = "The minimum deposit is ₹100.00.";
+    const char* maximumLine = "The maximum deposit is ₹1,00,000.00.";
     const Case cases[] = {
         {"99", "99", minimumLine, true, nullptr},
         {"", "", "", false, nullptr},
@@ -135,7 +135,7 @@ TEST_F(AddCashTest, PresetsFillTheAmountAndOnlyOneIsOn)
         EXPECT_FALSE(qobject_cast<AddCashMoneyHolderValues*>(p)->amountToggle());
 }
 
-TEST_F(AddCashTest, TheBalanceShowsInItsShortestForm)
+TEST_F(AddCashTest, TheBalanceShowsWithPaise)
 {
     UserModel u;
     u.wallet.cash = 150.5;
@@ -143,7 +143,7 @@ TEST_F(AddCashTest, TheBalanceShowsInItsShortestForm)
     addCash->Close();
     frames.advance(0.8);
     show(*addCash);
-    EXPECT_EQ(addCash->existingAmountText(), QString::fromUtf8("₹150.5"));
+    EXPECT_EQ(addCash->existingAmountText(), QString::fromUtf8("₹150.50"));
 }
 
 class CoinsTest : public test::WalletFixture
@@ -271,14 +271,14 @@ TEST_F(WithdrawTest, TheWalletShowsTheProfilesFiguresAndTheMinimumOnRequest)
     reply.data.wallet.cash_withdrawal = 300;
     answer(reply);
     EXPECT_FALSE(ui->isLoaderShowing());
-    EXPECT_EQ(wallet->totalCashHeader(), QString::fromUtf8("₹1250.5"));
-    EXPECT_EQ(wallet->totalCashWithdrawal(), QString::fromUtf8("₹300"));
+    EXPECT_EQ(wallet->totalCashHeader(), QString::fromUtf8("₹1,250.50"));
+    EXPECT_EQ(wallet->totalCashWithdrawal(), QString::fromUtf8("₹300.00"));
 
     reply.status = QStringLiteral("invalid");
     reply.message = QStringLiteral("Session expired");
     answer(reply);
     EXPECT_EQ(alertText(), QStringLiteral("Session expired"));
-    EXPECT_EQ(wallet->totalCashHeader(), QString::fromUtf8("₹1250.5")) << "a refusal keeps the figures";
+    EXPECT_EQ(wallet->totalCashHeader(), QString::fromUtf8("₹1,250.50")) << "a refusal keeps the figures";
     dismissAlert();
 
     wallet->informationPopup();

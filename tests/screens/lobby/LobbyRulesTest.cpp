@@ -123,10 +123,12 @@ TEST_F(LobbyRules, AnEntryFeeRowWritesItsAmountByKind)
     GameListModel pool = game("p", Type::CASH, Sub::POOL, "50", 0, "101");
     pool.prize_after_deduction = 90;
     const Case cases[] = {
-        {game("a", Type::PRACTICE, Sub::POINT, "40", 0.5), "0.5\nPoint", "Entry 40"},
-        {game("b", Type::PRACTICE, Sub::POINT, "160", 2), "2\nPoint", "Entry 160"},
-        {pool, "50.00\nPool", "Prize 90"},
-        {game("d", Type::CASH, Sub::DEALS, "1000.5"), "1000.50\nDeal", "Prize 0"},
+        {game("a", Type::PRACTICE, Sub::POINT, "40", 0.5), "0.5\nPoint", "Entry 40 chips"},
+        {game("b", Type::PRACTICE, Sub::POINT, "1600", 2), "2\nPoint", "Entry 1,600 chips"},
+        {game("c", Type::CASH, Sub::POINT, "80", 1), QString::fromUtf8("₹1.00\nPoint"), QString::fromUtf8("Entry ₹80.00")},
+        {pool, QString::fromUtf8("₹50.00\nPool"), QString::fromUtf8("Prize ₹90.00")},
+        {game("d", Type::CASH, Sub::DEALS, "1000.5"), QString::fromUtf8("₹1,000.50\nDeal"), QString::fromUtf8("Prize ₹0.00")},
+        {game("e", Type::PRACTICE, Sub::POOL, "2500", 0, "201"), "2,500\nPool", "Prize 0 chips"},
     };
     for (const Case& c : cases) {
         EntryFee row(frames.loop, *lobby);

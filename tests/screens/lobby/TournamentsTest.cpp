@@ -69,8 +69,9 @@ protected:
 TEST(TournamentEntry, MoneyInRupeesChipsAsChipsAndNothingAsFree)
 {
     struct Case { const char* type; double value; const char* shown; };
-    const Case cases[] = {{"Cash", 50, "₹50"},   {"Cash", 12.5, "₹12.5"},      {"Chips", 500, "500 chips"},
-                          {"chips", 500, "500 chips"}, {"Chips", 0, "Free"}, {"Cash", 0, "Free"}, {"", 25, "₹25"}};
+    const Case cases[] = {{"Cash", 50, "₹50.00"},   {"Cash", 12.5, "₹12.50"},      {"Chips", 5000, "5,000 chips"},
+                          {"chips", 500, "500 chips"}, {"Chips", 0, "Free"}, {"Cash", 0, "Free"}, {"", 25, "₹25.00"},
+                          {"Cash", 100000, "₹1,00,000.00"}};
     for (const Case& c : cases) {
         TournamentListModel t;
         t.entry_type = QString::fromLatin1(c.type);
@@ -86,10 +87,10 @@ TEST_F(TournamentsTest, RowsShowTheCachedListAfterTheEntryWait)
     frames.advance(0.3);
     ASSERT_EQ(view->tournamentHolders().size(), 2);
     EXPECT_EQ(row(0)->tournamentTitle(), QStringLiteral("Sunday t1"));
-    EXPECT_EQ(row(0)->entryFeeValue(), QString::fromUtf8("₹25"));
+    EXPECT_EQ(row(0)->entryFeeValue(), QString::fromUtf8("₹25.00"));
     EXPECT_EQ(row(0)->tournamentJoinedPlayersCount(), QStringLiteral("12/50"));
     EXPECT_DOUBLE_EQ(row(0)->fill(), 12.0 / 50);
-    EXPECT_EQ(row(0)->startsText(), QStringLiteral("Starts 2026-12-27 18:00"));
+    EXPECT_EQ(row(0)->startsText(), QStringLiteral("Starts 27 Dec 2026, 6:00 PM"));
     EXPECT_EQ(row(0)->stateText(), QStringLiteral("Registration open"));
     EXPECT_DOUBLE_EQ(row(1)->fill(), 0.0) << "no seat limit, an empty bar";
     row(0)->registerBtn();
