@@ -151,7 +151,7 @@ protected:
         open(QStringLiteral("CashDetails"), Screens::withdrawPanelView);
         EXPECT_EQ(shown(QStringLiteral("totalCashHeader")), h.cash());
         EXPECT_EQ(shown(QStringLiteral("totalCashWithdrawal")), h.withdrawable());
-        EXPECT_EQ(shown(QStringLiteral("walletCoinsText")), QString::number(h.coins));
+        EXPECT_EQ(shown(QStringLiteral("walletCoinsText")), Formatter::count(h.coins));
         checked << step + ": wallet";
 
         open(QStringLiteral("addCashBtn"), Screens::addCashPanelView);
@@ -233,7 +233,7 @@ protected:
         EXPECT_EQ(shown(QStringLiteral("totalCashText")), h.cash());
         EXPECT_EQ(shown(QStringLiteral("inPlayCashText")), h.inPlayCash());
         EXPECT_EQ(shown(QStringLiteral("withdrawCashText")), h.withdrawable());
-        EXPECT_EQ(shown(QStringLiteral("accountCoinsText")), QString::number(h.coins));
+        EXPECT_EQ(shown(QStringLiteral("accountCoinsText")), Formatter::count(h.coins));
         back();
         checked << step + ": account panel";
 
