@@ -4,6 +4,7 @@
 // created by one player and joined by code by another, and a running game found
 // and re-joined from the ongoing list. No QML warning on the way. Pictures land in
 // <build>/screenshots/.
+#include "foundation/Formatter.h"
 #include "platform/device/QtLocationService.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/sfs2x/SfsClient.h"
@@ -529,7 +530,7 @@ TEST_F(LobbyScreens, AFreeSpinIsCreditedByTheHouseAndAnEarlyOneRefused)
     EXPECT_GT(prize, 0);
     EXPECT_EQ(takeAlert(), QStringLiteral("%1 coins have been added to your wallet").arg(prize));
     EXPECT_EQ(coins(), before + prize);
-    ASSERT_TRUE(pump([&] { return lobby().coinsText() == QString::number(before + prize); })) << why();
+    ASSERT_TRUE(pump([&] { return lobby().coinsText() == Formatter::count(before + prize); })) << why();
     EXPECT_TRUE(session->wheel().timerText().startsWith(QLatin1String("Next Free Turn :03:59")))
         << session->wheel().timerText().toStdString();
     frames.advance(0.3);
