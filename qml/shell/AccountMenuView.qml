@@ -57,21 +57,11 @@ Item {
                     font.bold: true
                 }
             }
-            Rectangle {
+            CloseButton {
                 objectName: "menuCloseBtn"
                 x: 440 - 24 - width; y: 24
-                width: 40; height: 40; radius: 20
-                color: Theme.felt
-                border.color: Theme.gold
-                Text { anchors.centerIn: parent; text: "✕"; color: Theme.gold; font.pixelSize: 18; font.bold: true }
-                Accessible.role: Accessible.Button
-                Accessible.name: "Close menu"
-                activeFocusOnTab: true
-                Accessible.onPressAction: root.screen.DisableAccountMenuList()
-                Keys.onReturnPressed: root.screen.DisableAccountMenuList()
-                Keys.onSpacePressed: root.screen.DisableAccountMenuList()
-                FocusRing {}
-                MouseArea { anchors.fill: parent; onClicked: root.screen.DisableAccountMenuList() }
+                Accessible.name: qsTr("Close menu")
+                onClicked: root.screen.DisableAccountMenuList()
             }
 
             Flickable {

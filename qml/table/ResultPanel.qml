@@ -110,23 +110,13 @@ Item {
                 }
                 Card { width: 40; height: 56; face: root.result ? root.result.cutJokerFace : "" }
             }
-            Rectangle {
+            CloseButton {
                 id: closeButton
                 objectName: "resultCloseBtn"
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44; height: 44; radius: 22
-                color: Theme.felt
-                border.color: Theme.gold; border.width: 2
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
-                activeFocusOnTab: true
-                Accessible.onPressAction: root.result.closeBtn()
-                Keys.onReturnPressed: root.result.closeBtn()
-                Keys.onSpacePressed: root.result.closeBtn()
-                FocusRing {}
-                Text { anchors.centerIn: parent; text: "×"; color: Theme.gold; font.pixelSize: 28; font.bold: true }
-                MouseArea { anchors.fill: parent; onClicked: root.result.closeBtn() }
+                width: 44; height: 44
+                onClicked: root.result.closeBtn()
             }
         }
 

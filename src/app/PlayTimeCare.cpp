@@ -1,5 +1,7 @@
 #include "app/PlayTimeCare.h"
 
+#include "foundation/Formatter.h"
+
 #include "foundation/UiServices.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ PlayTimeCare::~PlayTimeCare()
 
 QString PlayTimeCare::reminderText(double seconds)
 {
-    return QStringLiteral("You have played for %1. Take a break?").arg(PlayTime::durationText(seconds));
+    return QStringLiteral("You have played for %1. Take a break?").arg(Formatter::duration(seconds));
 }
 
 bool PlayTimeCare::tablesClosed()

@@ -1,5 +1,7 @@
 #include "shell/PlayTime.h"
 
+#include "foundation/Formatter.h"
+
 #include "platform/settings/SettingsStore.h"
 
 #include <QVariantMap>
@@ -91,7 +93,7 @@ double PlayTime::todaySeconds()
     return m_seconds;
 }
 
-QString PlayTime::todayText() { return durationText(todaySeconds()); }
+QString PlayTime::todayText() { return Formatter::duration(todaySeconds()); }
 
 void PlayTime::setReminderMinutes(int minutes)
 {
@@ -147,14 +149,6 @@ QVariantList PlayTime::limitChoices() const
     for (int hours : {1, 2, 3, 4})
         list << QVariantMap{{QStringLiteral("minutes"), hours * 60}, {QStringLiteral("label"), QStringLiteral("%1 h").arg(hours)}};
     return list;
-}
-
-QString PlayTime::durationText(double seconds)
-{
-    const int minutes = int(std::max(0.0, seconds) / 60);
-    if (minutes < 60)
-        return QStringLiteral("%1 min").arg(minutes);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace rummy

@@ -48,9 +48,6 @@ public:
     QVariantList reminderChoices() const;
     QVariantList limitChoices() const;
 
-    // "1 h 02 min", "45 min".
-    static QString durationText(double seconds);
-
 signals:
     void changed();
 

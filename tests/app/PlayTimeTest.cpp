@@ -2,6 +2,7 @@
 // through a restart, the reminder offered only between deals and never in the
 // player's own turn, Back to lobby leaving the table, and the daily limit closing
 // new tables while a running one plays on.
+#include "foundation/Formatter.h"
 #include "app/PlayTimeCare.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "shell/PlayTime.h"
@@ -16,9 +17,9 @@ namespace {
 
 TEST(PlayTimeText, ReadsInHoursAndMinutes)
 {
-    EXPECT_EQ(PlayTime::durationText(0), QStringLiteral("0 min"));
-    EXPECT_EQ(PlayTime::durationText(45 * 60 + 59), QStringLiteral("45 min"));
-    EXPECT_EQ(PlayTime::durationText(62 * 60), QStringLiteral("1 h 02 min"));
+    EXPECT_EQ(Formatter::duration(0), QStringLiteral("0 s"));
+    EXPECT_EQ(Formatter::duration(45 * 60 + 59), QStringLiteral("45 min"));
+    EXPECT_EQ(Formatter::duration(62 * 60), QStringLiteral("1 h 02 min"));
     EXPECT_EQ(PlayTimeCare::reminderText(62 * 60), QStringLiteral("You have played for 1 h 02 min. Take a break?"));
 }
 

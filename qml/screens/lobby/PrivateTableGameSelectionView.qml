@@ -82,11 +82,9 @@ Item {
                 }
             }
         }
-        RoundButton {
+        CloseButton {
             objectName: "backBtn"
-            x: card.x + card.width - 30; y: card.y - 18
-            glyph: "×"
-            label: "Close"
+            x: card.x + card.width - width - 12; y: card.y + 12
             onClicked: root.screen.backBtn()
         }
     }

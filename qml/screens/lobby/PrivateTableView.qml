@@ -86,11 +86,9 @@ Item {
                 }
             }
         }
-        RoundButton {
+        CloseButton {
             objectName: "backBtn"
-            x: card.x + card.width - 30; y: card.y - 18
-            glyph: "×"
-            label: "Close"
+            x: card.x + card.width - width - 12; y: card.y + 12
             onClicked: root.screen.backBtn()
         }
 
@@ -131,11 +129,9 @@ Item {
                     }
                 }
             }
-            RoundButton {
+            CloseButton {
                 objectName: "closePanelBtn"
-                x: joinCard.x + joinCard.width - 30; y: joinCard.y - 18
-                glyph: "×"
-                label: "Close"
+                x: joinCard.x + joinCard.width - width - 12; y: joinCard.y + 12
                 onClicked: root.join.closePanelBtn()
             }
         }
