@@ -158,7 +158,8 @@ TEST_F(WindowShapes, EveryScreenIsReadableWithItsHeadersAcrossAndItsControlsApar
     frames.advance(0.8);
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView); })) << why();
 
-    // The profile's header and the list of a variant's tables reach the window's edges too.
+    // The profile's header reaches the window's edges too; the list of a variant's tables
+    // (the road to a seat) is read at every shape as the lobby is.
     ASSERT_TRUE(click(QStringLiteral("profileButton")));
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::profilePanelView) && !ui().isLoaderShowing(); })) << why();
     frames.advance(0.8);
@@ -170,7 +171,11 @@ TEST_F(WindowShapes, EveryScreenIsReadableWithItsHeadersAcrossAndItsControlsApar
     ASSERT_TRUE(click(QStringLiteral("pointRummyBtn")));
     ASSERT_TRUE(pump([&] { return session->points().showing() && !session->points().entryFees().isEmpty(); })) << why();
     frames.advance(0.8);
-    atEveryShape("points", [&] { expectSpansTop("panelHeader"); });
+    atEveryShape("points", [&] {
+        expectReadable();
+        expectSpansTop("panelHeader");
+        expectInside("twoPlayerBtn");
+    });
     ASSERT_TRUE(clickTopmost(QStringLiteral("backBtn")));
     frames.advance(0.8);
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::lobbyView) && !session->points().showing(); })) << why();

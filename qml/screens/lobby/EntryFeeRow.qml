@@ -40,7 +40,7 @@ Item {
                     text: amountBox.lines[0]
                     color: Theme.gold
                     font.family: Theme.family
-                    font.pixelSize: 30
+                    font.pixelSize: Stage.px(30)
                     font.bold: true
                 }
                 Text {
@@ -48,7 +48,7 @@ Item {
                     text: amountBox.lines.length > 1 ? amountBox.lines[1] : ""
                     color: Theme.textOnFelt
                     font.family: Theme.family
-                    font.pixelSize: Theme.caption
+                    font.pixelSize: Stage.px(Theme.caption)
                     font.letterSpacing: 2
                 }
             }
@@ -63,14 +63,14 @@ Item {
                 text: row.fee ? row.fee.Player : ""
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 font.bold: true
             }
             Text {
                 text: row.fee ? row.fee.prizeText : ""
                 color: Theme.inkSoft
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Stage.px(Theme.body)
             }
         }
         PrimaryButton {

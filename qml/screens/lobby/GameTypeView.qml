@@ -8,10 +8,12 @@ Item {
     property QtObject screen: null
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
-    readonly property real unit: Math.min(width / 1280, height / 720)
-    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // A portrait window gets the upright stage, the rows as wide as it.
+    readonly property bool portrait: Stage.isPortrait(width, height)
+    readonly property real unit: Stage.unitFor(width, height)
+    readonly property real sideBand: Math.max(0, (width / unit - stage.width) / 2)
     // The header stays at the window's top on a window taller than the stage.
-    readonly property real topBand: Math.max(0, (height / unit - 720) / 2)
+    readonly property real topBand: Math.max(0, (height / unit - stage.height) / 2)
 
     FeltBackground { anchors.fill: parent }
     Rectangle {
@@ -21,7 +23,8 @@ Item {
 
     Item {
         id: stage
-        width: 1280; height: 720
+        width: Stage.designWidth(root.width, root.height)
+        height: Stage.designHeight(root.width, root.height)
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2 + (root.screen && root.screen.panelEffect ? root.screen.panelEffect.x * scale : 0)
@@ -50,7 +53,7 @@ Item {
                 width: badge.implicitWidth + 28; height: 36; radius: 18
                 color: Theme.rubyDeep
                 border.color: Theme.gold
-                Text { id: badge; anchors.centerIn: parent; text: "PRIVATE TABLE"; color: Theme.gold; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+                Text { id: badge; anchors.centerIn: parent; text: "PRIVATE TABLE"; color: Theme.gold; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true }
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -63,7 +66,7 @@ Item {
                     text: root.screen ? root.screen.gameType.toUpperCase() : ""
                     color: Theme.textOnFelt
                     font.family: Theme.family
-                    font.pixelSize: Theme.caption
+                    font.pixelSize: Stage.px(Theme.caption)
                     font.bold: true
                 }
             }
@@ -83,7 +86,7 @@ Item {
         Flickable {
             id: list
             objectName: "entryFeeHolder"
-            x: 140; width: parent.width - 280
+            x: root.portrait ? 20 : 140; width: parent.width - 2 * x
             y: seats.y + seats.height + 22
             height: parent.height - y - 16
             contentHeight: rows.height
@@ -116,7 +119,7 @@ Item {
                 text: root.screen ? root.screen.messageText : ""
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
