@@ -2,8 +2,9 @@
 // the lobby, seated at a table waiting for the others and at a six-seat table in
 // play while the others move, and the peak resident memory by the middle of that
 // deal, beside the peak of a bare Qt Quick window.
-// The real shell (its QML window offscreen, the real clock, the frame driver at
-// 60 Hz as the app runs it) against a house started on loopback.
+// The real shell (its QML window offscreen, the real clock, the frame driver on
+// demand as the app runs it) against a house started on loopback. The same
+// stretches in a real window are bench_client_window's.
 //   bench_client_idle [seconds per stretch, default 60]
 #include "app/LiveClient.h"
 #include "bench/startup/ChildRun.h"
@@ -13,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
+#include "platform/GraphicsSetup.h"
 #include "platform/QmlImports.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocationService.h"
@@ -157,7 +159,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
     setenv("QT_QUICK_CONTROLS_STYLE", "Basic", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the app: the web engine loads with a page
+    GraphicsSetup::beforeApplication(); // as the app
     QGuiApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
@@ -192,7 +194,9 @@ int main(int argc, char** argv)
     if (view.status() != QQuickView::Ready)
         return fail("the shell did not load");
     FrameDriver driver(loop);
-    driver.start(60);
+    if (FrameDriver::windowFramesPaced())
+        driver.followWindow(&view);
+    driver.startOnDemand(60);
     view.show();
 
     UIManager& ui = session->client().ui();

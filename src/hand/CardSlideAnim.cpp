@@ -5,6 +5,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <cmath>
 
 namespace rummy {
 
@@ -51,10 +52,21 @@ void CardSlideAnim::CheckForDiscardAnimStatus()
     if (!hideOnLanding || !DiscardAnim)
         return;
     m_local = {};
-    emit moved();
+    publish();
     setFinish(true);
     DiscardAnim = false;
     setVisible(false);
+}
+
+void CardSlideAnim::publish()
+{
+    const QPointF drawn(std::round(position().x()), std::round(position().y()));
+    const double scale = std::round(m_scale * 100.0) / 100.0;
+    if (drawn == m_drawnPosition && scale == m_drawnScale)
+        return;
+    m_drawnPosition = drawn;
+    m_drawnScale = scale;
+    emit moved();
 }
 
 void CardSlideAnim::SetOpenCardSprite(const QString& sprite)
@@ -72,13 +84,13 @@ void CardSlideAnim::setHome(QPointF home)
     // In flight it keeps its place on screen; at rest it moves with its home.
     if (inFlight())
         m_local = world - m_home;
-    emit moved();
+    publish();
 }
 
 void CardSlideAnim::setWorldPosition(QPointF world)
 {
     m_local = world - m_home;
-    emit moved();
+    publish();
 }
 
 void CardSlideAnim::setVisible(bool visible)
@@ -100,11 +112,11 @@ void CardSlideAnim::step(double dt)
         const QPointF world = smoothDamp(position(), goal, velocity, time, dt);
         m_local = world - m_home;
         m_scale += (EndingScale - m_scale) * std::min(1.0, dt);
-        emit moved();
+        publish();
         if (hasLanded(QLineF(world, goal).length())) {
             m_local = {};
             m_scale = 1.0;
-            emit moved();
+            publish();
             TakingAnim = false;
             if (hideOnLanding)
                 setVisible(false);
@@ -117,7 +129,7 @@ void CardSlideAnim::step(double dt)
     if (DiscardAnim) {
         m_local = smoothDamp(m_local, QPointF(), velocity, time, dt);
         m_scale += (1.0 - m_scale) * std::min(1.0, 16.0 * dt);
-        emit moved();
+        publish();
         if (hasLanded(QLineF(m_local, QPointF()).length())) {
             setFinish(true);
             DiscardAnim = false;

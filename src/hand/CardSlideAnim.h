@@ -11,8 +11,11 @@ namespace rummy {
 class CardSlideAnim : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QPointF position READ position NOTIFY moved)
-    Q_PROPERTY(double scale READ scale NOTIFY moved)
+    // What is drawn: the place to whole scene units and the size to hundredths. A
+    // flight's last frames creep by less than that; they change nothing on screen,
+    // so the window draws nothing for them.
+    Q_PROPERTY(QPointF position READ drawnPosition NOTIFY moved)
+    Q_PROPERTY(double scale READ drawnScale NOTIFY moved)
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(QString sprite READ GetOpenCardSprite NOTIFY changed)
 
@@ -53,6 +56,8 @@ public:
     QPointF position() const { return m_home + m_local; }
     void setWorldPosition(QPointF world);
     double scale() const { return m_scale; }
+    QPointF drawnPosition() const { return m_drawnPosition; }
+    double drawnScale() const { return m_drawnScale; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
@@ -65,10 +70,14 @@ signals:
 
 private:
     void setFinish(bool finish);
+    // Tells QML when what it draws changed.
+    void publish();
 
     QPointF m_home;
     QPointF m_local;
     double m_scale = 1.0;
+    QPointF m_drawnPosition;
+    double m_drawnScale = 1.0;
     bool m_visible = false;
     QString m_sprite;
 };

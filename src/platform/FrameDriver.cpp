@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <cmath>
 
 namespace rummy {
@@ -12,6 +13,9 @@ namespace rummy {
 namespace {
 // A window that has not rendered for this long is treated as off screen.
 constexpr qint64 windowSilenceMs = 50;
+// What a window takes from an update request to its frame where nothing waits for
+// the display (the platform's default delay, as under Xvfb).
+constexpr qint64 updateDelayMs = 5;
 
 bool isInput(QEvent::Type type)
 {
@@ -67,6 +71,8 @@ void FrameDriver::followWindow(QQuickWindow* window)
     m_sinceWindowFrame.invalidate();
     if (!window)
         return;
+    if (QScreen* screen = window->screen(); screen && screen->refreshRate() >= 1)
+        m_frameIntervalMs = qint64(std::floor(1000.0 / screen->refreshRate()));
     // Emitted on the GUI thread with every render loop, before the scene syncs.
     connect(window, &QQuickWindow::afterAnimating, this, &FrameDriver::onWindowFrame);
     window->installEventFilter(this);
@@ -96,6 +102,7 @@ void FrameDriver::startOnDemand(int hz)
 void FrameDriver::stop()
 {
     m_running = false;
+    m_updateDue = false;
     m_timer.stop();
     if (m_onDemand)
         m_loop.setWakeListener({});
@@ -117,6 +124,14 @@ bool FrameDriver::windowOnScreen() const
 void FrameDriver::onWindowFrame()
 {
     m_sinceWindowFrame.start();
+    // A window that presents without waiting for the display draws a frame for what
+    // the last step changed at once: motion steps at the display's refresh, not at
+    // every such frame (each step would make the next one).
+    if (m_onDemand && m_frameWanted && m_sinceStep.isValid()
+        && m_sinceStep.elapsed() < m_frameIntervalMs - updateDelayMs) {
+        schedule();
+        return;
+    }
     stepOnce();
     if (m_window && !m_onDemand)
         m_window->update(); // ask for the next frame: the loop runs continuously
@@ -124,6 +139,13 @@ void FrameDriver::onWindowFrame()
 
 void FrameDriver::onTimer()
 {
+    if (m_updateDue) {
+        m_updateDue = false;
+        if (windowOnScreen()) {
+            askWindowForFrame();
+            return;
+        }
+    }
     if (!m_onDemand) {
         if (m_window && m_sinceWindowFrame.isValid() && m_sinceWindowFrame.elapsed() < windowSilenceMs)
             return;
@@ -139,6 +161,7 @@ void FrameDriver::stepOnce()
         m_loop.limitNextTimeStep(m_intervalMs / 1000.0); // after a sleep motion starts with one frame
     if (m_beforeStep)
         m_beforeStep();
+    m_sinceStep.start();
     m_loop.step();
     emit stepped(m_loop.frameCount());
     if (m_onDemand)
@@ -149,13 +172,13 @@ void FrameDriver::schedule()
 {
     if (!m_running || !m_onDemand)
         return;
+    m_updateDue = false;
     m_frameWanted = m_loop.frameWanted();
     if (m_loop.wakePending()) {
         m_timer.start(0);
     } else if (m_frameWanted) {
         if (windowOnScreen()) {
-            m_window->update();
-            m_timer.start(windowSilenceMs); // the window may draw nothing (covered, hidden)
+            requestWindowFrame();
         } else {
             m_timer.start(m_intervalMs);
         }
@@ -165,6 +188,27 @@ void FrameDriver::schedule()
     } else {
         m_timer.stop();
     }
+}
+
+void FrameDriver::requestWindowFrame()
+{
+    // At most one step per refresh of the display. A window that presents without
+    // waiting for it (no vsync, as under Xvfb) would otherwise draw every frame it is
+    // asked for, some 170 a second; one that waits is asked no later than now.
+    const qint64 since = m_sinceStep.isValid() ? m_sinceStep.elapsed() : m_frameIntervalMs;
+    const qint64 wait = m_frameIntervalMs - updateDelayMs - since;
+    if (wait <= 0) {
+        askWindowForFrame();
+        return;
+    }
+    m_updateDue = true;
+    m_timer.start(int(wait));
+}
+
+void FrameDriver::askWindowForFrame()
+{
+    m_window->update();
+    m_timer.start(windowSilenceMs); // the window may draw nothing (covered, hidden)
 }
 
 } // namespace rummy

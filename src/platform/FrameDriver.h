@@ -2,8 +2,8 @@
 // Feeds frames to a FrameLoop.
 //
 // On demand (the app): the loop is stepped only when it needs it. While something
-// moves, at the window's own frames (asking the window for the next one) or, with
-// no window on screen, at the timer's rate; while only a time is due, once, by a
+// moves, at the window's own frames (asking the window for the next one, at most
+// once per refresh of its screen) or, with no window on screen, at the timer's rate; while only a time is due, once, by a
 // timer at that time; otherwise not at all, until outside work or input wakes it.
 // A window frame drawn for any other reason (a QML animation, a property change)
 // also steps the loop.
@@ -57,17 +57,22 @@ private:
     void onTimer();
     void stepOnce();
     void schedule();
+    void requestWindowFrame();
+    void askWindowForFrame();
     bool windowOnScreen() const;
 
     FrameLoop& m_loop;
     QPointer<QQuickWindow> m_window;
     QTimer m_timer;
     QElapsedTimer m_sinceWindowFrame;
+    QElapsedTimer m_sinceStep;
     std::function<void()> m_beforeStep;
     int m_intervalMs = 16;
     bool m_running = false;
     bool m_onDemand = false;
     bool m_frameWanted = false; // what the last step asked for
+    bool m_updateDue = false;   // the timer asks the window for its next frame
+    qint64 m_frameIntervalMs = 16; // the display's refresh
 };
 
 } // namespace rummy

@@ -199,4 +199,37 @@ TEST(CardSlideAnim, TakeIsRefusedDuringADiscardFlight)
     EXPECT_LT(flight.position().x(), 0.5);
 }
 
+// QML draws a flight at whole scene units and sizes to hundredths: the frames where it
+// creeps by less than that tell QML nothing, so the window draws nothing for them.
+TEST(CardSlideAnim, TellsQmlOnlyWhatChangesOnScreen)
+{
+    for (const bool taking : {true, false}) {
+        SCOPED_TRACE(taking ? "taking" : "discarding");
+        CardSlideAnim flight(QStringLiteral("qrc:/rummy/cards/BACK.svg"));
+        flight.setHome({100, 100});
+        int told = 0, steps = 0;
+        QPointF drawn = flight.drawnPosition();
+        double scale = flight.drawnScale();
+        QObject::connect(&flight, &CardSlideAnim::moved, [&] {
+            ++told;
+            EXPECT_TRUE(flight.drawnPosition() != drawn || flight.drawnScale() != scale) << "told of no change";
+            drawn = flight.drawnPosition();
+            scale = flight.drawnScale();
+            EXPECT_EQ(drawn, QPointF(std::round(drawn.x()), std::round(drawn.y())));
+        });
+        if (taking)
+            flight.TakeOpenCard({700, 500});
+        else
+            flight.DiscardAnimation({700, 500});
+        while (flight.inFlight() && steps < 600) {
+            flight.step(1.0 / 60);
+            ++steps;
+        }
+        ASSERT_FALSE(flight.inFlight());
+        EXPECT_LT(told, steps - 5) << "the creeping frames were passed on";
+        EXPECT_EQ(flight.drawnPosition(), QPointF(std::round(flight.position().x()), std::round(flight.position().y())))
+            << "it is drawn where it landed";
+    }
+}
+
 } // namespace rummy::test

@@ -1,8 +1,11 @@
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -155,4 +158,45 @@ TEST(FrameDriver, OnDemandWindowDrawsOnlyWhileSomethingMoves)
     drawn = 0;
     spin(200);
     EXPECT_EQ(drawn, 0);
+}
+
+// A window that presents without waiting for the display (offscreen, Xvfb) draws every
+// frame it is asked for: while something moves the loop steps once per refresh, not at
+// every frame such a window can draw.
+TEST(FrameDriver, OnDemandStepsAWindowsMotionAtMostOncePerRefresh)
+{
+    RealClock clock;
+    FrameLoop loop(clock);
+    FrameDriver driver(loop);
+    QQuickWindow window;
+    window.resize(320, 180);
+    window.show();
+    int drawn = 0, steps = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    QObject::connect(&driver, &FrameDriver::stepped, [&] { ++steps; });
+    driver.followWindow(&window);
+    driver.startOnDemand(60);
+    spin(100);
+
+    // Each step moves an item: the window draws a frame for it on its own.
+    QQuickItem card(window.contentItem());
+    bool moving = true;
+    auto flight = [](bool& on, QQuickItem& item) -> Task {
+        while (on) {
+            co_await nextFrame();
+            item.setX(item.x() + 1);
+        }
+    };
+    loop.start(flight(moving, card));
+    loop.wake();
+    drawn = steps = 0;
+    QElapsedTimer wall;
+    wall.start();
+    spin(500);
+    const double refreshes = wall.elapsed() / (1000.0 / window.screen()->refreshRate());
+    moving = false;
+    EXPECT_GE(drawn, 5) << "the motion was drawn";
+    EXPECT_GE(steps, 5);
+    EXPECT_LE(steps, refreshes + 3) << steps << " steps in " << wall.elapsed() << " ms";
+    spin(100);
 }
