@@ -149,26 +149,6 @@ Item {
                 Row {
                     id: slotRow
                     spacing: view.gap(slotItem.slot.spacing)
-                    Rectangle {
-                        id: mergeButton
-                        visible: slotItem.slot.mergeButton && view.meldPanel !== null
-                        z: 10
-                        width: visible ? 34 : 0; height: 34; radius: 17
-                        color: "#1565c0"
-                        function press() { if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem)) }
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Add the selected cards to this group")
-                        Accessible.onPressAction: press()
-                        Keys.onReturnPressed: press()
-                        Keys.onSpacePressed: press()
-                        FocusRing {}
-                        Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: mergeButton.press()
-                        }
-                    }
                     Repeater {
                         model: slotItem.slot
                         delegate: HandCard {
@@ -179,6 +159,29 @@ Item {
                             textFloor: Math.ceil(Stage.least / hand.scale)
                             onDragReleased: view.drop()
                         }
+                    }
+                }
+                // Above the group, clear of every card's corner index.
+                Rectangle {
+                    id: mergeButton
+                    visible: slotItem.slot.mergeButton && view.meldPanel !== null
+                    z: 10
+                    x: (slotRow.width - width) / 2
+                    y: -height - 8
+                    width: 34; height: 34; radius: 17
+                    color: "#1565c0"
+                    function press() { if (view.meldPanel) view.meldPanel.GetMeldedCards(slotRepeater.positionOf(slotItem)) }
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Add the selected cards to this group")
+                    Accessible.onPressAction: press()
+                    Keys.onReturnPressed: press()
+                    Keys.onSpacePressed: press()
+                    FocusRing {}
+                    Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: 20 }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: mergeButton.press()
                     }
                 }
                 GroupLabel {
