@@ -779,6 +779,7 @@ void GamePlayManager::OtherPlayersCardPick()
     const Player* seat = gameTableEventHandler->playerHolder()->visibleSeatOf(d->picked->auth_token);
     if (!seat)
         return;
+    emit otherPlayerPicked(seat->fullName(), d->picked->closeDeck, d->picked->cardModel.value_or(CardModel{}));
     const QPointF target = m_layout ? m_layout->seat(seat->slot()) : QPointF();
     if (d->picked->closeDeck) {
         m_closedDeckCard.EndingScale = 0.05;
@@ -804,6 +805,7 @@ void GamePlayManager::OtherPlayersDiscardCard()
         const Player* seat = gameTableEventHandler ? gameTableEventHandler->playerHolder()->visibleSeatOf(discarded.auth_token) : nullptr;
         if (!seat)
             return;
+        emit otherPlayerDiscarded(seat->fullName(), *discarded.cardModel, discarded.declare);
         const QPointF from = m_layout ? m_layout->seat(seat->slot()) : QPointF();
         CardSlideAnim& flight = discarded.declare ? m_finishCard : m_cardForAnimation;
         flight.setVisible(true);

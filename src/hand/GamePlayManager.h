@@ -235,6 +235,9 @@ signals:
     void turnPromptChanged();
     // The own pick joined the hand as this card.
     void ownCardDrawn(int cardId);
+    // Another player's pick (the card when it came off the open deck) and discard.
+    void otherPlayerPicked(const QString& player, bool closedDeck, const CardModel& card);
+    void otherPlayerDiscarded(const QString& player, const CardModel& card, bool show);
     // A grouping report or another request went out (for the scene and tests).
     void requestSent(const QString& tableEventType);
 

@@ -18,6 +18,14 @@ TableAnnouncer::TableAnnouncer(GamePlayManager& hand, QObject* parent) : QObject
 {
     connect(&hand, &GamePlayManager::turnPromptChanged, this, &TableAnnouncer::turnPromptChanged);
     connect(&hand, &GamePlayManager::ownCardDrawn, this, &TableAnnouncer::cardDrawn);
+    // What the others do is read too: the open card they take or throw is what the player plans by.
+    connect(&hand, &GamePlayManager::otherPlayerPicked, this, [this](const QString& player, bool closedDeck, const CardModel& card) {
+        say(closedDeck ? tr("%1 picked from the closed deck").arg(player)
+                       : tr("%1 took the %2").arg(player, CardRules::SpokenName(card)));
+    });
+    connect(&hand, &GamePlayManager::otherPlayerDiscarded, this, [this](const QString& player, const CardModel& card, bool show) {
+        say(show ? tr("%1 placed a show").arg(player) : tr("%1 discarded the %2").arg(player, CardRules::SpokenName(card)));
+    });
 }
 
 void TableAnnouncer::setResult(GameResult* result)

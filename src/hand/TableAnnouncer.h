@@ -1,6 +1,6 @@
 #pragma once
 // What the table says to a screen reader without being asked: the turn, the card
-// picked, the result. `text` is bound to one live item of the room whose
+// picked, what the other players take and throw, the result. `text` is bound to one live item of the room whose
 // accessible name change assistive technology reads out; a repeat of the same
 // sentence is published again so it is read again.
 #include <QObject>

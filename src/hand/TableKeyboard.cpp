@@ -1,6 +1,5 @@
 #include "hand/TableKeyboard.h"
 
-#include "foundation/CardModel.h"
 #include "hand/Card.h"
 #include "hand/CardRules.h"
 #include "hand/GamePlayManager.h"
@@ -11,7 +10,6 @@
 #include "table/ButtonStats.h"
 #include "table/GameTableEventHandler.h"
 #include "table/MessageInfo.h"
-
 
 namespace rummy {
 

@@ -3,7 +3,7 @@
 // sorts, Enter throws the ringed card, F drags it to Finish and Enter answers the
 // show question, Tab reaches the Declare button, Escape closes the result and Tab
 // reaches Leave. The house holds the hand the client shows after every move, and
-// the table's announcements (the turn, the pick, the result) reach assistive
+// the table's announcements (the turn, the pick, the others' moves, the result) reach assistive
 // technology as the name of its live item.
 #include "hand/TableAnnouncer.h"
 #include "hand/TableKeyboard.h"
@@ -200,6 +200,10 @@ TEST_F(KeyboardDeal, APointsDealPlayedWithKeysOnly)
     // The turn and the pick reached assistive technology as they came.
     EXPECT_TRUE(spoken.join('\n').contains(QStringLiteral("Your turn"))) << spoken.join(" | ").toStdString();
     EXPECT_TRUE(spoken.join('\n').contains(QStringLiteral("You picked "))) << spoken.join(" | ").toStdString();
+    const bool othersSaid = std::any_of(spoken.begin(), spoken.end(), [](const QString& s) {
+        return !s.startsWith(QLatin1String("You ")) && s.contains(QLatin1String(" discarded the "));
+    });
+    EXPECT_TRUE(othersSaid) << "the bot's discards: " << spoken.join(" | ").toStdString();
     EXPECT_EQ(spoken, client().announcer().said().mid(client().announcer().said().size() - spoken.size()))
         << "every announcement reached it, in order";
 

@@ -269,6 +269,32 @@ TEST_F(KeyboardTest, TheTurnIsSaidOnceAsItComes)
     EXPECT_EQ(turns, 2);
 }
 
+TEST_F(KeyboardTest, TheOthersPicksAndDiscardsAreSaid)
+{
+    dealThirteen(false);
+    const QString name = table->playerHolder()->visibleSeatOf(kPlayer0Token)->fullName();
+    ASSERT_FALSE(name.isEmpty());
+    struct Case { const char* event; const char* field; bool closeDeck; bool declare; QString said; };
+    const Case cases[] = {
+        {"CARD_PICKED", "picked", false, false, name + " took the 4 of clubs"},
+        {"CARD_PICKED", "picked", true, false, name + " picked from the closed deck"},
+        {"PLAYER_TURN_FINISH", "discarded", false, false, name + " discarded the 4 of clubs"},
+        {"PLAYER_TURN_FINISH", "discarded", false, true, name + " placed a show"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject e = ownTurn();
+        set(e, QStringLiteral("data/liveGameModel/playerModels/1/turn"), false);
+        set(e, QStringLiteral("data/liveGameModel/gamePlayCardModel/") + QLatin1String(c.field),
+            QJsonObject{{"auth_token", kPlayer0Token}, {"cardModel", json(card(5, "CLUB", 4))}, {"closeDeck", c.closeDeck},
+                        {"declare", c.declare}});
+        e[QStringLiteral("eventType")] = QLatin1String(c.event);
+        table->isAnimRun = true; // past the deal
+        feed(e);
+        EXPECT_EQ(lastSaid(), c.said) << c.event;
+        frames.step(30);
+    }
+}
+
 TEST_F(KeyboardTest, TheSameSentenceTwiceIsPublishedTwice)
 {
     int changes = 0;
