@@ -64,7 +64,8 @@ TEST_F(AccessibilityWalk, EveryScreenNamesItsControlsAndTabReachesThem)
     ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
         << why();
     visit(Screens::loginView);
-    for (const QString& s : {Screens::registerView, Screens::forgotPasswordView})
+    for (const QString& s : {Screens::registerView, Screens::forgotPasswordView, Screens::forgetPasswordOTPView,
+                             Screens::resetPasswordPanelView})
         visitScreen(s);
 
     signInByCode(QStringLiteral("9876512345"));
@@ -86,7 +87,8 @@ TEST_F(AccessibilityWalk, EveryScreenNamesItsControlsAndTabReachesThem)
           Screens::depositTransactionsPanel, Screens::withdrawTransactionsPanel, Screens::bonusTransactionsPanel,
           Screens::gameHistoryPanel, Screens::accountPanelView, Screens::notificationPanel, Screens::contactUsForm,
           Screens::inquiryFormView, Screens::referFriendPanel, Screens::playTimePanel, Screens::hostedPrivateGamesPanel,
-          Screens::usernameupdateView, Screens::verificationPopUpView})
+          Screens::usernameupdateView, Screens::verificationPopUpView, Screens::sharePrivateTableCode,
+          Screens::withdrawConfirmationPanel, Screens::readOnlyPanel})
         visitScreen(s);
 
     // The table, its menu and its panels.
