@@ -7,6 +7,7 @@
 #include "foundation/StoredSettingsManager.h"
 #include "platform/http/HttpClient.h"
 #include "foundation/AccountScope.h"
+#include "foundation/Formatter.h"
 #include "session/WalletModel.h"
 #include "tests/e2e/ClientRun.h"
 #include "tests/e2e/TcpRelay.h"
@@ -176,7 +177,9 @@ TEST_F(ShellRoad, AnotherAccountSignedInWithoutALogoutSeesOnlyItsOwnWallet)
     auto houseFigures = [&](const QString& name) {
         const auto rows = house.peek("SELECT w.chips, w.coins FROM wallets w JOIN users u ON u.id = w.user_id "
                                      "WHERE u.unique_name = ?", {name});
-        return rows.isEmpty() ? QStringList() : QStringList{rows[0][0].toString(), rows[0][1].toString()};
+        // As the header writes them.
+        return rows.isEmpty() ? QStringList()
+                              : QStringList{Formatter::chips(rows[0][0].toDouble()), Formatter::count(rows[0][1].toLongLong())};
     };
     const QStringList firstFigures = houseFigures(first);
     ASSERT_EQ(firstFigures.value(1), "77");
@@ -214,7 +217,7 @@ TEST_F(ShellRoad, AnotherAccountSignedInWithoutALogoutSeesOnlyItsOwnWallet)
     ASSERT_TRUE(ended) << "the second sign-in ended the first account";
     for (const QString& header : std::as_const(seen))
         EXPECT_FALSE(header.startsWith(firstFigures.join(QLatin1Char('/')) + "/")) << "the first account's figures showed: " << seen.join(" ").toStdString();
-    EXPECT_EQ(lobby().wallet().coins(), secondFigures[1].toInt());
+    EXPECT_EQ(Formatter::count(lobby().wallet().coins()), secondFigures[1]);
     EXPECT_NE(StoredSettingsManager::GetAuthToken().value_or(QString()), firstToken);
 }
 
