@@ -39,12 +39,9 @@ Task APIManager::AddKYC(QString aadhar, QString pan, std::optional<QImage> aadha
     const auto request = ApiRequest::post(API::ADD_KYC, form);
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::ADD_KYC);
-    if (reply.transportFailed()) {
-        UiServices::instance()->showAlert(reply.http.error);
-        co_return;
-    }
-    if (reply.readable() && callback)
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::ADD_KYC,
+                                                        {.transport = Tell::Alert, .refused = Tell::Log});
+    if (reply.answered() && callback)
         callback(reply.response());
 }
 
@@ -53,8 +50,8 @@ Task APIManager::FetchKYC(Callback<KYCModel> callback)
     const auto request = ApiRequest::post(API::FETCH_KYC_DETAILS, {{QStringLiteral("auth_token"), token()}});
     if (!request)
         co_return;
-    const auto reply = WebReply<KYCModel>::read(co_await exchange(*request), API::FETCH_KYC_DETAILS);
-    if (reply.readable() && callback)
+    const auto reply = WebReply<KYCModel>::judge(co_await exchange(*request), API::FETCH_KYC_DETAILS, {.refused = Tell::Log});
+    if (reply.answered() && callback)
         callback(reply.response());
 }
 
@@ -70,8 +67,9 @@ Task APIManager::UploadBankProof(std::optional<QImage> proofImage, Callback<Bank
     const auto request = ApiRequest::post(API::UPLOAD_BANK_PROOF, form);
     if (!request)
         co_return;
-    const auto reply = WebReply<BankProofUploadModel>::read(co_await exchange(*request), API::UPLOAD_BANK_PROOF);
-    if (reply.readable() && callback)
+    const auto reply = WebReply<BankProofUploadModel>::judge(co_await exchange(*request), API::UPLOAD_BANK_PROOF,
+                                                             {.refused = Tell::Log});
+    if (reply.answered() && callback)
         callback(reply.response());
 }
 
@@ -88,9 +86,7 @@ Task APIManager::AddBankDetails(QString accountNumber, QString accountHolderName
     const auto request = ApiRequest::post(API::ADD_BANK_DETAILS, form);
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::ADD_BANK_DETAILS);
-    if (reply.readable())
-        UiServices::instance()->showAlert(reply.message());
+    WebReply<json::NoPayload>::judge(co_await exchange(*request), API::ADD_BANK_DETAILS, {.alertsAnswer = true});
 }
 
 Task APIManager::FetchBankDetails(Callback<BankDetailsModel> callbak)
@@ -98,8 +94,9 @@ Task APIManager::FetchBankDetails(Callback<BankDetailsModel> callbak)
     const auto request = ApiRequest::post(API::FETCH_BANK_DETAILS, {{QStringLiteral("auth_token"), token()}});
     if (!request)
         co_return;
-    const auto reply = WebReply<BankDetailsModel>::read(co_await exchange(*request), API::FETCH_BANK_DETAILS);
-    if (reply.readable() && callbak)
+    const auto reply = WebReply<BankDetailsModel>::judge(co_await exchange(*request), API::FETCH_BANK_DETAILS,
+                                                         {.refused = Tell::Log});
+    if (reply.answered() && callbak)
         callbak(reply.response());
 }
 

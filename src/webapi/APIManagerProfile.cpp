@@ -33,8 +33,8 @@ Task APIManager::GetProfileDetails(MaybeCallback<UserModel> callback)
     const auto request = ApiRequest::post(API::PROFILE, {{QStringLiteral("auth_token"), token()}});
     if (!request)
         co_return;
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::PROFILE);
-    if (!reply.readable()) {
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::PROFILE, {.refused = Tell::Log});
+    if (!reply.answered()) {
         // An unreadable body counts as a failed request here, so the caller can hide its loader.
         if (callback)
             callback(std::nullopt);
@@ -42,7 +42,7 @@ Task APIManager::GetProfileDetails(MaybeCallback<UserModel> callback)
     }
     if (callback)
         callback(reply.response());
-    if (!reply.isValid() || !reply.hasData())
+    if (!reply.succeeded())
         co_return;
     const UserModel& user = reply.data();
     CacheMemory::IsGuestUser = user.guest_player;
@@ -73,7 +73,8 @@ Task APIManager::SetImages(ImageElement* avatarImg, QString Avatarurl)
 Task APIManager::CheckForLatestVersion()
 {
     const QString path = API::CHECK_VERSION + Constants::CLIENT::Version();
-    const auto reply = WebReply<SubResponse>::read(co_await exchange(ApiRequest::get(path)), API::CHECK_VERSION);
+    const auto reply = WebReply<SubResponse>::judge(co_await exchange(ApiRequest::get(path)), API::CHECK_VERSION,
+                                                    {.refused = Tell::Log});
     if (!reply.isValid())
         co_return;
     if (m_screens.screenManager)
@@ -89,8 +90,9 @@ Task APIManager::MessageToSend()
     const auto request = ApiRequest::post(API::REFER_FRIEND_MESSAGE, form);
     if (!request)
         co_return;
-    const auto reply = WebReply<SubResponse>::read(co_await exchange(*request), API::REFER_FRIEND_MESSAGE);
-    if (!reply.readable())
+    const auto reply = WebReply<SubResponse>::judge(co_await exchange(*request), API::REFER_FRIEND_MESSAGE,
+                                                    {.refused = Tell::Log});
+    if (!reply.answered())
         co_return;
     QString text = reply.message();
     if (reply.isValid())
@@ -105,10 +107,7 @@ Task APIManager::ContactUsForm(QString category, QString message)
                                                          {QStringLiteral("message"), message}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::CONTACT);
-    ui()->hideLoader();
-    if (reply.readable())
-        ui()->showAlert(reply.message());
+    WebReply<json::NoPayload>::judge(co_await exchange(*request), API::CONTACT, {.alertsAnswer = true, .hidesLoader = true});
 }
 
 Task APIManager::VerifyReferCode(QString referCode)
@@ -117,8 +116,9 @@ Task APIManager::VerifyReferCode(QString referCode)
         API::EMAIL_REFER, {{QStringLiteral("auth_token"), token()}, {QStringLiteral("refer_code"), referCode}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::EMAIL_REFER);
-    if (reply.readable())
+    // The status, not the message, is what this call shows.
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::EMAIL_REFER, {.refused = Tell::Log});
+    if (reply.answered())
         ui()->showAlert(reply.status());
 }
 
@@ -128,10 +128,8 @@ Task APIManager::RegisterTournament(QString tournamentId, Action registered)
                                                                      {QStringLiteral("tournament_id"), tournamentId}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::TOURNAMENT_REGISTER);
-    if (!reply.readable())
-        co_return;
-    ui()->showAlert(reply.message());
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::TOURNAMENT_REGISTER,
+                                                        {.alertsAnswer = true});
     if (!reply.isValid())
         co_return;
     if (registered)
@@ -148,13 +146,9 @@ Task APIManager::HostedGameDetails(Action panelCallBack)
     if (!request)
         co_return;
     const auto reply =
-        WebReply<QList<HostedGameDetailsModel>>::read(co_await exchange(*request), API::HOSTED_PRIVATE_GAMES_DETAILS);
-    if (!reply.readable())
+        WebReply<QList<HostedGameDetailsModel>>::judge(co_await exchange(*request), API::HOSTED_PRIVATE_GAMES_DETAILS);
+    if (!reply.isValid())
         co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
     if (panelCallBack)
         panelCallBack();
     if (m_screens.hostedGames)
@@ -169,11 +163,11 @@ Task APIManager::CheckLocation(WebForm parmeter, MaybeCallback<json::NoPayload> 
     if (!request)
         co_return;
     ui()->showLoader(LoaderText::VALIDATING);
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::CHECK_LOCATION);
-    ui()->hideLoader();
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::CHECK_LOCATION,
+                                                        {.refused = Tell::Log, .hidesLoader = true});
     if (!callBack)
         co_return;
-    if (reply.readable())
+    if (reply.answered())
         callBack(reply.response());
     else
         callBack(std::nullopt); // the join goes on either way

@@ -92,11 +92,8 @@ Task APIManager::Register(QString username, QString password, QString mobileNumb
     if (!request)
         co_return;
     beginRoad();
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::REGISTER);
-    if (!reply.readable())
-        co_return;
-    ui()->showAlert(reply.message());
-    if (!reply.isValid() || !reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::REGISTER, {.alertsAnswer = true});
+    if (!reply.succeeded())
         co_return;
     // A new account's number is verified by the code texted to it before the lobby.
     UserModel user = reply.data();
@@ -113,15 +110,8 @@ Task APIManager::Login(QString username, QString password, Action verifyMobile)
         co_return;
     beginRoad();
     ui()->showLoader(LoaderText::VALIDATING);
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::LOGIN);
-    ui()->hideLoader();
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::LOGIN, {.hidesLoader = true});
+    if (reply.succeeded())
         co_await acceptAccountSignIn(reply.data(), reply.message(), verifyMobile, password);
 }
 
@@ -134,14 +124,8 @@ Task APIManager::EmailLogin(QString email, std::optional<QString> idToken, Actio
     if (!request)
         co_return;
     beginRoad();
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::EMAIL_LOGIN);
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::EMAIL_LOGIN);
+    if (reply.succeeded())
         co_await acceptAccountSignIn(reply.data(), reply.message(), verifyMobile);
 }
 
@@ -153,17 +137,12 @@ Task APIManager::LoginWithMobileNumber(std::optional<QString> mobileNumber, Call
     beginRoad();
     CacheMemory::MobileNumber = *mobileNumber;
     ui()->showLoader(LoaderText::SENDING_OTP);
-    const auto reply = WebReply<SubResponse>::read(co_await exchange(*request), API::LOGIN_WITH_MOBILE);
-    ui()->hideLoader();
-    if (!reply.readable())
+    const auto reply = WebReply<SubResponse>::judge(co_await exchange(*request), API::LOGIN_WITH_MOBILE, {.hidesLoader = true});
+    if (!reply.answered() || reply.failure() == ReplyFailure::Empty)
         co_return;
-    if (reply.isValid()) {
-        if (!reply.hasData())
-            co_return;
+    if (reply.succeeded()) {
         setPopUpText(m_screens.verificationPopUp, reply.data().message);
         ui()->showScreen(Screens::verificationPopUpView);
-    } else {
-        ui()->showAlert(reply.message());
     }
     if (callback)
         callback(reply.response());
@@ -184,18 +163,10 @@ Task APIManager::sendOtp(std::optional<QString> mobileNumber, TextSetter message
     if (message)
         message(WebText::OTP_SENT);
     ui()->showLoader(LoaderText::SENDING_OTP);
-    const auto reply = WebReply<SubResponse>::read(co_await exchange(*request), API::SEND_OTP);
-    ui()->hideLoader();
-    if (reply.transportFailed()) {
-        ui()->showAlert(reply.http.error);
+    const auto reply = WebReply<SubResponse>::judge(co_await exchange(*request), API::SEND_OTP,
+                                                    {.transport = Tell::Alert, .hidesLoader = true});
+    if (!reply.isValid())
         co_return;
-    }
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
     if (sent)
         *sent = true;
     if (message)
@@ -214,13 +185,9 @@ Task APIManager::VerifyOTP(QString mobileNumber)
                                                                   {QStringLiteral("otp_code"), otp}});
     if (!request)
         co_return;
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::OTP_VERIFICATION);
-    if (!reply.readable())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::OTP_VERIFICATION);
+    if (!reply.isValid())
         co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
     setPopUpText(popUp, reply.message());
     ui()->showAlert(reply.message());
     // The verified number releases the token held back at sign-in; this reply's own token is not used.
@@ -241,19 +208,9 @@ Task APIManager::VerifyMobileNumber(std::optional<QString> mobileNumber, QString
     if (!request)
         co_return;
     ui()->showLoader(LoaderText::VALIDATING);
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::VERIFY_OTP);
-    ui()->hideLoader();
-    if (reply.transportFailed()) {
-        ui()->showAlert(reply.http.error);
-        co_return;
-    }
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (!reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::VERIFY_OTP,
+                                                  {.transport = Tell::Alert, .hidesLoader = true});
+    if (!reply.succeeded())
         co_return;
     setPopUpText(m_screens.verificationPopUp, reply.message());
     completeSignIn(reply.data().auth_token);
@@ -264,8 +221,10 @@ Task APIManager::ForgotPassword(QString username, Action forgotPassowrd)
     const auto request = ApiRequest::post(API::FORGOT_PASSWORD, {{QStringLiteral("username"), username}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::FORGOT_PASSWORD);
-    if (!reply.readable())
+    // The action goes before the message, which then stands over what it opened.
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::FORGOT_PASSWORD,
+                                                        {.refused = Tell::Log});
+    if (!reply.answered())
         co_return;
     if (reply.isValid() && forgotPassowrd)
         forgotPassowrd();
@@ -282,8 +241,9 @@ Task APIManager::ChangePassword(QString currentPassword, QString newPassword, QS
                                            {QStringLiteral("confirm_new_password"), confirmPassword}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::CHANGE_PASSWORD);
-    if (!reply.readable())
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::CHANGE_PASSWORD,
+                                                        {.refused = Tell::Log});
+    if (!reply.answered())
         co_return;
     if (reply.isValid() && changePassword)
         changePassword();
@@ -297,15 +257,8 @@ Task APIManager::LoginAsGuest(Action clearMobileField)
         co_return;
     beginRoad();
     ui()->showLoader(LoaderText::VALIDATING);
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::GUEST_LOGIN);
-    ui()->hideLoader();
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (!reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::GUEST_LOGIN, {.hidesLoader = true});
+    if (!reply.succeeded())
         co_return;
     setPopUpText(m_screens.verificationPopUp, reply.message());
     completeSignIn(reply.data().auth_token);
@@ -325,14 +278,8 @@ Task APIManager::ResetPassword(QString newPassword, QString confirmPassword)
     if (!request)
         co_return;
     const QString token = m_pendingToken.value_or(QString());
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::CHANGE_PASSWORD);
-    if (reply.transportFailed()) {
-        ui()->showAlert(reply.http.error);
-        co_return;
-    }
-    if (!reply.readable())
-        co_return;
-    ui()->showAlert(reply.message());
+    const auto reply = WebReply<json::NoPayload>::judge(co_await exchange(*request), API::CHANGE_PASSWORD,
+                                                        {.transport = Tell::Alert, .alertsAnswer = true});
     // Another road may have begun meanwhile: this reply then belongs to nothing.
     if (!reply.isValid() || !m_pendingReset || m_pendingToken != token)
         co_return;

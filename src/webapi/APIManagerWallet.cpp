@@ -63,14 +63,8 @@ Task APIManager::Deposit()
                        {QStringLiteral("bonus_code"), form ? std::optional<QString>(form->bonusCodeText()) : std::nullopt}});
     if (!request)
         co_return;
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::DEPOSIT);
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::DEPOSIT);
+    if (reply.succeeded())
         openPaymentPage(m_screens.webPage, WebText::DEPOSIT_TITLE, reply.data().deposite_url);
 }
 
@@ -82,14 +76,8 @@ Task APIManager::CoinPurchasing(QString amount, QString coins)
                                                            {QStringLiteral("coins"), coins}});
     if (!request)
         co_return;
-    const auto reply = WebReply<UserModel>::read(co_await exchange(*request), API::ADD_COINS);
-    if (!reply.readable())
-        co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (reply.hasData())
+    const auto reply = WebReply<UserModel>::judge(co_await exchange(*request), API::ADD_COINS);
+    if (reply.succeeded())
         openPaymentPage(m_screens.webPage, WebText::COINS_TITLE, reply.data().deposite_url);
 }
 
@@ -98,9 +86,7 @@ Task APIManager::ValidationDeposit()
     const auto request = ApiRequest::post(API::DEPOSIT_VALIDATION, {{QStringLiteral("auth_token"), token()}});
     if (!request)
         co_return;
-    const auto reply = WebReply<json::NoPayload>::read(co_await exchange(*request), API::DEPOSIT_VALIDATION);
-    if (reply.readable())
-        ui()->showAlert(reply.message());
+    WebReply<json::NoPayload>::judge(co_await exchange(*request), API::DEPOSIT_VALIDATION, {.alertsAnswer = true});
 }
 
 Task APIManager::WithdrawVerification(QString amount)
@@ -109,23 +95,12 @@ Task APIManager::WithdrawVerification(QString amount)
         API::VERIFY_WITHDRAW, {{QStringLiteral("auth_token"), token()}, {QStringLiteral("amount"), amount}});
     if (!request)
         co_return;
-    const auto reply = WebReply<WithdrawModel>::read(co_await exchange(*request), API::VERIFY_WITHDRAW);
-    ui()->hideLoader();
-    // Told as every other call tells it: a loader captioned with the error would stay
-    // over the app with nothing left to hide it.
-    if (reply.transportFailed()) {
-        ui()->showAlert(reply.http.error);
-        co_return;
-    }
-    if (!reply.readable()) {
-        ui()->showAlert(WebText::UNREADABLE_REPLY);
-        co_return;
-    }
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
-    if (!reply.hasData())
+    // The screen's loader goes whatever came back, and every failure is said: a loader
+    // captioned with the error would stay over the app with nothing left to hide it.
+    const auto reply = WebReply<WithdrawModel>::judge(
+        co_await exchange(*request), API::VERIFY_WITHDRAW,
+        {.transport = Tell::Alert, .unreadable = Tell::Alert, .hidesLoader = true});
+    if (!reply.succeeded())
         co_return;
     const QString confirmed = reply.data().amount; // the server's figure, not the typed one
     // The server's own line (what reaches the bank after its deductions) stands under
@@ -148,11 +123,8 @@ Task APIManager::WithdrawRequest(QString amount)
         API::WITHDRAW_REQUEST, {{QStringLiteral("auth_token"), token()}, {QStringLiteral("amount"), amount}});
     if (!request)
         co_return;
-    const auto reply = WebReply<WithdrawModel>::read(co_await exchange(*request), API::WITHDRAW_REQUEST);
-    ui()->hideLoader();
-    if (!reply.readable())
-        co_return;
-    ui()->showAlert(reply.message());
+    const auto reply = WebReply<WithdrawModel>::judge(co_await exchange(*request), API::WITHDRAW_REQUEST,
+                                                      {.alertsAnswer = true, .hidesLoader = true});
     if (reply.isValid())
         updateHeader(m_screens.lobbyHeader);
 }
@@ -165,8 +137,9 @@ Task historyList(QString path, APIManager::Callback<QList<Row>> callback,
     const auto request = ApiRequest::post(path, listForm());
     if (!request)
         co_return;
-    const auto reply = WebReply<QList<Row>>::read(co_await send(*request), path);
-    if (reply.readable() && callback)
+    // The list's screen judges a refusal itself.
+    const auto reply = WebReply<QList<Row>>::judge(co_await send(*request), path, {.refused = Tell::Log});
+    if (reply.answered() && callback)
         callback(reply.response());
 }
 } // namespace
@@ -194,13 +167,9 @@ Task APIManager::GameHistory()
     const auto request = ApiRequest::post(API::GAME_HISTORY, listForm());
     if (!request)
         co_return;
-    const auto reply = WebReply<QList<GameHistoryModel>>::read(co_await exchange(*request), API::GAME_HISTORY);
-    if (!reply.readable())
+    const auto reply = WebReply<QList<GameHistoryModel>>::judge(co_await exchange(*request), API::GAME_HISTORY);
+    if (!reply.isValid())
         co_return;
-    if (!reply.isValid()) {
-        ui()->showAlert(reply.message());
-        co_return;
-    }
     if (m_screens.gameHistory)
         m_screens.gameHistory->SetGameInfo(reply.response());
     else

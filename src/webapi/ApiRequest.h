@@ -6,9 +6,9 @@
 //   const auto request = ApiRequest::post(API_METHODS::UPDATE_EMAIL,
 //       {{"auth_token", StoredSettingsManager::GetAuthToken()}, {"new_email", email}});
 //   if (!request) co_return;                       // an absent field: nothing is sent
-//   const auto reply = WebReply<SubResponse>::read(
-//       co_await ApiRequest::send(*request), API_METHODS::UPDATE_EMAIL);
-//   if (reply.transportFailed()) ...; else if (reply.isValid()) ...
+//   const auto reply = WebReply<SubResponse>::judge(
+//       co_await ApiRequest::send(*request), API_METHODS::UPDATE_EMAIL);  // a refusal alerts
+//   if (reply.succeeded()) ...
 #include "platform/Task.h"
 #include "platform/http/HttpReply.h"
 #include "platform/http/HttpRequest.h"
