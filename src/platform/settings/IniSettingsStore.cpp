@@ -11,6 +11,7 @@ namespace rummy {
 namespace {
 
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QString kToken = QStringLiteral("auth_token");
 
 // Creates the folder (user-only) and an empty user-only file before QSettings
 // ever writes, so the values are never readable by others, not even briefly.
@@ -42,17 +43,68 @@ IniSettingsStore::IniSettingsStore(const QString& path, std::unique_ptr<SecretVa
         qCWarning(lcPlatform) << "settings: cannot read" << m_path << "- starting empty";
     if (!m_vault)
         return;
-    // A token left in the file by a run without keychain moves to the keychain.
-    const QString key = QStringLiteral("auth_token");
-    if (m_ini->contains(key) && m_vault->write(key, m_ini->value(key).toString())) {
-        m_ini->remove(key);
-        save();
-    }
+    // The vault's answers come while this store lives: the vault goes with it.
+    m_vault->read(kToken, [this](const SecretVault::ReadAnswer& answer) { tokenRead(answer); });
 }
 
 IniSettingsStore::~IniSettingsStore()
 {
+    // A token whose write the keychain has not answered yet would be lost with the
+    // vault: the file keeps it, and the next start moves it to the keychain.
+    if (usesVault() && m_unsettled && m_token)
+        m_ini->setValue(kToken, *m_token);
     save();
+}
+
+void IniSettingsStore::keepInFile()
+{
+    m_unsettled = false;
+    if (m_token)
+        m_ini->setValue(kToken, *m_token);
+    else
+        m_ini->remove(kToken);
+    save();
+}
+
+void IniSettingsStore::tokenRead(const SecretVault::ReadAnswer& answer)
+{
+    if (!answer.usable) {
+        qCInfo(lcPlatform) << "settings: no keychain; the auth token stays in the user-only settings file";
+        // A token set while the keychain was asked goes to the file now.
+        const bool unsettled = m_unsettled;
+        if (m_tokenLoaded)
+            keepInFile();
+        m_vaultUsable = false;
+        if (unsettled && secretWritten)
+            secretWritten(kToken, false);
+        return;
+    }
+    if (m_tokenLoaded)
+        return; // a token set (or a logout) meanwhile is newer than the one read
+    // A token left in the file by a run without keychain moves to the keychain.
+    if (m_ini->contains(kToken)) {
+        setString(kToken, m_ini->value(kToken).toString());
+        return;
+    }
+    m_token = answer.value;
+    m_tokenLoaded = true;
+}
+
+void IniSettingsStore::tokenWritten(const QString& value, bool stored)
+{
+    // Only the token still held counts: a later one, or a logout, has overtaken this write.
+    if (!usesVault() || !m_tokenLoaded || m_token != value)
+        return;
+    m_unsettled = false;
+    if (!stored) {
+        qCWarning(lcPlatform) << "settings: keychain did not keep" << kToken << "- keeping it in the user-only file";
+        keepInFile();
+    } else if (m_ini->contains(kToken)) {
+        m_ini->remove(kToken);
+        save();
+    }
+    if (secretWritten)
+        secretWritten(kToken, stored);
 }
 
 QString IniSettingsStore::defaultPath()
@@ -63,32 +115,30 @@ QString IniSettingsStore::defaultPath()
 
 bool IniSettingsStore::isSecretKey(const QString& key)
 {
-    return key == QLatin1String("auth_token");
+    return key == kToken;
 }
 
 void IniSettingsStore::setString(const QString& key, const QString& value)
 {
-    if (m_vault && isSecretKey(key)) {
-        if (m_vault->write(key, value)) {
-            m_ini->remove(key);
-            m_token = value;
-            m_tokenCached = true;
-            return;
-        }
-        m_tokenCached = false;
-        qCWarning(lcPlatform) << "settings: keychain refused" << key << "- keeping it in the user-only file";
+    if (usesVault() && isSecretKey(key)) {
+        // Held at once; where it is kept is settled when the keychain answers.
+        m_token = value;
+        m_tokenLoaded = true;
+        m_unsettled = true;
+        m_vault->write(key, value, [this, value](bool stored) { tokenWritten(value, stored); });
+        return;
     }
     m_ini->setValue(key, value);
 }
 
 std::optional<QString> IniSettingsStore::getString(const QString& key) const
 {
-    if (m_vault && isSecretKey(key) && !m_ini->contains(key)) {
-        if (!m_tokenCached) {
-            m_token = m_vault->read(key);
-            m_tokenCached = true;
-        }
-        return m_token;
+    if (usesVault() && isSecretKey(key)) {
+        if (m_tokenLoaded)
+            return m_token;
+        // Until the keychain answers: a token a run without keychain left in the file.
+        if (!m_ini->contains(key))
+            return std::nullopt;
     }
     if (!m_ini->contains(key))
         return std::nullopt;
@@ -116,20 +166,22 @@ bool IniSettingsStore::hasKey(const QString& key) const
 
 void IniSettingsStore::deleteKey(const QString& key)
 {
-    if (m_vault && isSecretKey(key)) {
+    if (usesVault() && isSecretKey(key)) {
         m_vault->remove(key);
         m_token.reset();
-        m_tokenCached = true;
+        m_tokenLoaded = true;
+        m_unsettled = false;
     }
     m_ini->remove(key);
 }
 
 void IniSettingsStore::deleteAll()
 {
-    if (m_vault) {
-        m_vault->remove(QStringLiteral("auth_token"));
+    if (usesVault()) {
+        m_vault->remove(kToken);
         m_token.reset();
-        m_tokenCached = true;
+        m_tokenLoaded = true;
+        m_unsettled = false;
     }
     m_ini->clear();
 }

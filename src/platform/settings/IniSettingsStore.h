@@ -2,10 +2,13 @@
 // The real settings store: an INI file in the app data folder, readable by the
 // user only. The auth token goes to a SecretVault (the keychain) when one is
 // given and works, and to the file otherwise; callers see one key either way.
+// The keychain answers later: the token is held in memory at once, and a write the
+// keychain did not take (or not in time) puts it in the file instead.
 #include "platform/settings/SecretVault.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QSettings>
+#include <functional>
 #include <memory>
 
 namespace rummy {
@@ -13,7 +16,8 @@ namespace rummy {
 class IniSettingsStore : public SettingsStore
 {
 public:
-    // `vault` may be null: then every key lives in the file.
+    // `vault` may be null: then every key lives in the file. With one, the stored token
+    // is asked for at once; it reads as absent until the vault has answered.
     explicit IniSettingsStore(const QString& path = defaultPath(), std::unique_ptr<SecretVault> vault = {});
     ~IniSettingsStore() override;
 
@@ -32,17 +36,32 @@ public:
     void save() override;
 
     QString path() const { return m_path; }
-    bool usesVault() const { return m_vault != nullptr; }
+    // A vault is given and has not failed to read.
+    bool usesVault() const { return m_vault != nullptr && m_vaultUsable; }
+    // The vault has answered the first read (or there is none).
+    bool secretsLoaded() const { return !m_vault || m_tokenLoaded; }
+
+    // Told of every secret written: `inVault` false when the keychain did not keep it
+    // and the file holds it instead.
+    std::function<void(const QString& key, bool inVault)> secretWritten;
 
 private:
     void restrictFile() const;
+    void tokenRead(const SecretVault::ReadAnswer& answer);
+    void tokenWritten(const QString& value, bool stored);
+    // The held token (or its absence) in the file, as the fallback for the keychain.
+    void keepInFile();
 
     QString m_path;
     std::unique_ptr<QSettings> m_ini;
     std::unique_ptr<SecretVault> m_vault;
-    // The vault's token, read once: it is asked for on every table event.
-    mutable bool m_tokenCached = false;
-    mutable std::optional<QString> m_token;
+    bool m_vaultUsable = true;
+    // The token as last read or written: the vault is not asked again (it is read
+    // on every table event).
+    bool m_tokenLoaded = false;
+    std::optional<QString> m_token;
+    // A token write the keychain has not answered yet.
+    bool m_unsettled = false;
 };
 
 } // namespace rummy

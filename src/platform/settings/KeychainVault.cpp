@@ -1,13 +1,12 @@
-// The platform keychain behind SecretVault, when this build links one.
+// The platform keychain behind SecretVault, when this build links one. Its jobs run
+// asynchronously, one at a time, each bounded in time (VaultQueue).
 #include "platform/settings/SecretVault.h"
 
 #include "platform/Logging.h"
+#include "platform/settings/VaultQueue.h"
 
 #ifdef RUMMY_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
-
-#include <QEventLoop>
-#include <QTimer>
 #endif
 
 namespace rummy {
@@ -17,71 +16,88 @@ namespace {
 
 const QString kService = QStringLiteral("rummy");
 
-// Keychain jobs are asynchronous; the store needs answers now, and they are short.
-void runJob(QKeychain::Job& job)
+// Starts `job` (which deletes itself once it finished, late or not) and reports its end.
+void startJob(QKeychain::Job* job, const VaultQueue::Finish& finish, const std::function<bool(QKeychain::Job&)>& ok)
 {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit); // a keychain that never answers
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
+    job->setAutoDelete(true);
+    QObject::connect(job, &QKeychain::Job::finished, job, [finish, ok](QKeychain::Job* j) { finish(ok(*j)); });
+    job->start();
 }
 
 class KeychainVault final : public SecretVault
 {
 public:
-    std::optional<QString> read(const QString& key) override
+    explicit KeychainVault(int timeoutMs) : m_jobs(timeoutMs) {}
+
+    void read(const QString& key, std::function<void(ReadAnswer)> answered) override
     {
-        QKeychain::ReadPasswordJob job(kService);
-        job.setKey(key);
-        runJob(job);
-        if (job.error() != QKeychain::NoError)
-            return std::nullopt;
-        return job.textData();
+        auto answer = std::make_shared<ReadAnswer>();
+        answer->usable = false; // until the keychain says otherwise
+        m_jobs.run(
+            [key, answer](VaultQueue::Finish finish) {
+                auto* job = new QKeychain::ReadPasswordJob(kService);
+                job->setKey(key);
+                startJob(job, finish, [answer](QKeychain::Job& j) {
+                    if (j.error() == QKeychain::NoError)
+                        answer->value = static_cast<QKeychain::ReadPasswordJob&>(j).textData();
+                    else if (j.error() != QKeychain::EntryNotFound)
+                        qCInfo(lcPlatform).nospace() << "keychain unavailable (" << j.errorString() << ")";
+                    answer->usable = j.error() == QKeychain::NoError || j.error() == QKeychain::EntryNotFound;
+                    return answer->usable;
+                });
+            },
+            [answer, answered](bool) {
+                if (answered)
+                    answered(*answer);
+            });
     }
 
-    bool write(const QString& key, const QString& value) override
+    void write(const QString& key, const QString& value, std::function<void(bool stored)> answered) override
     {
-        QKeychain::WritePasswordJob job(kService);
-        job.setKey(key);
-        job.setTextData(value);
-        runJob(job);
-        if (job.error() != QKeychain::NoError) {
-            qCWarning(lcPlatform) << "keychain: cannot store" << key << job.errorString();
-            return false;
-        }
-        return true;
+        m_jobs.run(
+            [key, value](VaultQueue::Finish finish) {
+                auto* job = new QKeychain::WritePasswordJob(kService);
+                job->setKey(key);
+                job->setTextData(value);
+                startJob(job, finish, [key](QKeychain::Job& j) {
+                    if (j.error() != QKeychain::NoError)
+                        qCWarning(lcPlatform) << "keychain: cannot store" << key << j.errorString();
+                    return j.error() == QKeychain::NoError;
+                });
+            },
+            std::move(answered));
     }
 
     void remove(const QString& key) override
     {
-        QKeychain::DeletePasswordJob job(kService);
-        job.setKey(key);
-        runJob(job);
+        m_jobs.run(
+            [key](VaultQueue::Finish finish) {
+                auto* job = new QKeychain::DeletePasswordJob(kService);
+                job->setKey(key);
+                startJob(job, finish, [](QKeychain::Job& j) {
+                    return j.error() == QKeychain::NoError || j.error() == QKeychain::EntryNotFound;
+                });
+            },
+            [key](bool ok) {
+                if (!ok)
+                    qCWarning(lcPlatform) << "keychain: cannot remove" << key;
+            });
     }
+
+private:
+    VaultQueue m_jobs;
 };
 
 } // namespace
 
-std::unique_ptr<SecretVault> makeKeychainVault()
+std::unique_ptr<SecretVault> makeKeychainVault(int timeoutMs)
 {
-    // A read of an unknown key tells whether a keychain answers at all.
-    QKeychain::ReadPasswordJob probe(kService);
-    probe.setKey(QStringLiteral("probe"));
-    runJob(probe);
-    const auto error = probe.error();
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
-        qCInfo(lcPlatform).nospace() << "keychain unavailable (" << probe.errorString()
-                                     << "); the auth token stays in the user-only settings file";
-        return nullptr;
-    }
-    return std::make_unique<KeychainVault>();
+    return std::make_unique<KeychainVault>(timeoutMs);
 }
 
 #else
 
-std::unique_ptr<SecretVault> makeKeychainVault()
+std::unique_ptr<SecretVault> makeKeychainVault(int)
 {
     return nullptr;
 }
