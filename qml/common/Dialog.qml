@@ -17,6 +17,8 @@ Item {
     property bool closeOnScrim: false
     // A modal dialog keeps every tap from what lies under it; a panel over a waiting table does not.
     property bool modal: true
+    // Stage pixels the card sits above the centre (keeps a table's message line clear).
+    property real raise: 0
     readonly property real innerWidth: card.width - 2 * card.padding
     readonly property alias card: card
     default property alias content: body.data
@@ -40,6 +42,7 @@ Item {
         width: Math.min(root.preferredWidth, root.width / Math.max(0.01, root.stageScale) - 2 * Theme.margin)
         height: column.implicitHeight + 2 * padding
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -root.raise * root.stageScale
         scale: root.stageScale * root.effectScale
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title

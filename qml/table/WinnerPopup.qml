@@ -11,30 +11,26 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     MouseArea { anchors.fill: parent }
 
-    Rectangle {
+    // The app's paper card, as tall as its lines, with the stars of a win.
+    Panel {
+        id: card
         anchors.centerIn: parent
-        width: 560; height: 400
+        width: 560; height: column.implicitHeight + 2 * padding
         scale: root.winner && root.winner.scalingEffect ? root.winner.scalingEffect.scale : 1
-        radius: 24
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#3d220d" }
-            GradientStop { position: 1; color: "#1e1005" }
-        }
-        border.color: Theme.gold
-        border.width: 4
         Column {
-            anchors.centerIn: parent
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "★ ★ ★"
-                color: Theme.gold
+                color: Theme.goldDeep
                 font.pixelSize: Stage.px(44)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "You won the game!"
-                color: Theme.textOnFelt
+                color: Theme.ink
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
             }
             Text {
@@ -44,21 +40,21 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.winner ? root.winner.winnerMessageText : ""
-                color: Theme.gold
+                color: Theme.credited
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.display); font.bold: true
             }
             Text {
                 objectName: "gameDetailsText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.winner ? root.winner.gameDetailsText : ""
-                color: Theme.textOnFeltSoft
+                color: Theme.inkSoft
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
             }
             Text {
                 objectName: "gameEntryFeeText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.winner ? "Entry fee " + root.winner.gameEntryFeeText : ""
-                color: Theme.textOnFeltSoft
+                color: Theme.inkSoft
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
             }
             Item { width: 1; height: 8 }

@@ -25,7 +25,8 @@ Item {
         Panel {
             id: card
             anchors.centerIn: parent
-            width: 760; height: 430
+            width: 760
+            height: title.implicitHeight + 6 + sub.implicitHeight + 30 + 210 + 2 * padding // as tall as its tiles
             Text {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter

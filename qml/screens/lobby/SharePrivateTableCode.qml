@@ -16,6 +16,7 @@ Item {
         title: qsTr("Invite your friends")
         closeObjectName: "closeBtn"
         preferredWidth: 560
+        raise: 110
         stageScale: Theme.dialogScale(width, height)
         onClosed: root.screen.closeBtn()
 
