@@ -133,6 +133,29 @@ void BM_DecodeAndDispatchRecorded(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeAndDispatchRecorded);
 
+// The recorder alone keeping a decoded event, as the dispatcher hands it over.
+void BM_RecordOneEvent(benchmark::State& state)
+{
+    const QByteArray packet = decodePacket(responseBytes());
+    const QString id = QStringLiteral("T1029384756");
+    const QString event = QStringLiteral("PLAYER_TURN_FINISH");
+    const QString own = QStringLiteral("01a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5");
+    QTemporaryDir folder;
+    GameRecorder recorder(folder.path());
+    int kept = 0;
+    for (auto _ : state) {
+        recorder.recordTableEvent(packet, id, event, own);
+        if (++kept == 500) {
+            state.PauseTiming();
+            recorder.finish();
+            kept = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * packet.size());
+}
+BENCHMARK(BM_RecordOneEvent);
+
 void BM_DecodeAndRecords(benchmark::State& state)
 {
     const QByteArray bytes = responseBytes();
