@@ -156,6 +156,30 @@ void BM_RecordOneEvent(benchmark::State& state)
 }
 BENCHMARK(BM_RecordOneEvent);
 
+// The result event of a 300-event six-seat game: the recorder stores the game then.
+void BM_RecordTheResultOfAGame(benchmark::State& state)
+{
+    const QByteArray packet = decodePacket(responseBytes());
+    QByteArray result = packet;
+    result.replace("\"eventType\":\"PLAYER_TURN_FINISH\"", "\"eventType\":\"GAME_PLAY_RESULT\"");
+    const QString id = QStringLiteral("T1029384756");
+    const QString own = QStringLiteral("01a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5");
+    QTemporaryDir folder;
+    GameRecorder recorder(folder.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        recorder.finish();
+        for (int i = 0; i < 299; ++i)
+            recorder.recordTableEvent(packet, id, QStringLiteral("PLAYER_TURN_FINISH"), own);
+        state.ResumeTiming();
+        recorder.recordTableEvent(result, id, QStringLiteral("GAME_PLAY_RESULT"), own);
+        // The next event, which may pay for what the result left behind.
+        recorder.recordTableEvent(packet, id, QStringLiteral("PLAYER_TURN_FINISH"), own);
+    }
+    recorder.finish();
+}
+BENCHMARK(BM_RecordTheResultOfAGame)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeAndRecords(benchmark::State& state)
 {
     const QByteArray bytes = responseBytes();

@@ -6,7 +6,6 @@
 #include "platform/Logging.h"
 #include "screens/account/GameHistoryPanel.h"
 
-#include <QFileInfo>
 
 namespace rummy {
 
@@ -24,10 +23,7 @@ ReplayEntries::ReplayEntries(LiveClient& client, GameRoomScreen& room, GameHisto
         });
     };
     GameResult& result = client.results().result();
-    result.canWatchAgain = [&client] {
-        const QString path = client.recorder().currentPath();
-        return !client.table().isReplaying() && !path.isEmpty() && QFileInfo::exists(path);
-    };
+    result.canWatchAgain = [&client] { return !client.table().isReplaying() && client.recorder().resultSeen(); };
     result.watchAgain = [this] { watchAgain(); };
     GameReplay& replay = client.replay();
     connect(&replay, &GameReplay::backRequested, this, &ReplayEntries::closed);
@@ -51,6 +47,8 @@ bool ReplayEntries::watch(const QString& path, std::function<void()> back)
         qCWarning(lcApp) << "no replay while seated at a table";
         return false;
     }
+    // The game may still be on its way to the disk.
+    m_client.recorder().waitForStored();
     if (!m_client.replay().openFile(path))
         return false;
     m_back = std::move(back);

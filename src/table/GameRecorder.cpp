@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <memory>
 
 namespace rummy {
 
@@ -29,6 +30,7 @@ GameRecorder::GameRecorder(QString folder)
     : now([] { return QDateTime::currentMSecsSinceEpoch(); }),
       m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder))
 {
+    m_writer.setMaxThreadCount(1);
 }
 
 QString GameRecorder::defaultFolder()
@@ -36,9 +38,20 @@ QString GameRecorder::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/replays");
 }
 
+GameRecorder::~GameRecorder()
+{
+    m_writer.waitForDone();
+}
+
 QStringList GameRecorder::storedGames() const
 {
-    QDir dir(m_folder);
+    waitForStored();
+    return listed(m_folder);
+}
+
+QStringList GameRecorder::listed(const QString& folder)
+{
+    QDir dir(folder);
     QStringList names = dir.entryList({QLatin1Char('*') + fileSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
     for (QString& name : names)
         name = dir.filePath(name);
@@ -132,13 +145,17 @@ std::optional<GameRecording> GameRecorder::current() const
     return out;
 }
 
-GameRecording GameRecorder::withoutTokens() const
+GameRecording GameRecorder::withoutTokens(GameRecording recording, const QStringList& tokens)
 {
-    GameRecording out = *current();
-    for (GameRecording::Entry& e : out.entries)
-        for (const QString& token : m_tokens)
+    for (GameRecording::Entry& e : recording.entries)
+        for (const QString& token : tokens)
             e.payload.replace(token.toUtf8(), GameRecording::ownTokenMark);
-    return out;
+    return recording;
+}
+
+void GameRecorder::waitForStored() const
+{
+    m_writer.waitForDone();
 }
 
 void GameRecorder::finish()
@@ -153,21 +170,27 @@ void GameRecorder::finish()
     m_resultSeen = false;
 }
 
-bool GameRecorder::store()
+// Scrubbing, compressing and writing a game takes tens of ms: the event that
+// brought the result does not wait for it. The game is copied as it stands (a
+// copy of the kept bytes) and written by the recorder's own thread, one game after
+// another.
+void GameRecorder::store()
 {
-    if (!QDir().mkpath(m_folder) || !withoutTokens().save(m_currentPath)) {
-        qCWarning(lcTable) << "game recording not stored in" << m_folder;
-        return false;
-    }
-    prune();
-    return true;
+    auto game = std::make_shared<GameRecording>(*current());
+    m_writer.start([game, tokens = m_tokens, path = m_currentPath, folder = m_folder] {
+        if (!QDir().mkpath(folder) || !withoutTokens(std::move(*game), tokens).save(path)) {
+            qCWarning(lcTable) << "game recording not stored in" << folder;
+            return;
+        }
+        prune(folder);
+    });
 }
 
-void GameRecorder::prune() const
+void GameRecorder::prune(const QString& folder)
 {
     qint64 total = 0;
     int kept = 0;
-    for (const QString& path : storedGames()) {
+    for (const QString& path : listed(folder)) {
         const qint64 size = QFileInfo(path).size();
         if (kept < maxGames && total + size <= maxBytes) {
             ++kept;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the game the player sits in as a GameRecording and stores it in the
 // app's data folder once a deal's result came (again at every later result and
-// at the game's end), keeping the newest 50 games within 50 MB. The own sign-in
+// at the game's end; written by a thread of its own), keeping the newest 50 games within 50 MB. The own sign-in
 // token is replaced by a mark before anything is written; requests keep their
 // name only, never their parameters.
 #include "table/GameRecording.h"
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <functional>
 #include <optional>
 
@@ -23,12 +24,17 @@ public:
 
     // An empty folder is the app's data folder's "replays".
     explicit GameRecorder(QString folder = {});
+    ~GameRecorder();
 
     static QString defaultFolder();
     QString folder() const { return m_folder; }
     void setFolder(const QString& folder) { m_folder = folder; }
-    // The stored games, newest first.
+    // The stored games, newest first (once every store under way is written).
     QStringList storedGames() const;
+    // Returns once every game handed to the writer is on disk.
+    void waitForStored() const;
+    // A result of the game being recorded came: it is (being) stored.
+    bool resultSeen() const { return m_current && m_resultSeen; }
     // The stored games of one table, newest first (a Points table plays a game a deal).
     QStringList storedGamesOf(const QString& tableId) const;
 
@@ -56,9 +62,10 @@ private:
     quint32 elapsed() const;
     void noteToken(const QString& ownToken);
     // What is stored: the recording with every own token seen replaced by the mark.
-    GameRecording withoutTokens() const;
-    bool store();
-    void prune() const;
+    static GameRecording withoutTokens(GameRecording recording, const QStringList& tokens);
+    void store();
+    static QStringList listed(const QString& folder);
+    static void prune(const QString& folder);
 
     QString m_folder;
     // Tracks the game: its id and start; the entries sit in m_bytes, one mark
@@ -79,6 +86,7 @@ private:
     QStringList m_tokens;
     QElapsedTimer m_clock;
     bool m_resultSeen = false;
+    mutable QThreadPool m_writer;
 };
 
 } // namespace rummy
