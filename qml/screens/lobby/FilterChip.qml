@@ -10,8 +10,8 @@ Rectangle {
     signal toggled(bool checked)
     width: 150; height: 64
     radius: Theme.radiusSmall
-    color: checked ? Theme.gold : Qt.rgba(1, 1, 1, 0.06)
-    border.color: checked ? Theme.goldDeep : Theme.textOnFeltSoft
+    color: checked ? Theme.gold : Theme.paperDeep
+    border.color: checked ? Theme.goldDeep : Theme.paperEdge
     border.width: 2
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
@@ -28,7 +28,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.text
-            color: chip.checked ? Theme.ink : Theme.textOnFelt
+            color: Theme.ink
             font.family: Theme.family
             font.pixelSize: Theme.body + 2
             font.bold: true
@@ -37,7 +37,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: chip.detail !== ""
             text: chip.detail
-            color: chip.checked ? Theme.rubyDeep : Theme.textOnFeltSoft
+            color: chip.checked ? Theme.rubyDeep : Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.caption
         }

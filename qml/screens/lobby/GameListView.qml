@@ -191,21 +191,23 @@ Item {
         }
         Rectangle {
             objectName: "FilterPanel"
-            width: 560 * root.unit; height: 400 * root.unit
+            // The app's paper card, as tall as its chips and buttons.
+            width: 560 * root.unit; height: (filterColumn.implicitHeight + 52) * root.unit
             anchors.centerIn: parent
             radius: Theme.radius * root.unit
-            color: Theme.feltDeep
-            border.color: Theme.gold
+            color: Theme.paper
+            border.color: Theme.paperEdge
             border.width: 2
             MouseArea { anchors.fill: parent } // taps stop here
             Column {
+                id: filterColumn
                 scale: root.unit
                 transformOrigin: Item.TopLeft
                 x: 32 * root.unit; y: 26 * root.unit
                 spacing: 14
                 Text {
                     text: "Filter tables"
-                    color: Theme.gold
+                    color: Theme.ink
                     font.family: Theme.family
                     font.pixelSize: Theme.title
                     font.bold: true
@@ -227,7 +229,7 @@ Item {
                         required property var modelData
                         required property int index
                         spacing: 14
-                        Text { text: band.modelData.title; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
+                        Text { text: band.modelData.title; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
                         Row {
                             spacing: 12
                             Repeater {

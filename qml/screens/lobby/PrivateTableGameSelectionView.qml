@@ -24,7 +24,8 @@ Item {
         Panel {
             id: card
             anchors.centerIn: parent
-            width: 900; height: 400
+            width: 900
+            height: title.implicitHeight + 36 + tiles.height + 2 * padding // as tall as its tiles
             Text {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -35,6 +36,7 @@ Item {
                 font.bold: true
             }
             Row {
+                id: tiles
                 anchors.top: title.bottom
                 anchors.topMargin: 36
                 anchors.horizontalCenter: parent.horizontalCenter
