@@ -21,6 +21,7 @@ Item {
     }
 
     Rectangle {
+        id: banner
         objectName: "replayBanner"
         x: 20 * root.unit
         y: 62 * root.unit
@@ -38,7 +39,7 @@ Item {
             text: qsTr("Replay")
             color: "white"
             font.family: Theme.family
-            font.pixelSize: 22 * root.unit
+            font.pixelSize: Math.max(12, 22 * root.unit)
             font.bold: true
         }
     }
@@ -49,8 +50,8 @@ Item {
         property string spoken: label
         property bool selected: false
         signal pressed()
-        width: Math.max(52 * root.unit, controlText.implicitWidth + 22 * root.unit)
-        height: 44 * root.unit
+        width: Math.max(46 * root.unit, controlText.implicitWidth + 18 * root.unit)
+        height: 40 * root.unit
         radius: 10 * root.unit
         color: controlArea.pressed ? Theme.feltDeep : selected ? Theme.goldDeep : Theme.felt
         border.color: activeFocus ? Theme.gold : Theme.feltLight
@@ -67,7 +68,7 @@ Item {
             text: control.label
             color: Theme.textOnFelt
             font.family: Theme.family
-            font.pixelSize: 17 * root.unit
+            font.pixelSize: Math.max(11, 15 * root.unit)
             font.bold: true
         }
         MouseArea {
@@ -77,23 +78,39 @@ Item {
         }
     }
 
+    Text {
+        objectName: "replayTurn"
+        anchors.left: banner.right
+        anchors.leftMargin: 12 * root.unit
+        anchors.verticalCenter: banner.verticalCenter
+        text: root.replay ? qsTr("Turn %1 of %2").arg(root.replay.turn + 1).arg(root.replay.turnCount) : ""
+        color: Theme.textOnFelt
+        style: Text.Outline
+        styleColor: "#1b0f0b"
+        font.family: Theme.family
+        font.pixelSize: Math.max(11, 17 * root.unit)
+        font.bold: true
+    }
+
+    // Over the table header's buttons, which answer nothing in a replay; the
+    // table, the hand and its labels stay in sight.
     Rectangle {
         id: bar
         objectName: "replayBar"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: 110 * root.unit
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10 * root.unit
-        width: Math.min(parent.width - 240 * root.unit, row.implicitWidth + 24 * root.unit)
-        height: 60 * root.unit
+        anchors.right: parent.right
+        anchors.rightMargin: 4 * root.unit
+        anchors.top: parent.top
+        anchors.topMargin: 4 * root.unit
+        width: Math.min(parent.width - 8 * root.unit, row.implicitWidth + 16 * root.unit)
+        height: 50 * root.unit
         radius: 14 * root.unit
-        color: Qt.rgba(0.05, 0.02, 0.01, 0.85)
+        color: "#1e1005"
         border.color: Theme.goldDeep
 
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 8 * root.unit
+            spacing: 6 * root.unit
             Control {
                 objectName: "replayBack"
                 label: qsTr("Back")
@@ -137,7 +154,7 @@ Item {
                 id: slider
                 objectName: "replaySlider"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 220 * root.unit
+                width: 150 * root.unit
                 from: 0
                 to: root.replay ? Math.max(0, root.replay.turnCount - 1) : 0
                 stepSize: 1
@@ -145,14 +162,6 @@ Item {
                 value: root.replay ? root.replay.turn : 0
                 Accessible.name: qsTr("Turn of the game")
                 onMoved: root.replay.seekTurn(Math.round(value))
-            }
-            Text {
-                objectName: "replayTurn"
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.replay ? qsTr("Turn %1 of %2").arg(root.replay.turn + 1).arg(root.replay.turnCount) : ""
-                color: Theme.textOnFelt
-                font.family: Theme.family
-                font.pixelSize: 15 * root.unit
             }
         }
     }

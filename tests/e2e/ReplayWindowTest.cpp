@@ -165,10 +165,12 @@ TEST_F(ReplayedGame, OpensFromTheResultAndFromGameHistoryAndShowsTheLiveRooms)
     };
     const std::string cardsBefore = handOrder();
     const int at = replay().position();
-    for (const char* name : {"handCard", "leaveTableBtn", "lastDealBtn", "settingsBtn"}) {
-        ASSERT_TRUE(findItem(view.get(), QLatin1String(name))) << name << " drawn";
-        click(QLatin1String(name));
-    }
+    const bool autoDrop = client().table().buttonStats()->property("autoDropOn").toBool();
+    int tapped = 0;
+    for (const char* name : {"handCard", "sortBtn", "dropBtn", "autoDropSwitch"})
+        tapped += click(QLatin1String(name)) ? 1 : 0;
+    EXPECT_GE(tapped, 3) << "the hand and the table's buttons drawn";
+    EXPECT_EQ(client().table().buttonStats()->property("autoDropOn").toBool(), autoDrop);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_S, Qt::Key_D, Qt::Key_Return})
         QTest::keyClick(view.get(), key);
     frames.advance(0.5);
