@@ -11,6 +11,16 @@ Basic.ComboBox {
     font.pixelSize: Theme.body
     Accessible.name: label.length > 0 ? label : displayText
     Accessible.role: Accessible.ComboBox
+    // The choices are the texts the server is sent; each shows in the chosen language.
+    displayText: qsTranslate("Texts", currentText)
+    delegate: Basic.ItemDelegate {
+        required property var modelData
+        required property int index
+        width: ListView.view ? ListView.view.width : box.width
+        text: qsTranslate("Texts", String(modelData))
+        font: box.font
+        highlighted: box.highlightedIndex === index
+    }
     background: Rectangle {
         radius: Theme.radiusSmall
         color: "white"

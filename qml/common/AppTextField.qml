@@ -72,13 +72,13 @@ Column {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: field.revealed ? "Hide" : "Show"
+            text: field.revealed ? qsTr("Hide") : qsTr("Show")
             color: Theme.goldDeep
             font.family: Theme.family
             font.pixelSize: Theme.caption
             font.bold: true
             Accessible.role: Accessible.Button
-            Accessible.name: text + " password"
+            Accessible.name: qsTr("%1 password").arg(text)
             activeFocusOnTab: true
             Accessible.onPressAction: field.revealed = !field.revealed
             Keys.onReturnPressed: field.revealed = !field.revealed
@@ -96,7 +96,7 @@ Column {
         visible: field.errorText.length > 0
         width: field.width
         wrapMode: Text.Wrap
-        text: field.errorText
+        text: qsTranslate("Texts", field.errorText)
         color: Theme.errorRed
         font.family: Theme.family
         font.pixelSize: Theme.caption

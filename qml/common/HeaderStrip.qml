@@ -21,7 +21,7 @@ Rectangle {
     }
     Text {
         anchors.centerIn: parent
-        text: strip.title
+        text: qsTranslate("Texts", strip.title)
         color: Theme.gold
         font.family: Theme.family
         font.pixelSize: Theme.title

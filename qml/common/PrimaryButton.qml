@@ -45,6 +45,11 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
+            // A label longer than the face (a longer language, a narrow window) shrinks to fit.
+            width: Math.min(implicitWidth, parent.width - 20)
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             text: button.text
             color: button.kind === "primary" ? Theme.ink : Theme.textOnFelt
             font.family: Theme.family

@@ -28,7 +28,7 @@ Rectangle {
         Text {
             objectName: "readyToDeclare"
             visible: box.hints ? box.hints.readyToDeclare : false
-            text: box.hints ? box.hints.readyText : ""
+            text: qsTranslate("Texts", box.hints ? box.hints.readyText : "")
             color: "#81c784"
             font.family: Theme.family
             font.pixelSize: Stage.px(Theme.caption)

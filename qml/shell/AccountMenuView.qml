@@ -50,7 +50,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "My account"
+                    text: qsTr("My account")
                     color: Theme.gold
                     font.family: Theme.family
                     font.pixelSize: Theme.title
@@ -69,7 +69,7 @@ Item {
                 objectName: "accountMenuList"
                 y: 90
                 width: 440
-                height: inner.height - y - logout.height - 32
+                height: inner.height - y - logout.height - languages.height - 46
                 contentHeight: column.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -107,7 +107,7 @@ Item {
                             Text {
                                 x: parent.inGroup ? 64 : 32
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.caption
+                                text: qsTranslate("Texts", modelData.caption)
                                 color: parent.inGroup ? Theme.textOnFeltSoft : Theme.textOnFelt
                                 font.family: Theme.family
                                 font.pixelSize: parent.inGroup ? Theme.body : Theme.body + 2
@@ -128,6 +128,53 @@ Item {
                 }
             }
 
+            // Each language is named in itself; the choice applies at once.
+            Row {
+                id: languages
+                objectName: "languageChoice"
+                x: 24
+                y: logout.y - height - 14
+                spacing: 12
+                Text {
+                    width: 392 - 2 * (130 + 12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Language")
+                    color: Theme.textOnFeltSoft
+                    font.family: Theme.family
+                    font.pixelSize: Theme.body
+                    elide: Text.ElideRight
+                }
+                Repeater {
+                    model: root.screen && root.screen.language ? root.screen.language.options : []
+                    Rectangle {
+                        required property var modelData
+                        readonly property bool on: root.screen.language.code === modelData.code
+                        objectName: "language_" + modelData.code
+                        width: 130; height: 44; radius: Theme.radiusSmall
+                        color: on ? Theme.gold : "transparent"
+                        border.color: Theme.gold
+                        border.width: 2
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData.name
+                        Accessible.checked: on
+                        activeFocusOnTab: true
+                        Accessible.onPressAction: root.screen.language.choose(modelData.code)
+                        Keys.onReturnPressed: root.screen.language.choose(modelData.code)
+                        Keys.onSpacePressed: root.screen.language.choose(modelData.code)
+                        FocusRing {}
+                        Text {
+                            anchors.centerIn: parent
+                            text: parent.modelData.name
+                            color: parent.on ? Theme.ink : Theme.textOnFelt
+                            font.family: Theme.family
+                            font.pixelSize: Theme.body + 1
+                            font.bold: parent.on
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.screen.language.choose(parent.modelData.code) }
+                    }
+                }
+            }
+
             PrimaryButton {
                 id: logout
                 objectName: "logoutBtn"
@@ -135,7 +182,7 @@ Item {
                 y: inner.height - height - 20
                 width: 392
                 kind: "danger"
-                text: "Log out"
+                text: qsTr("Log out")
                 onClicked: root.screen.Logout()
             }
         }

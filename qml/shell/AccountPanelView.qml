@@ -41,10 +41,10 @@ PanelPage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
         spacing: 30
-        Figure { caption: "Total cash"; glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
-        Figure { caption: "In play"; glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
-        Figure { caption: "Withdrawable"; glyph: "↑"; amount: root.screen ? root.screen.withdrawCashText : ""; amountObjectName: "withdrawCashText" }
-        Figure { caption: "Coins"; glyph: "✪"; amount: root.screen ? root.screen.coinsText : ""; amountObjectName: "accountCoinsText" }
+        Figure { caption: qsTr("Total cash"); glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
+        Figure { caption: qsTr("In play"); glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
+        Figure { caption: qsTr("Withdrawable"); glyph: "↑"; amount: root.screen ? root.screen.withdrawCashText : ""; amountObjectName: "withdrawCashText" }
+        Figure { caption: qsTr("Coins"); glyph: "✪"; amount: root.screen ? root.screen.coinsText : ""; amountObjectName: "accountCoinsText" }
     }
     Panel {
         objectName: "bonusSection"
@@ -52,12 +52,12 @@ PanelPage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 350
         width: 340; height: 90
-        Text { anchors.centerIn: parent; text: "Bonus " + (root.screen ? root.screen.bonus : ""); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading }
+        Text { anchors.centerIn: parent; text: qsTr("Bonus %1").arg(root.screen ? root.screen.bonus : ""); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading }
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 360
-        text: "Figures as the house last stated them."
+        text: qsTr("Figures as the house last stated them.")
         color: Theme.textOnFeltSoft
         font.family: Theme.family
         font.pixelSize: Theme.body

@@ -61,7 +61,7 @@ Item {
             }
             PrimaryButton {
                 objectName: "alertAccept"
-                text: popUp.alert ? popUp.alert.acceptCaption : "Ok"
+                text: popUp.alert ? popUp.alert.acceptCaption : qsTr("Ok")
                 onClicked: popUp.alert.OnAccept()
             }
         }

@@ -20,7 +20,7 @@ Item {
             id: strip
             width: parent.width
             height: 64 * Math.max(0.75, root.unit)
-            title: root.screen ? root.screen.titleText : ""
+            title: qsTranslate("Texts", root.screen ? root.screen.titleText : "")
             leftItems: [
                 Rectangle {
                     objectName: "webBackBtn"
@@ -70,7 +70,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: root.screen ? root.screen.errorText : ""
+                text: qsTranslate("Texts", root.screen ? root.screen.errorText : "")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
@@ -78,7 +78,7 @@ Item {
             PrimaryButton {
                 objectName: "webErrorBack"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Back"
+                text: qsTr("Back")
                 onClicked: root.screen.backBtn()
             }
         }

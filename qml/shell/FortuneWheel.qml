@@ -135,7 +135,7 @@ Item {
             width: 420
             spacing: Theme.gapLarge
             Text {
-                text: "Fortune Wheel"
+                text: qsTr("Fortune Wheel")
                 color: Theme.gold
                 font.family: Theme.family
                 font.pixelSize: Theme.display
@@ -169,7 +169,7 @@ Item {
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: "One free spin every few hours. The coins go straight to your wallet."
+                text: qsTr("One free spin every few hours. The coins go straight to your wallet.")
                 color: Theme.textOnFeltSoft
                 font.family: Theme.family
                 font.pixelSize: Theme.body
@@ -178,7 +178,7 @@ Item {
                 objectName: "SpinBtn"
                 width: 300
                 enabled: root.screen ? root.screen.spinEnabled : false
-                text: root.screen && root.screen.spinning ? "Spinning…" : "Spin"
+                text: root.screen && root.screen.spinning ? qsTr("Spinning…") : qsTr("Spin")
                 onClicked: root.screen.SpinWheel()
             }
             PrimaryButton {
@@ -186,7 +186,7 @@ Item {
                 visible: root.screen ? root.screen.closeVisible : true
                 width: 300
                 kind: "secondary"
-                text: "Close"
+                text: qsTr("Close")
                 onClicked: root.screen.DisableFortuneWheelPanelPanelView()
             }
         }
@@ -203,17 +203,17 @@ Item {
                 Column {
                     anchors.centerIn: parent
                     spacing: Theme.gapLarge
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "You won"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.heading }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("You won"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.heading }
                     Text {
                         objectName: "Prizetext"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: (root.screen ? root.screen.Prizetext : "") + " coins"
+                        text: qsTr("%1 coins").arg(root.screen ? root.screen.Prizetext : "")
                         color: Theme.ink
                         font.family: Theme.family
                         font.pixelSize: Theme.display
                         font.bold: true
                     }
-                    PrimaryButton { objectName: "OKBtn"; anchors.horizontalCenter: parent.horizontalCenter; width: 220; text: "OK"; onClicked: root.screen.OkBtnClick() }
+                    PrimaryButton { objectName: "OKBtn"; anchors.horizontalCenter: parent.horizontalCenter; width: 220; text: qsTr("OK"); onClicked: root.screen.OkBtnClick() }
                 }
             }
         }

@@ -7,9 +7,9 @@ FileDialog {
     id: dialog
     property QtObject picker: null // DialogImagePicker
     objectName: "pictureDialog"
-    title: "Choose a picture"
+    title: qsTr("Choose a picture")
     fileMode: FileDialog.OpenFile
-    nameFilters: ["Pictures (*.jpg *.jpeg *.png)"]
+    nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png)")]
     readonly property bool wanted: picker ? picker.open : false
     onWantedChanged: if (wanted) open()
     onAccepted: picker.chosen([selectedFile])

@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Play Time"
+    title: qsTr("Play Time")
     onBackClicked: root.screen.backBtn()
     readonly property QtObject care: root.screen ? root.screen.playTime : null
 
@@ -26,7 +26,7 @@ PanelPage {
                 color: on ? Theme.gold : "white"
                 border.color: on ? Theme.goldDeep : Theme.paperEdge
                 border.width: 2
-                Text { anchors.centerIn: parent; text: modelData.label; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.on }
+                Text { anchors.centerIn: parent; text: qsTranslate("Texts", modelData.label); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.on }
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
                 activeFocusOnTab: true
@@ -59,7 +59,7 @@ PanelPage {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    SectionTitle { text: "Played today" }
+                    SectionTitle { text: qsTr("Played today") }
                     Text {
                         objectName: "todayText"
                         text: root.care ? root.care.todayText : ""
@@ -71,14 +71,14 @@ PanelPage {
                 }
             }
             Rectangle { width: parent.width; height: 1; color: Theme.paperEdge }
-            SectionTitle { text: "Remind me to take a break every" }
+            SectionTitle { text: qsTr("Remind me to take a break every") }
             Choice {
                 namePrefix: "reminder"
                 options: root.care ? root.care.reminderChoices : []
                 current: root.care ? root.care.reminderMinutes : 60
                 onChosen: (minutes) => root.screen.chooseReminder(minutes)
             }
-            SectionTitle { text: "Daily limit" }
+            SectionTitle { text: qsTr("Daily limit") }
             Choice {
                 namePrefix: "limit"
                 options: root.care ? root.care.limitChoices : []
@@ -89,8 +89,8 @@ PanelPage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: root.care && root.care.limitReached
-                      ? "Today's limit is reached: new tables open again tomorrow. A game you are in plays on."
-                      : "Reminders come between deals, never during your turn. With a limit set, no new table starts once it is reached."
+                      ? qsTr("Today's limit is reached: new tables open again tomorrow. A game you are in plays on.")
+                      : qsTr("Reminders come between deals, never during your turn. With a limit set, no new table starts once it is reached.")
                 color: root.care && root.care.limitReached ? Theme.rubyDeep : Theme.inkSoft
                 font.family: Theme.family
                 font.pixelSize: Theme.body

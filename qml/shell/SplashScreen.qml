@@ -24,7 +24,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: mark.bottom
             anchors.topMargin: Theme.gapLarge
-            text: "Points · Pool · Deals"
+            text: qsTr("Points · Pool · Deals")
             color: Theme.textOnFeltSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
@@ -59,7 +59,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Shuffling the deck…"
+                text: qsTr("Shuffling the deck…")
                 color: Theme.textOnFeltSoft
                 font.family: Theme.family
                 font.pixelSize: Theme.caption

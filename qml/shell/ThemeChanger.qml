@@ -33,7 +33,7 @@ Item {
                 source: look.back ? "qrc:/rummy/cards/" + look.back + ".svg" : ""
             }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.caption; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTranslate("Texts", parent.caption); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
     }
 
     Dialog {
@@ -50,11 +50,11 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 40
-            Preview { objectName: "CurrentTheme"; label: "IN USE"; look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
-            Preview { objectName: "SelectTheme"; label: "ON OFFER"; look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
+            Preview { objectName: "CurrentTheme"; label: qsTr("IN USE"); look: root.screen ? root.screen.currentLook : ({}); caption: root.screen ? root.screen.currentName : "" }
+            Preview { objectName: "SelectTheme"; label: qsTr("ON OFFER"); look: root.screen ? root.screen.selectLook : ({}); caption: root.screen ? root.screen.selectName : "" }
         }
         Rectangle { width: parent.width; height: 1; color: Theme.paperEdge }
-        Text { text: "Cards"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
+        Text { text: qsTr("Cards"); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
         Row {
             width: parent.width
             spacing: Theme.gapLarge
@@ -63,8 +63,8 @@ Item {
                 spacing: Theme.gap
                 Repeater {
                     model: [
-                        { name: "fourColourToggle", text: "Four-colour deck", detail: "Diamonds blue, clubs green", key: "fourColourDeck" },
-                        { name: "largeIndexToggle", text: "Large card corners", detail: "Bigger rank and suit in the corner", key: "largeIndex" }
+                        { name: "fourColourToggle", text: qsTr("Four-colour deck"), detail: qsTr("Diamonds blue, clubs green"), key: "fourColourDeck" },
+                        { name: "largeIndexToggle", text: qsTr("Large card corners"), detail: qsTr("Bigger rank and suit in the corner"), key: "largeIndex" }
                     ]
                     Item {
                         required property var modelData

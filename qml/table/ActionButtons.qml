@@ -27,16 +27,16 @@ Item {
         spacing: root.stacked ? 8 : 10
         TableButton {
             objectName: "dropBtn"
-            text: "Drop"
+            text: qsTr("Drop")
             detail: root.buttons ? root.buttons.dropCost : ""
             tint: "#b71c1c"
             visible: root.buttons ? root.buttons.dropVisible : false
             onPressed: root.dropPressed()
         }
-        TableButton { objectName: "sortBtn"; text: "Sort"; tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
-        TableButton { objectName: "groupBtn"; text: "Group"; tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
-        TableButton { text: "Discard"; tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }
-        TableButton { text: "Finish"; tint: "#2e7d32"; visible: root.buttons ? root.buttons.finishVisible : false; onPressed: root.finishPressed() }
+        TableButton { objectName: "sortBtn"; text: qsTr("Sort"); tint: "#1565c0"; visible: root.buttons ? root.buttons.sortVisible : false; onPressed: root.sortPressed() }
+        TableButton { objectName: "groupBtn"; text: qsTr("Group"); tint: "#6a1b9a"; visible: root.buttons ? root.buttons.groupVisible : false; onPressed: root.groupPressed() }
+        TableButton { text: qsTr("Discard"); tint: "#ef6c00"; visible: root.buttons ? root.buttons.discardVisible : false; onPressed: root.discardPressed() }
+        TableButton { text: qsTr("Finish"); tint: "#2e7d32"; visible: root.buttons ? root.buttons.finishVisible : false; onPressed: root.finishPressed() }
     }
     AppToggle {
         objectName: "autoDropSwitch"
@@ -53,7 +53,7 @@ Item {
     TableButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: "Share Code"
+        text: qsTr("Share Code")
         tint: "#00838f"
         visible: root.buttons ? root.buttons.shareVisible : false
         onPressed: if (root.buttons) root.buttons.pressShare()

@@ -13,14 +13,14 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: spokenName
     readonly property string spokenName: {
-        if (face === "BACK" || face.startsWith("BACK_")) return "Card face down"
-        if (face.startsWith("JOKER_")) return "Joker"
+        if (face === "BACK" || face.startsWith("BACK_")) return qsTr("Card face down")
+        if (face.startsWith("JOKER_")) return qsTr("Joker")
         const parts = face.split("_")
-        const suits = { SPADE: "spades", HEART: "hearts", DIAMOND: "diamonds", CLUB: "clubs" }
-        const ranks = ["", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"]
+        const suits = { SPADE: qsTr("spades"), HEART: qsTr("hearts"), DIAMOND: qsTr("diamonds"), CLUB: qsTr("clubs") }
+        const ranks = ["", qsTr("Ace"), "2", "3", "4", "5", "6", "7", "8", "9", "10", qsTr("Jack"), qsTr("Queen"), qsTr("King")]
         if (parts.length !== 2 || !suits[parts[0]]) return ""
         const rank = ranks[parseInt(parts[1])] || parts[1]
-        return rank + " of " + suits[parts[0]]
+        return qsTr("%1 of %2").arg(rank).arg(suits[parts[0]])
     }
 
     readonly property string resolved: {

@@ -41,7 +41,7 @@ Item {
             radius: height / 2
             color: "#8e24aa"
             border.color: "white"
-            Text { id: jokerLabel; anchors.centerIn: parent; text: "JOKER"; color: "white"; font.pixelSize: root.px(13); font.bold: true }
+            Text { id: jokerLabel; anchors.centerIn: parent; text: qsTr("JOKER"); color: "white"; font.pixelSize: root.px(13); font.bold: true }
         }
     }
     Item {
@@ -108,7 +108,7 @@ Item {
         Text {
             anchors.centerIn: parent
             visible: root.finishFace.length === 0
-            text: "Finish"
+            text: qsTr("Finish")
             color: "white"
             font.pixelSize: root.px(16)
             font.bold: true

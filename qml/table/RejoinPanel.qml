@@ -45,7 +45,7 @@ Item {
                     width: parent.width - 76 - Theme.gapLarge
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
-                        text: "Rejoin the game?"
+                        text: qsTr("Rejoin the game?")
                         color: Theme.ink
                         font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
@@ -60,7 +60,7 @@ Item {
                         objectName: "rejoinMessage"
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: root.rejoin ? root.rejoin.messageText : ""
+                        text: qsTranslate("Texts", root.rejoin ? root.rejoin.messageText : "")
                         color: Theme.inkSoft
                         font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
                     }
@@ -73,13 +73,13 @@ Item {
                     objectName: "rejoinRejectBtn"
                     width: 200
                     kind: "secondary"
-                    text: "No thanks"
+                    text: qsTr("No thanks")
                     onClicked: root.rejoin.rejectBtn()
                 }
                 PrimaryButton {
                     objectName: "rejoinAcceptBtn"
                     width: 200
-                    text: "Rejoin"
+                    text: qsTr("Rejoin")
                     onClicked: root.rejoin.acceptBtn()
                 }
             }

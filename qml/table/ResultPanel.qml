@@ -51,13 +51,13 @@ Item {
                 anchors.left: parent.left; anchors.leftMargin: 24
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: root.result && root.result.switchGroupVisible ? "Last Deal" : "Deal Result"
+                    text: root.result && root.result.switchGroupVisible ? qsTr("Last Deal") : qsTr("Deal Result")
                     color: Theme.gold
                     font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                 }
                 Text {
                     objectName: "resultTableId"
-                    text: root.result ? "Table " + root.result.tableId : ""
+                    text: root.result ? qsTr("Table %1").arg(root.result.tableId) : ""
                     color: Theme.textOnFeltSoft
                     font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption)
                 }
@@ -67,7 +67,7 @@ Item {
                 spacing: 6
                 visible: root.result ? root.result.switchGroupVisible : false
                 Repeater {
-                    model: [{ name: "lastDealSwitch", label: "Last Deal" }, { name: "scoreboardSwitch", label: "Scoreboard" }]
+                    model: [{ name: "lastDealSwitch", label: qsTr("Last Deal") }, { name: "scoreboardSwitch", label: qsTr("Scoreboard") }]
                     Rectangle {
                         objectName: modelData.name
                         readonly property bool on: index === 1 ? (root.result && root.result.scoreboardSelected)
@@ -104,7 +104,7 @@ Item {
                 visible: root.result ? root.result.cutJokerFace.length > 0 : false
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Joker"
+                    text: qsTr("Joker")
                     color: Theme.textOnFeltSoft
                     font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                 }
@@ -135,7 +135,7 @@ Item {
                 id: titles
                 height: 34
                 Repeater {
-                    model: ["Player", "Result", "Cards", "Points", table.points ? "Amount" : "Total Score"]
+                    model: [qsTr("Player"), qsTr("Result"), qsTr("Cards"), qsTr("Points"), table.points ? qsTr("Amount") : qsTr("Total Score")]
                     Text {
                         width: table.widths[index]
                         visible: width > 0
@@ -185,7 +185,7 @@ Item {
                                     Text {
                                         id: word
                                         anchors.centerIn: parent
-                                        text: modelData.result
+                                        text: qsTranslate("Texts", modelData.result)
                                         color: "white"
                                         font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true
                                     }
@@ -228,7 +228,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: modelData.meldsMissing && modelData.groups.length === 0
                                 text: modelData.result === "Dropped" || modelData.result === "Middle Drop"
-                                      ? "Cards not shown" : "Waiting for melds…"
+                                      ? qsTr("Cards not shown") : qsTr("Waiting for melds…")
                                 color: Theme.inkSoft
                                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.italic: true
                             }
@@ -259,7 +259,7 @@ Item {
                 anchors.left: parent.left; anchors.leftMargin: 28
                 y: card.upright ? 14 : (parent.height - height) / 2
                 visible: root.result ? root.result.nextGameInfoVisible : false
-                text: root.result ? root.result.nextGameInfo : ""
+                text: qsTranslate("Texts", root.result ? root.result.nextGameInfo : "")
                 color: Theme.ink
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true
             }
@@ -271,7 +271,7 @@ Item {
                     objectName: "resultLeaveBtn"
                     width: 170
                     kind: "danger"
-                    text: "Leave Table"
+                    text: qsTr("Leave Table")
                     onClicked: root.result.leaveBtn()
                 }
                 PrimaryButton {
@@ -287,13 +287,13 @@ Item {
                     visible: root.result ? root.result.splitBtnVisible : false
                     width: 170
                     kind: "secondary"
-                    text: "Don't Split"
+                    text: qsTr("Don't Split")
                     onClicked: root.result.splitBtn()
                 }
                 PrimaryButton {
                     objectName: "resultContinueBtn"
                     width: 170
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: root.result.closeBtn()
                 }
             }

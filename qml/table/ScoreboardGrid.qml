@@ -42,7 +42,7 @@ Column {
         }
     }
 
-    Cells { label: "Deal"; cells: grid.header; strong: true; tint: Theme.paperEdge }
+    Cells { label: qsTr("Deal"); cells: grid.header; strong: true; tint: Theme.paperEdge }
     Repeater {
         model: grid.board ? grid.board.dataRows : []
         Cells {
@@ -53,7 +53,7 @@ Column {
     }
     Cells {
         visible: grid.board ? grid.board.footerVisible : false
-        label: "Total"; cells: grid.board ? grid.board.footer : []
+        label: qsTr("Total"); cells: grid.board ? grid.board.footer : []
         strong: true; tint: Theme.paperEdge
     }
 }

@@ -100,7 +100,7 @@ Item {
             source: root.pictures && root.seat && root.seat.avatarAddress.length > 0
                     ? root.pictures.source(root.seat.avatarAddress) + "&v=" + root.pictures.revision : ""
             Accessible.role: Accessible.Graphic
-            Accessible.name: root.seat ? "Avatar of " + root.seat.fullName : ""
+            Accessible.name: root.seat ? qsTr("Avatar of %1").arg(root.seat.fullName) : ""
         }
     }
 
@@ -144,7 +144,7 @@ Item {
         Text {
             id: statusText
             anchors.centerIn: parent
-            text: root.seat ? root.seat.statusText : ""
+            text: qsTranslate("Texts", root.seat ? root.seat.statusText : "")
             color: "white"
             font.pixelSize: Stage.px(14)
             font.bold: true

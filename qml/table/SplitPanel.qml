@@ -45,7 +45,7 @@ Item {
                     width: parent.width - 76 - Theme.gapLarge
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
-                        text: "Split the prize?"
+                        text: qsTr("Split the prize?")
                         color: Theme.ink
                         font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
                     }
@@ -53,7 +53,7 @@ Item {
                         objectName: "splitMessage"
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: root.split ? root.split.messageText : ""
+                        text: qsTranslate("Texts", root.split ? root.split.messageText : "")
                         color: Theme.inkSoft
                         font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
                     }
@@ -74,7 +74,7 @@ Item {
                             anchors.fill: parent
                             anchors.leftMargin: 12; anchors.rightMargin: 12
                             Repeater {
-                                model: [modelData.playerName, "Score " + modelData.playerTotalScore,
+                                model: [modelData.playerName, qsTr("Score %1").arg(modelData.playerTotalScore),
                                         modelData.winningAmountValueAfterSplit, modelData.splitChoice]
                                 Text {
                                     width: (rows.width - 24) / 4; height: 44
@@ -95,7 +95,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.split ? root.split.confirmVisible : false
                 width: 240
-                text: "Accept Split"
+                text: qsTr("Accept Split")
                 onClicked: root.split.confirmButton()
             }
         }

@@ -26,8 +26,8 @@ Rectangle {
         anchors.leftMargin: 16
         y: ((root.stacked ? 56 : root.height) - height) / 2
         spacing: root.stacked ? 20 : 28
-        Field { title: "Table"; value: root.header ? root.header.tableId : "" }
-        Field { title: "Game"; value: root.header ? root.header.gameType : "" }
+        Field { title: qsTr("Table"); value: root.header ? root.header.tableId : "" }
+        Field { title: qsTr("Game"); value: root.header ? root.header.gameType : "" }
         Row {
             spacing: 6
             Rectangle {
@@ -45,7 +45,7 @@ Rectangle {
                     color: "#1b1b1b"
                 }
             }
-            Field { objectName: "tableBalance"; title: "Balance"; value: root.header ? root.header.walletAmount : "" }
+            Field { objectName: "tableBalance"; title: qsTr("Balance"); value: qsTranslate("Texts", root.header ? root.header.walletAmount : "") }
         }
         Rectangle {
             visible: root.header ? root.header.prizeMoneyVisible : false
@@ -54,9 +54,9 @@ Rectangle {
             radius: 8
             color: Qt.rgba(1, 0.76, 0.03, 0.2)
             border.color: "#ffc107"
-            Field { id: prize; anchors.centerIn: parent; title: "Prize"; value: root.header ? root.header.prize : "" }
+            Field { id: prize; anchors.centerIn: parent; title: qsTr("Prize"); value: root.header ? root.header.prize : "" }
         }
-        Field { title: "Entry"; value: root.header ? root.header.entryFeesText : "" }
+        Field { title: qsTr("Entry"); value: root.header ? root.header.entryFeesText : "" }
     }
 
     Row {
@@ -64,8 +64,8 @@ Rectangle {
         anchors.rightMargin: 12
         y: root.stacked ? 56 + (56 - height) / 2 : (root.height - height) / 2
         spacing: 10
-        TableButton { objectName: "lastDealBtn"; text: "Last Deal"; tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
-        TableButton { objectName: "settingsBtn"; text: "Settings"; tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
-        TableButton { objectName: "leaveTableBtn"; text: "Leave"; tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
+        TableButton { objectName: "lastDealBtn"; text: qsTr("Last Deal"); tint: "#455a64"; onPressed: if (root.header) root.header.lastDealBtn() }
+        TableButton { objectName: "settingsBtn"; text: qsTr("Settings"); tint: "#455a64"; onPressed: if (root.header) root.header.settingBtn() }
+        TableButton { objectName: "leaveTableBtn"; text: qsTr("Leave"); tint: "#b71c1c"; onPressed: if (root.header) root.header.leaveTableBtn() }
     }
 }

@@ -29,7 +29,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "You won the game!"
+                text: qsTr("You won the game!")
                 color: Theme.ink
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true
             }
@@ -53,7 +53,7 @@ Item {
             Text {
                 objectName: "gameEntryFeeText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.winner ? "Entry fee " + root.winner.gameEntryFeeText : ""
+                text: root.winner ? qsTr("Entry fee %1").arg(root.winner.gameEntryFeeText) : ""
                 color: Theme.inkSoft
                 font.family: Theme.family; font.pixelSize: Stage.px(Theme.body)
             }
@@ -62,7 +62,7 @@ Item {
                 objectName: "winnerCloseBtn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
-                text: "Collect"
+                text: qsTr("Collect")
                 onClicked: root.winner.closeBtn()
             }
         }

@@ -1,6 +1,7 @@
 #include "app/AccountScreens.h"
 
 #include "app/LiveClient.h"
+#include "foundation/LanguageChoice.h"
 #include "app/PlayTimeCare.h"
 #include "app/TableMenuPanel.h"
 #include "app/WalletScreens.h"
@@ -168,11 +169,12 @@ void AccountScreens::logout()
     UIManager& ui = m_needs.client.ui();
     ServerManager& server = m_needs.client.server();
     m_needs.lobby.CheckforActivepanels();
-    ui.showLoader(QStringLiteral("Logging Out..."));
+    ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Logging Out...")));
     const bool confirmed = server.isConnected();
     server.LogoutRequest();
     SettingsStore& store = SettingsStore::instance();
     store.deleteAll();
+    LanguageChoice::instance().storeAgain(); // the device's language is no account's
     store.save();
     m_needs.client.accountScope().end();
     m_needs.lobby.CheckforActivepanels();

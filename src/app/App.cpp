@@ -2,6 +2,7 @@
 
 #include "app/SceneRegistry.h"
 #include "app/Scenes.h"
+#include "foundation/LanguageChoice.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/FrameLoop.h"
@@ -56,6 +57,12 @@ int App::run()
     addQmlImportPaths(*view.engine());
     prepareWindow(view);
     QObject::connect(view.engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    // The system's language until a scene brings the stored choice; a choice then
+    // re-reads every qsTr text of the window.
+    LanguageChoice& language = LanguageChoice::instance();
+    language.apply(LanguageChoice::codeFor(QLocale::system()));
+    language.retranslate = [&view] { view.engine()->retranslate(); };
+    struct Unhook { ~Unhook() { LanguageChoice::instance().retranslate = nullptr; } } unhook;
 
     SceneRegistry registry;
     registerScenes(registry);
@@ -65,6 +72,8 @@ int App::run()
     const SceneSetup setup = registry.build(sceneName, context);
     if (!setup.error.isEmpty())
         return fail(setup.error);
+    if (!m_options.language.isEmpty())
+        language.apply(m_options.language);
 
     view.setInitialProperties(setup.initialProperties);
     view.setSource(setup.source);

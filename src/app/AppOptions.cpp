@@ -16,12 +16,14 @@ const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
     QStringLiteral("Data file the scene starts from."), QStringLiteral("FILE"));
 const QCommandLineOption settingsOption(QStringLiteral("settings"),
     QStringLiteral("Deployment settings file."), QStringLiteral("FILE"));
+const QCommandLineOption languageOption(QStringLiteral("language"),
+    QStringLiteral("Language to show (en or hi) instead of the stored choice, without storing it."), QStringLiteral("CODE"));
 
 void addOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Rummy client"));
     parser.addHelpOption();
-    parser.addOptions({screenshotOption, framesOption, sceneOption, fixtureOption, settingsOption});
+    parser.addOptions({screenshotOption, framesOption, sceneOption, fixtureOption, settingsOption, languageOption});
 }
 
 } // namespace
@@ -44,6 +46,9 @@ AppOptions AppOptions::parse(const QStringList& arguments)
     options.scene = parser.value(sceneOption);
     options.fixture = parser.value(fixtureOption);
     options.settings = parser.value(settingsOption);
+    options.language = parser.value(languageOption);
+    if (!options.language.isEmpty() && options.language != QStringLiteral("en") && options.language != QStringLiteral("hi"))
+        options.error = QStringLiteral("--language is en or hi, not \"%1\"").arg(options.language);
     if (parser.isSet(framesOption)) {
         bool ok = false;
         options.frames = parser.value(framesOption).toInt(&ok);

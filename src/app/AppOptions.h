@@ -14,6 +14,7 @@ struct AppOptions
     QString scene;        // --scene NAME, empty for the default scene
     QString fixture;      // --fixture FILE, handed to the scene
     QString settings;     // --settings FILE, the deployment settings
+    QString language;     // --language CODE: shown without being stored
     bool help = false;
     QString error;        // set when the command line is not usable
 

@@ -8,6 +8,8 @@
 #include "screens/lobby/LobbyView.h"
 #include "table/GameTableEventHandler.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 GameOverReturn::GameOverReturn(FrameLoop& loop, GameTableEventHandler& table, LobbyView& lobby, QObject* parent)
@@ -74,9 +76,9 @@ void GameOverReturn::takeResult()
         if (!p.userModel)
             continue;
         if (p.hasAuthToken(token))
-            own = QStringLiteral("Your points: %1").arg(p.points);
+            own = QCoreApplication::translate("Texts", "Your points: %1").arg(p.points);
         if (p.gameWinner)
-            winner = p.hasAuthToken(token) ? QStringLiteral("You won!") : QStringLiteral("%1 won").arg(p.userModel->unique_name);
+            winner = p.hasAuthToken(token) ? QCoreApplication::translate("Texts", "You won!") : QCoreApplication::translate("Texts", "%1 won").arg(p.userModel->unique_name);
     }
     QStringList parts;
     if (!winner.isEmpty())

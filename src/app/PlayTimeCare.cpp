@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace rummy {
 
@@ -28,7 +29,7 @@ PlayTimeCare::~PlayTimeCare()
 
 QString PlayTimeCare::reminderText(double seconds)
 {
-    return QStringLiteral("You have played for %1. Take a break?").arg(Formatter::duration(seconds));
+    return QCoreApplication::translate("Texts", "You have played for %1. Take a break?").arg(Formatter::duration(seconds));
 }
 
 bool PlayTimeCare::tablesClosed()
@@ -74,13 +75,13 @@ void PlayTimeCare::offerBreak()
     m_owed = false;
     m_playTime.reminded();
     m_ui.showStandingAlert(
-        reminderText(m_playTime.todaySeconds()), [this] { m_asking = false; }, QStringLiteral("Keep playing"),
+        reminderText(m_playTime.todaySeconds()), [this] { m_asking = false; }, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Keep playing")),
         [this] {
             m_asking = false;
             if (m_probes.leaveTable)
                 m_probes.leaveTable();
         },
-        QStringLiteral("Back to lobby"));
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Back to lobby")));
 }
 
 } // namespace rummy

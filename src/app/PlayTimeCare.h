@@ -21,7 +21,7 @@ class PlayTimeCare : public QObject
 
 public:
     static inline const QString limitMessage =
-        QStringLiteral("You have reached today's play limit. New tables open again tomorrow.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "You have reached today's play limit. New tables open again tomorrow."));
 
     // What the care reads of the running client.
     struct Probes

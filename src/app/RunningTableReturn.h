@@ -20,7 +20,7 @@ class RunningTableReturn : public QObject
 
 public:
     static inline const QString key = QStringLiteral("running_table");
-    static inline const QString endedText = QStringLiteral("the table ended while you were away");
+    static inline const QString endedText = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "the table ended while you were away"));
 
     RunningTableReturn(LiveClient& client, LobbyView& lobby, QObject* parent = nullptr);
 

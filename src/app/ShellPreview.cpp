@@ -34,7 +34,7 @@ SceneSetup ShellPreview::alert(SceneContext& context)
 {
     return preview(context, [](UIManager& ui) {
         ui.showScreen(Screens::lobbyView);
-        ui.showConfirmation(QStringLiteral("Are you sure you want to leave the table?"), [] {}, [] {});
+        ui.showConfirmation(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure you want to leave the table?")), [] {}, [] {});
     });
 }
 
@@ -42,7 +42,7 @@ SceneSetup ShellPreview::loader(SceneContext& context)
 {
     return preview(context, [](UIManager& ui) {
         ui.showScreen(Screens::loginView);
-        ui.showLoader(QStringLiteral("Connecting"));
+        ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Connecting")));
     });
 }
 

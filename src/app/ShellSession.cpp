@@ -2,6 +2,7 @@
 
 #include "app/GameRoomScreen.h"
 #include "app/ReplayEntries.h"
+#include "foundation/LanguageChoice.h"
 #include "app/RunningTableReturn.h"
 #include "app/LiveClient.h"
 #include "app/GameOverReturn.h"
@@ -63,7 +64,7 @@ namespace rummy {
 
 namespace {
 
-const QString kSignInFailed = QStringLiteral("Could not sign in. Check your connection and try again.");
+const QString kSignInFailed = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Could not sign in. Check your connection and try again."));
 
 std::optional<double> number(const QString& text)
 {
@@ -101,6 +102,7 @@ ShellSession::ShellSession(FrameLoop& loop, Layers layers, QObject* parent)
     m_tableAudio = std::make_unique<TableAudio>(*m_audio);
     m_client->table().setAudio(m_tableAudio.get());
     m_client->hand().playSound = [this](const QString& name) { m_audio->audioManager.Play(name); };
+    LanguageChoice::instance().start(*m_layers.store);
     registerScreens();
 }
 
@@ -260,7 +262,7 @@ void ShellSession::registerLobby()
         m_webView->Hide();
     };
     m_lobby->howToPlay = [this] {
-        m_webView->WebViewPanelViewEntryEffect(QStringLiteral("How to Play"), QUrl(Constants::URL::HOW_TO_PLAY()));
+        m_webView->WebViewPanelViewEntryEffect(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "How to Play")), QUrl(Constants::URL::HOW_TO_PLAY()));
     };
 
     m_lobby->setPoolView(m_pool);

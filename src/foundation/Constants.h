@@ -268,28 +268,28 @@ inline const QString REFRESH_TABLE = QStringLiteral("REFRESH_TABLE");
 
 // User messages, shown character for character.
 namespace MESSAGE {
-inline const QString CONNECTING = QStringLiteral("Connecting");
-inline const QString WAITING_FOR_PLAYER = QStringLiteral("Waiting for other players");
+inline const QString CONNECTING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Connecting"));
+inline const QString WAITING_FOR_PLAYER = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Waiting for other players"));
 inline const QString WAITING_FOR_GAME = QStringLiteral("Game will start in ");
-inline const QString LEAVE_TABLE_CONFIRMATION = QStringLiteral("Are you sure, You want to leave the table?");
-inline const QString DROP_CONFIRMATION = QStringLiteral("Are you sure, you want to drop?");
-inline const QString INVALID_TURN = QStringLiteral("Please wait for your turn");
-inline const QString SHOW_CONFIRMATION = QStringLiteral("Are you sure you want to place the show?");
-inline const QString AUTO_DROP_CONFIRMATION = QStringLiteral("Are you sure, you want to drop? You will drop on your next turn");
-inline const QString BANK_PRROF_WARNING = QStringLiteral("Sorry! Please upload proof to perform this action. Right now there is no proof exist into system releated to your bank details");
-inline const QString ENTER_ACCOUNT_HOLDER = QStringLiteral("Please enter account holder name for authorization purpose");
-inline const QString ENTER_ACCOUNT_NUMBER = QStringLiteral("Please enter account number. It is mandatory");
-inline const QString ENTER_IFSC = QStringLiteral("Please enter ifsc code for authorization purpose");
-inline const QString ENTER_VALID_EMAIL = QStringLiteral("Please enter a valid email address to proceed with the profile update");
-inline const QString ENTER_VALID_INFO = QStringLiteral("Please enter a valid information to proceed with the profile update");
-inline const QString WITHDRAW_AMOUNT_WARNING = QStringLiteral("The minimum withdrawal amount must be at least INR100");
-inline const QString TRANSACTION_ERROR = QStringLiteral("Sorry! There is no transaction found in your wallet history");
-inline const QString CONTACT_US_ERROR = QStringLiteral("Please enter message, So that our support team can get back to you!");
-inline const QString MELD_CONFIRMATION = QStringLiteral("Highlighted groups have been auto melded. Do you want to re-check?");
-inline const QString ENTER_BANK_NAME = QStringLiteral("Please enter bank name for authorization purpose");
-inline const QString ENTER_BRANCH_NAME = QStringLiteral("Please enter branch name for authorization purpose");
-inline const QString WITHDRAW_WARNING = QStringLiteral("Are you sure do you want to proceed with the withdrawal request?");
-inline const QString WITHDRAW_WARNING_V2 = QStringLiteral("Please correct your requested amount. Your requested amount must be less or equal to your withdrawal amount");
+inline const QString LEAVE_TABLE_CONFIRMATION = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure, You want to leave the table?"));
+inline const QString DROP_CONFIRMATION = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure, you want to drop?"));
+inline const QString INVALID_TURN = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for your turn"));
+inline const QString SHOW_CONFIRMATION = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure you want to place the show?"));
+inline const QString AUTO_DROP_CONFIRMATION = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure, you want to drop? You will drop on your next turn"));
+inline const QString BANK_PRROF_WARNING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Sorry! Please upload proof to perform this action. Right now there is no proof exist into system releated to your bank details"));
+inline const QString ENTER_ACCOUNT_HOLDER = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter account holder name for authorization purpose"));
+inline const QString ENTER_ACCOUNT_NUMBER = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter account number. It is mandatory"));
+inline const QString ENTER_IFSC = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter ifsc code for authorization purpose"));
+inline const QString ENTER_VALID_EMAIL = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a valid email address to proceed with the profile update"));
+inline const QString ENTER_VALID_INFO = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a valid information to proceed with the profile update"));
+inline const QString WITHDRAW_AMOUNT_WARNING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "The minimum withdrawal amount must be at least INR100"));
+inline const QString TRANSACTION_ERROR = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Sorry! There is no transaction found in your wallet history"));
+inline const QString CONTACT_US_ERROR = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter message, So that our support team can get back to you!"));
+inline const QString MELD_CONFIRMATION = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Highlighted groups have been auto melded. Do you want to re-check?"));
+inline const QString ENTER_BANK_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter bank name for authorization purpose"));
+inline const QString ENTER_BRANCH_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter branch name for authorization purpose"));
+inline const QString WITHDRAW_WARNING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure do you want to proceed with the withdrawal request?"));
+inline const QString WITHDRAW_WARNING_V2 = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please correct your requested amount. Your requested amount must be less or equal to your withdrawal amount"));
 } // namespace MESSAGE
 
 enum class CardSuit { SPADE = 0, DIAMOND = 1, CLUB = 2, HEART = 3 };

@@ -52,17 +52,17 @@ std::optional<qint32> Money::parseWhole(const QString& text, QString* error)
     };
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return fail(QStringLiteral("Please enter an amount."));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter an amount.")));
     const int start = (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-')) ? 1 : 0;
     if (start == t.size())
-        return fail(QStringLiteral("Please enter the amount in whole rupees, digits only."));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter the amount in whole rupees, digits only.")));
     for (int i = start; i < t.size(); ++i)
         if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
-            return fail(QStringLiteral("Please enter the amount in whole rupees, digits only."));
+            return fail(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter the amount in whole rupees, digits only.")));
     bool ok = false;
     const qlonglong value = t.toLongLong(&ok);
     if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        return fail(QStringLiteral("That amount is too large."));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "That amount is too large.")));
     return qint32(value);
 }
 

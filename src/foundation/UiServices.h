@@ -103,8 +103,8 @@ public:
     // A Yes/No confirmation on the alert pop-up.
     void showConfirmation(const QString& message, Action yes, Action no = {})
     {
-        showAlert(message, std::move(yes), QStringLiteral("Yes"), no ? std::move(no) : Action([] {}),
-                  QStringLiteral("No"));
+        showAlert(message, std::move(yes), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Yes")), no ? std::move(no) : Action([] {}),
+                  QStringLiteral(QT_TRANSLATE_NOOP("Texts", "No")));
     }
 
     // The services of this process. Until the shell (or a test) sets one, a

@@ -1,5 +1,7 @@
 #include "hand/CardRules.h"
 
+#include <QCoreApplication>
+
 namespace rummy::CardRules {
 
 bool IsPrintedJoker(const CardModel& card)
@@ -33,12 +35,24 @@ QString FaceName(const CardModel& card)
 
 QString SpokenName(const CardModel& card)
 {
+    // Said in the chosen language: "Queen of hearts", "बेगम, पान".
     if (IsPrintedJoker(card))
-        return QStringLiteral("Joker");
-    static const char* const ranks[] = {"", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
-    const QString rank = card.rank >= 1 && card.rank <= 13 ? QString::fromLatin1(ranks[card.rank]) : QString::number(card.rank);
-    const QString name = rank + QStringLiteral(" of ") + card.suit.toLower() + QLatin1Char('s');
-    return card.cutJoker ? name + QStringLiteral(", joker") : name;
+        return QCoreApplication::translate("Texts", "Joker");
+    static const char* const ranks[] = {"", QT_TRANSLATE_NOOP("Texts", "Ace"), "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                                        QT_TRANSLATE_NOOP("Texts", "Jack"), QT_TRANSLATE_NOOP("Texts", "Queen"),
+                                        QT_TRANSLATE_NOOP("Texts", "King")};
+    static const char* const suits[][2] = {{"SPADE", QT_TRANSLATE_NOOP("Texts", "spades")},
+                                           {"HEART", QT_TRANSLATE_NOOP("Texts", "hearts")},
+                                           {"DIAMOND", QT_TRANSLATE_NOOP("Texts", "diamonds")},
+                                           {"CLUB", QT_TRANSLATE_NOOP("Texts", "clubs")}};
+    const QString rank = card.rank >= 1 && card.rank <= 13 ? QCoreApplication::translate("Texts", ranks[card.rank])
+                                                           : QString::number(card.rank);
+    QString suit = card.suit.toLower() + QLatin1Char('s');
+    for (const auto& s : suits)
+        if (card.suit == QLatin1String(s[0]))
+            suit = QCoreApplication::translate("Texts", s[1]);
+    const QString name = QCoreApplication::translate("Texts", "%1 of %2").arg(rank, suit);
+    return card.cutJoker ? QCoreApplication::translate("Texts", "%1, joker").arg(name) : name;
 }
 
 } // namespace rummy::CardRules

@@ -27,8 +27,8 @@ namespace E = Constants::GAME_TABLE_EVENT;
 namespace {
 GamePlayManager* s_instance = nullptr;
 
-const QString kWaitForTurn = QStringLiteral("Please wait for your turn");
-const QString kAlreadyPicked = QStringLiteral("You have already picked card");
+const QString kWaitForTurn = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for your turn"));
+const QString kAlreadyPicked = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "You have already picked card"));
 } // namespace
 
 GamePlayManager::GamePlayManager(FrameLoop& loop, QObject* parent)
@@ -339,9 +339,9 @@ void GamePlayManager::updateTurnPrompt()
     const bool playing = gameTableEventHandler && gameTableEventHandler->buttonStats()->isGameSarted && !isGameFinish;
     if (playing && isOwnTurn() && animationFinished()) {
         if (handCardCount() == 13 && !m_isCardPicked)
-            prompt = QStringLiteral("Your turn · pick a card from the closed or the open deck");
+            prompt = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Your turn · pick a card from the closed or the open deck"));
         else if (handCardCount() == 14)
-            prompt = QStringLiteral("Your turn · discard a card, or drag one to Finish to show");
+            prompt = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Your turn · discard a card, or drag one to Finish to show"));
     }
     if (prompt == m_turnPrompt)
         return;
@@ -619,7 +619,7 @@ void GamePlayManager::PickOpenDeckCard()
         m_isCardPicked = true;
     } else {
         pickCardModel.reset();
-        showMessage(QStringLiteral("You can not pick joker"));
+        showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "You can not pick joker")));
     }
 }
 
@@ -759,7 +759,7 @@ void GamePlayManager::selfPlayerDiscardCard(bool isDeclare, bool isDrag)
         CheckLastCard();
         return;
     }
-    showMessage(QStringLiteral("Please pick a card"));
+    showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please pick a card")));
     SendGroup();
     CheckForEmptySLots();
     CheckLastCard();

@@ -22,12 +22,12 @@ void GamePlayManager::DropRequest()
     if (gameTableEventHandler)
         gameTableEventHandler->isDropOnTimeOut = true;
     if (!isOwnTurn()) {
-        showMessage(QStringLiteral("Please wait for your turn"));
+        showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for your turn")));
         return;
     }
     isDropClicked = true;
     m_turnQuestionOpen = true;
-    QString question = QStringLiteral("Are you sure, you want to drop?");
+    QString question = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure, you want to drop?"));
     const GameTableResponse* s = snapshot();
     if (const PlayerModel* p = own(); s && p)
         if (const auto cost = DropCost::of(*s, *p, m_isCardPicked))
@@ -48,7 +48,7 @@ void GamePlayManager::DropRequest()
                 }());
                 isDropClicked = false;
             } else {
-                showMessage(QStringLiteral("Please wait for your turn"));
+                showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for your turn")));
             }
             stopSounds();
             DeselectAllCards();

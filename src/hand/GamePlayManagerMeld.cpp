@@ -11,6 +11,8 @@
 #include "table/ButtonStats.h"
 #include "table/GameTableEventHandler.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace C = Constants;
@@ -18,7 +20,7 @@ namespace E = Constants::GAME_TABLE_EVENT;
 
 namespace {
 constexpr int kTopMeldGroup = 5;
-const QString kShowQuestion = QStringLiteral("Are you sure you want to place the show?");
+const QString kShowQuestion = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure you want to place the show?"));
 } // namespace
 
 void GamePlayManager::FinishButton()
@@ -60,7 +62,7 @@ void GamePlayManager::ShowConfirmation(bool byDrag)
 void GamePlayManager::MeldCardRequest()
 {
     if (!isOwnTurn()) {
-        showMessage(QStringLiteral("Please wait for your turn"));
+        showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for your turn")));
         return;
     }
     selfPlayerDiscardCard(true, false);
@@ -90,7 +92,7 @@ Task GamePlayManager::declareCountdown(int timer)
         if (line) {
             // The table's timed messages must not hide the countdown line.
             gameTableEventHandler->messageInfoTask.stop();
-            line->ShowWithMessage(QStringLiteral("You have ") + QString::number(shown) + QStringLiteral(" seconds left"));
+            line->ShowWithMessage(QCoreApplication::translate("Texts", "You have %n seconds left", nullptr, int(shown)));
             line->declareAction = [this] { DeclareGameBeforeTimeOut(); };
             line->DeclareButton(true);
         }
@@ -144,7 +146,7 @@ void GamePlayManager::SendMeldCard()
         }
     }
     if (cardModels.size() != 13) {
-        showMessage(QStringLiteral("Wait for your show"));
+        showMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Wait for your show")));
         return;
     }
     sendMeldCards(cardModels);

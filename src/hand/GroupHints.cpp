@@ -1,5 +1,6 @@
 #include "hand/GroupHints.h"
 
+#include "foundation/LanguageChoice.h"
 #include "hand/Card.h"
 #include "hand/HandRow.h"
 #include "hand/Slot.h"
@@ -7,6 +8,13 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <algorithm>
+#include <QCoreApplication>
+
+// The judge's group names, as the translations know them.
+[[maybe_unused]] static const char* const kGroupNames[] = {QT_TRANSLATE_NOOP("Texts", "Pure sequence"),
+                                                           QT_TRANSLATE_NOOP("Texts", "Sequence"),
+                                                           QT_TRANSLATE_NOOP("Texts", "Set"),
+                                                           QT_TRANSLATE_NOOP("Texts", "Invalid")};
 
 namespace rummy {
 
@@ -46,6 +54,7 @@ GroupHints::GroupHints(HandRow& row, QObject* parent) : GroupHintsSwitch(parent)
 {
     connect(&m_row, &HandRow::cardsChanged, this, &GroupHints::refresh);
     connect(&m_row, &HandRow::layoutChanged, this, &GroupHints::refresh);
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &GroupHints::refresh);
 }
 
 void GroupHints::load() const
@@ -94,10 +103,10 @@ void GroupHints::refresh()
     for (int p = 1; p <= slotCount; ++p) {
         Slot* slot = m_row.slotAtPosition(p);
         const bool labelled = shown && !slot->isEmpty();
-        slot->setGroupLabel(labelled ? QString::fromLatin1(melds::GroupJudge::label(verdict.kinds[size_t(groupOf(p))]))
+        slot->setGroupLabel(labelled ? QCoreApplication::translate("Texts", melds::GroupJudge::label(verdict.kinds[size_t(groupOf(p))]))
                                      : QString());
     }
-    const QString text = shown ? QStringLiteral("Points now: %1").arg(verdict.points) : QString();
+    const QString text = shown ? QCoreApplication::translate("Texts", "Points now: %1").arg(verdict.points) : QString();
     if (shown == m_shown && verdict.points == m_points && verdict.validShow == m_ready && text == m_pointsText)
         return;
     m_shown = shown;

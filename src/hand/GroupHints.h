@@ -33,7 +33,7 @@ public:
     // "Points now: 23".
     QString pointsText() const { return m_pointsText; }
     bool readyToDeclare() const { return m_ready; }
-    QString readyText() const { return QStringLiteral("Ready to declare"); }
+    QString readyText() const { return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ready to declare")); }
 
     // The switch for the table the hand sits at now.
     bool enabled() const override;

@@ -8,6 +8,8 @@
 #include "table/GameTableEventHandler.h"
 #include "table/LiveGameModel.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace {
@@ -287,7 +289,7 @@ Task MeldCards::countdown(int timer)
     }
     meldCardRequest = false;
     for (int counter = 0; !meldCardRequest; ++counter) {
-        m_timerInfo = QStringLiteral("You have ") + QString::number(timer - counter) + QStringLiteral(" seconds left");
+        m_timerInfo = QCoreApplication::translate("Texts", "You have %n seconds left", nullptr, int(timer - counter));
         emit changed();
         co_await seconds(1);
         if (counter >= timer) {

@@ -3,6 +3,7 @@
 // after it shows, slid out and hidden 0.6 s after its time is up or it is closed.
 #include "foundation/ScreenTimes.h"
 #include "platform/Task.h"
+#include "foundation/LanguageChoice.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
 
     bool isVisible() const { return m_visible; }
     bool slidIn() const { return m_slidIn; }
-    QString message() const { return m_message; }
+    QString message() const { return LanguageChoice::shown(m_message); }
 
     Q_INVOKABLE void ShowMessage(const QString& message);
     Q_INVOKABLE void close();

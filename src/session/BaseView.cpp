@@ -12,7 +12,7 @@
 namespace rummy {
 
 namespace {
-const QString kInvalidJoin = QStringLiteral("Invalid join request, please rejoin new game");
+const QString kInvalidJoin = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Invalid join request, please rejoin new game"));
 
 ServerManager* session()
 {
@@ -132,7 +132,7 @@ static QString withoutTable(const char* what, const QString& message)
 {
     qCWarning(lcSession) << "valid" << what << "reply without a table id";
     UiServices::instance()->hideLoader();
-    return message.trimmed().isEmpty() ? QStringLiteral("Could not join the table. Please try again.") : message;
+    return message.trimmed().isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Could not join the table. Please try again.")) : message;
 }
 
 void BaseView::OnJoinTableReply(const Response<QString>& reply)
@@ -153,7 +153,7 @@ void BaseView::OnJoinTableReply(const Response<QString>& reply)
             ui->hideScreen(Screens::gameRoom);
             ui->showScreen(Screens::lobbyView);
         },
-        QStringLiteral("Ok"));
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ok")));
 }
 
 void BaseView::OnCreatePrivateTableReply(const Response<PrivateTableModel>& reply)

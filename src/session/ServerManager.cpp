@@ -20,7 +20,7 @@ constexpr double kKeepAliveAfter = 10.0;    // s after the manager starts
 constexpr double kAttemptPatience = 10.0;   // an attempt younger than this is left to finish
 constexpr int kQuickRetries = 12;           // after a lost link: retries every kQuickRetrySeconds ...
 constexpr double kQuickRetrySeconds = 0.25; // ... for about 3 s, then the once-a-second watchdog
-const QString kNoNetwork = QStringLiteral("Please check your internet connection");
+const QString kNoNetwork = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please check your internet connection"));
 }  // namespace
 
 ServerManager::ServerManager(FrameLoop& loop, QObject* parent) : QObject(parent), loop_(loop)

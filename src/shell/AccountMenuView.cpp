@@ -1,5 +1,7 @@
 #include "shell/AccountMenuView.h"
 
+#include "foundation/LanguageChoice.h"
+
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 
@@ -11,30 +13,30 @@ const QList<AccountMenuView::Entry>& AccountMenuView::table()
 {
     // key, caption, group, target, click sound, closes panels, cash only, registered only
     static const QList<Entry> entries{
-        {QStringLiteral("EnableProfilePanelView"), QStringLiteral("My profile"), {}, Screens::profilePanelView, false, true, false, true},
-        {QStringLiteral("EnableAccountPanelView"), QStringLiteral("My account"), {}, Screens::accountPanelView, false, true, true, false},
-        {QStringLiteral("EnableWithdrawPanelView"), QStringLiteral("Withdraw"), {}, Screens::withdrawPanelView, false, true, true, false},
+        {QStringLiteral("EnableProfilePanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "My profile")), {}, Screens::profilePanelView, false, true, false, true},
+        {QStringLiteral("EnableAccountPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "My account")), {}, Screens::accountPanelView, false, true, true, false},
+        {QStringLiteral("EnableWithdrawPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Withdraw")), {}, Screens::withdrawPanelView, false, true, true, false},
         {QStringLiteral("EnableKYCPanelView"), QStringLiteral("KYC"), {}, Screens::kycPanelView, false, true, true, false},
-        {QStringLiteral("EnableBankStatementPanelView"), QStringLiteral("Bank details"), {}, Screens::bankStatementRequestPanelView, false, true, true, false},
-        {QStringLiteral("EnableTransactionSubList"), QStringLiteral("Transactions"), {}, {}, false, false, true, false},
+        {QStringLiteral("EnableBankStatementPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Bank details")), {}, Screens::bankStatementRequestPanelView, false, true, true, false},
+        {QStringLiteral("EnableTransactionSubList"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Transactions")), {}, {}, false, false, true, false},
         // Each list entry opens its own list.
-        {QStringLiteral("EnableDepositTransactions"), QStringLiteral("Deposits"), QStringLiteral("transactions"), Screens::depositTransactionsPanel, false, true, true, false},
-        {QStringLiteral("EnableWithDrawTransactions"), QStringLiteral("Withdrawals"), QStringLiteral("transactions"), Screens::withdrawTransactionsPanel, false, true, true, false},
-        {QStringLiteral("EnableBonusTransactions"), QStringLiteral("Bonuses"), QStringLiteral("transactions"), Screens::bonusTransactionsPanel, false, true, true, false},
-        {QStringLiteral("EnableGameHistory"), QStringLiteral("Game history"), {}, {}, true, true, false, false},
-        {QStringLiteral("EnableHostedGamesPanel"), QStringLiteral("Hosted games"), {}, {}, true, true, false, false},
-        {QStringLiteral("EnableOnGoingGames"), QStringLiteral("My running games"), {}, {}, true, true, false, false},
-        {QStringLiteral("EnableChangePasswordPanelView"), QStringLiteral("Change password"), {}, Screens::changePasswordPanelView, false, true, false, true},
-        {QStringLiteral("EnablePlayTime"), QStringLiteral("Play time"), {}, Screens::playTimePanel, false, true, false, false},
-        {QStringLiteral("EnablePromotionTab"), QStringLiteral("Refer a friend"), {}, Screens::referFriendPanel, false, true, false, true},
-        {QStringLiteral("HowToPlayPanel"), QStringLiteral("How to play"), {}, {}, true, true, false, false},
-        {QStringLiteral("RateUs"), QStringLiteral("Rate us"), {}, {}, true, false, false, false},
-        {QStringLiteral("EnableContactUs"), QStringLiteral("Contact us"), {}, Screens::contactUsForm, true, true, false, false},
-        {QStringLiteral("EnableInquiryForPanelView"), QStringLiteral("Get a quote"), {}, Screens::inquiryFormView, false, true, false, false},
-        {QStringLiteral("EnableAboutUsList"), QStringLiteral("About"), {}, {}, false, false, false, false},
-        {QStringLiteral("EnableTermsConditionsPanelView"), QStringLiteral("Terms and conditions"), QStringLiteral("about"), {}, false, false, false, false},
-        {QStringLiteral("EnablePrivatePolicyPanelView"), QStringLiteral("Privacy policy"), QStringLiteral("about"), {}, false, false, false, false},
-        {QStringLiteral("EnableAboutUsPanelView"), QStringLiteral("About us"), QStringLiteral("about"), {}, false, false, false, false},
+        {QStringLiteral("EnableDepositTransactions"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Deposits")), QStringLiteral("transactions"), Screens::depositTransactionsPanel, false, true, true, false},
+        {QStringLiteral("EnableWithDrawTransactions"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Withdrawals")), QStringLiteral("transactions"), Screens::withdrawTransactionsPanel, false, true, true, false},
+        {QStringLiteral("EnableBonusTransactions"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Bonuses")), QStringLiteral("transactions"), Screens::bonusTransactionsPanel, false, true, true, false},
+        {QStringLiteral("EnableGameHistory"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Game history")), {}, {}, true, true, false, false},
+        {QStringLiteral("EnableHostedGamesPanel"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Hosted games")), {}, {}, true, true, false, false},
+        {QStringLiteral("EnableOnGoingGames"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "My running games")), {}, {}, true, true, false, false},
+        {QStringLiteral("EnableChangePasswordPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Change password")), {}, Screens::changePasswordPanelView, false, true, false, true},
+        {QStringLiteral("EnablePlayTime"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Play time")), {}, Screens::playTimePanel, false, true, false, false},
+        {QStringLiteral("EnablePromotionTab"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Refer a friend")), {}, Screens::referFriendPanel, false, true, false, true},
+        {QStringLiteral("HowToPlayPanel"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "How to play")), {}, {}, true, true, false, false},
+        {QStringLiteral("RateUs"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Rate us")), {}, {}, true, false, false, false},
+        {QStringLiteral("EnableContactUs"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Contact us")), {}, Screens::contactUsForm, true, true, false, false},
+        {QStringLiteral("EnableInquiryForPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Get a quote")), {}, Screens::inquiryFormView, false, true, false, false},
+        {QStringLiteral("EnableAboutUsList"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "About")), {}, {}, false, false, false, false},
+        {QStringLiteral("EnableTermsConditionsPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Terms and conditions")), QStringLiteral("about"), {}, false, false, false, false},
+        {QStringLiteral("EnablePrivatePolicyPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Privacy policy")), QStringLiteral("about"), {}, false, false, false, false},
+        {QStringLiteral("EnableAboutUsPanelView"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "About us")), QStringLiteral("about"), {}, false, false, false, false},
     };
     return entries;
 }
@@ -62,6 +64,11 @@ bool AccountMenuView::listed(const Entry& e) const
     if (!e.target.isEmpty())
         return hasScreen && hasScreen(e.target);
     return actions.contains(e.key);
+}
+
+QObject* AccountMenuView::language() const
+{
+    return &LanguageChoice::instance();
 }
 
 QVariantList AccountMenuView::entries() const
@@ -129,7 +136,7 @@ void AccountMenuView::Logout()
 {
     if (!showing() || closing())
         return;
-    m_ui.showConfirmation(QStringLiteral("Are you Sure, Do you want to Logout?"), [this] {
+    m_ui.showConfirmation(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you Sure, Do you want to Logout?")), [this] {
         if (logout)
             logout();
     });

@@ -23,6 +23,7 @@ class AccountMenuView : public Screen
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
     Q_PROPERTY(bool aboutUsSubMenuList READ aboutUsOpen NOTIFY entriesChanged)
     Q_PROPERTY(bool transactionsSubMenuList READ transactionsOpen NOTIFY entriesChanged)
+    Q_PROPERTY(QObject* language READ language CONSTANT)
 
 public:
     // How an entry behaves (the columns of the menu's table).
@@ -53,6 +54,7 @@ public:
     QHash<QString, std::function<void()>> actions;
 
     QObject* slidingEffect() const { return m_sliding; }
+    QObject* language() const;
     QVariantList entries() const;
     bool aboutUsOpen() const { return m_aboutOpen; }
     bool transactionsOpen() const { return m_transactionsOpen; }

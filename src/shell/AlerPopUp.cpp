@@ -6,7 +6,7 @@
 namespace rummy {
 
 namespace {
-const QString kOk = QStringLiteral("Ok");
+const QString kOk = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ok"));
 const QColor kBackdrop(0, 0, 0, 150);
 } // namespace
 
@@ -16,6 +16,7 @@ AlerPopUp::AlerPopUp(FrameLoop& loop, QObject* parent)
     , m_scaling(loop, 1.0, this)
     , m_fading(loop, kBackdrop, this)
 {
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &AlerPopUp::contentChanged);
 }
 
 void AlerPopUp::ShowView(const QString& message)

@@ -6,6 +6,7 @@
 // message and actions of an earlier one. Each showing runs at most one action,
 // once: a second press while it closes does nothing.
 #include "effects/FadingColorEffect.h"
+#include "foundation/LanguageChoice.h"
 #include "effects/ScalingEffect.h"
 #include "foundation/ScreenTimes.h"
 #include "platform/FrameLoop.h"
@@ -50,9 +51,9 @@ public:
     bool standing() const { return m_standing && m_showing && !m_closing; }
     bool closing() const { return m_closing; }
     bool isAccepted() const { return m_isAccepted; }
-    QString descriptionText() const { return m_description; }
-    QString acceptCaption() const { return m_acceptCaption; }
-    QString rejectCaption() const { return m_rejectCaption; }
+    QString descriptionText() const { return LanguageChoice::shown(m_description); }
+    QString acceptCaption() const { return LanguageChoice::shown(m_acceptCaption); }
+    QString rejectCaption() const { return LanguageChoice::shown(m_rejectCaption); }
     bool rejectVisible() const { return m_rejectVisible; }
     ScalingEffect& scalingEffect() { return m_scaling; }
     FadingColorEffect& fadingColorEffect() { return m_fading; }

@@ -6,6 +6,8 @@
 
 #include "platform/http/QtHttpClient.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace {
@@ -35,7 +37,7 @@ void CommonWebView::WebViewPanelViewEntryEffect(const QString& panelTitle, const
 {
     if (!mayLoad(url)) {
         qCWarning(lcShell) << "web page refused: only https pages load:" << url.toDisplayString(QUrl::RemoveQuery);
-        m_ui.showAlert(QStringLiteral("This page cannot be opened."));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "This page cannot be opened.")));
         return;
     }
     GraphicsSetup::beforeFirstWebPage();
@@ -44,7 +46,7 @@ void CommonWebView::WebViewPanelViewEntryEffect(const QString& panelTitle, const
     m_error.clear();
     emit pageChanged();
     m_ui.showScreen(Screens::commonWebView);
-    m_ui.showLoader(QStringLiteral("Loading"));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Loading")));
 }
 
 bool CommonWebView::fromOpenedOrigin(const QUrl& address) const
@@ -82,8 +84,8 @@ void CommonWebView::pageFailed(int httpStatus, const QUrl& address, const QStrin
     if (m_url.isEmpty())
         return;
     qCWarning(lcShell) << "page did not load:" << httpStatus << error << address.toDisplayString(QUrl::RemoveQuery);
-    m_error = httpStatus > 0 ? QStringLiteral("The page could not be loaded (error %1). Tap Back to return.").arg(httpStatus)
-                             : QStringLiteral("The page could not be loaded. Check your connection and tap Back to return.");
+    m_error = httpStatus > 0 ? QCoreApplication::translate("Texts", "The page could not be loaded (error %1). Tap Back to return.").arg(httpStatus)
+                             : QStringLiteral(QT_TRANSLATE_NOOP("Texts", "The page could not be loaded. Check your connection and tap Back to return."));
     emit pageChanged();
     m_ui.hideLoader();
 }

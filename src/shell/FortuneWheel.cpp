@@ -1,5 +1,7 @@
 #include "shell/FortuneWheel.h"
 
+#include "foundation/LanguageChoice.h"
+
 #include "foundation/UiServices.h"
 #include "platform/Logging.h"
 #include "platform/settings/SettingsStore.h"
@@ -8,6 +10,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace rummy {
 
@@ -139,7 +142,7 @@ void FortuneWheel::onHidden()
 void FortuneWheel::OnFreeSpinAvailable()
 {
     m_free = true;
-    m_timer = QStringLiteral("Spin Wheel For Free Coins");
+    m_timer = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Spin Wheel For Free Coins"));
     emit stateChanged();
 }
 
@@ -183,7 +186,7 @@ void FortuneWheel::countdown()
         OnFreeSpinAvailable();
         return;
     }
-    const QString text = QStringLiteral("Next Free Turn :%1:%2:%3")
+    const QString text = QCoreApplication::translate("Texts", "Next Free Turn :%1:%2:%3")
                              .arg(x / 3600, 2, 10, QLatin1Char('0'))
                              .arg((x / 60) % 60, 2, 10, QLatin1Char('0'))
                              .arg(x % 60, 2, 10, QLatin1Char('0'));
@@ -309,7 +312,7 @@ void FortuneWheel::sendClaim()
     } else {
         qCInfo(lcShell) << "wheel prize of" << coins << "coins waits for the connection";
         m_claimSentAt = 0;
-        m_notice = offlineNotice.arg(coins);
+        m_notice = LanguageChoice::shown(offlineNotice).arg(coins);
     }
     emit stateChanged();
 }

@@ -55,7 +55,7 @@ public:
     ~FortuneWheel() override;
 
     static inline const QString offlineNotice =
-        QStringLiteral("No connection. Your %1 coins will be claimed when you are back online.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "No connection. Your %1 coins will be claimed when you are back online."));
 
     // Set by the app: asks the server to credit the prize ("UPDATE_COINS"); false when
     // it could not be sent. `answered` gets the server's reply.

@@ -10,6 +10,7 @@ Loader::Loader(FrameLoop& loop, QObject* parent)
     : QObject(parent)
     , m_loop(loop)
 {
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &Loader::infoTextChanged);
 }
 
 Loader::~Loader()

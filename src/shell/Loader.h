@@ -3,6 +3,7 @@
 // rotateSpeed degrees a second. A later ShowLoader replaces the caption; one
 // HideLoader hides it, whoever showed it.
 #include "platform/FrameLoop.h"
+#include "foundation/LanguageChoice.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
     void HideLoader();
 
     bool showing() const { return m_duty != 0; }
-    QString infoText() const { return m_infoText; }
+    QString infoText() const { return LanguageChoice::shown(m_infoText); }
     double rotation() const { return m_rotation; }
 
 signals:

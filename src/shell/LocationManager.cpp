@@ -66,7 +66,7 @@ void LocationManager::readFailed(const char* why)
         return;
     QPointer<LocationManager> self(this);
     UiServices::instance()->showAlert(askText, [self] { if (self) self->fetchLocation(); }, QStringLiteral("OK"), [] {},
-                                      QStringLiteral("Cancel"));
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Cancel")));
 }
 
 void LocationManager::CheckForLocation()
@@ -107,14 +107,14 @@ void LocationManager::PermissionCallbacks_PermissionDenied(const QString& permis
 {
     qCDebug(lcShell).noquote() << permissionName << "denied";
     UiServices::instance()->showAlert(askText, [this] { AskForPermissionInAndroid(); }, QStringLiteral("OK"),
-                                      [] {}, QStringLiteral("Cancel"));
+                                      [] {}, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Cancel")));
 }
 
 void LocationManager::PermissionCallbacks_PermissionDeniedAndDontAskAgain(const QString& permissionName)
 {
     qCDebug(lcShell).noquote() << permissionName << "denied, do not ask again";
     UiServices::instance()->showAlert(askText, [this] { m_service.openAppSettings(); }, QStringLiteral("OK"), [] {},
-                                      QStringLiteral("Cancel"));
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Cancel")));
 }
 
 void LocationManager::LocationFetchingStart()

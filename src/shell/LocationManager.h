@@ -21,7 +21,7 @@ public:
     static constexpr int tries = 10; // seconds the source has for its first fix
     static inline const QString permission = QStringLiteral("android.permission.ACCESS_FINE_LOCATION");
     static inline const QString askText =
-        QStringLiteral("For playing the Rummy games, You need to allow your location");
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "For playing the Rummy games, You need to allow your location"));
 
     LocationManager(FrameLoop& loop, LocationService& service, QObject* parent = nullptr);
     ~LocationManager() override;

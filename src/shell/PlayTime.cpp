@@ -137,7 +137,7 @@ void PlayTime::reminded()
 
 QVariantList PlayTime::reminderChoices() const
 {
-    return {QVariantMap{{QStringLiteral("minutes"), 0}, {QStringLiteral("label"), QStringLiteral("Off")}},
+    return {QVariantMap{{QStringLiteral("minutes"), 0}, {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Off"))}},
             QVariantMap{{QStringLiteral("minutes"), 30}, {QStringLiteral("label"), QStringLiteral("30 min")}},
             QVariantMap{{QStringLiteral("minutes"), 60}, {QStringLiteral("label"), QStringLiteral("60 min")}},
             QVariantMap{{QStringLiteral("minutes"), 90}, {QStringLiteral("label"), QStringLiteral("90 min")}}};
@@ -145,7 +145,7 @@ QVariantList PlayTime::reminderChoices() const
 
 QVariantList PlayTime::limitChoices() const
 {
-    QVariantList list{QVariantMap{{QStringLiteral("minutes"), 0}, {QStringLiteral("label"), QStringLiteral("Off")}}};
+    QVariantList list{QVariantMap{{QStringLiteral("minutes"), 0}, {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Off"))}}};
     for (int hours : {1, 2, 3, 4})
         list << QVariantMap{{QStringLiteral("minutes"), hours * 60}, {QStringLiteral("label"), QStringLiteral("%1 h").arg(hours)}};
     return list;

@@ -6,6 +6,7 @@ ShortNotice::ShortNotice(FrameLoop& loop, QObject* parent)
     : QObject(parent)
     , m_loop(loop)
 {
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &ShortNotice::changed);
 }
 
 void ShortNotice::show(const QString& text, double after)

@@ -2,6 +2,7 @@
 // A short line at the foot of the screen ("copied"), gone after its time. Timed on
 // the frame loop, so tests step through it.
 #include "platform/FrameLoop.h"
+#include "foundation/LanguageChoice.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class ShortNotice : public QObject
 public:
     explicit ShortNotice(FrameLoop& loop, QObject* parent = nullptr);
 
-    QString text() const { return m_text; }
+    QString text() const { return LanguageChoice::shown(m_text); }
     bool showing() const { return m_showing; }
     // A later notice replaces the one showing and starts its own time.
     void show(const QString& text, double seconds = 1.0);

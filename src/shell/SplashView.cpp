@@ -67,7 +67,7 @@ Task SplashView::exit(SplashView* self)
     const auto token = StoredSettingsManager::GetAuthToken();
     if (token && !token->isEmpty()) {
         qCInfo(lcShell) << "splash done: connecting with the stored auth_token";
-        ui->showLoader(QStringLiteral("Connecting"));
+        ui->showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Connecting")));
         if (self->m_connect)
             self->m_connect();
     } else {

@@ -13,9 +13,9 @@ const QString kLargeIndexKey = QStringLiteral("deck/large_index");
 const std::array<Theme, 2>& ThemeChanger::Themes()
 {
     static const std::array<Theme, 2> themes{
-        Theme{QStringLiteral("Classic green"), QStringLiteral("theme-green"), QStringLiteral("table-green"),
+        Theme{QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Classic green")), QStringLiteral("theme-green"), QStringLiteral("table-green"),
               QColor("#2e7d32"), QColor("#124116"), QStringLiteral("BACK")},
-        Theme{QStringLiteral("Royal maroon"), QStringLiteral("theme-maroon"), QStringLiteral("table-maroon"),
+        Theme{QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Royal maroon")), QStringLiteral("theme-maroon"), QStringLiteral("table-maroon"),
               QColor("#8e2a3a"), QColor("#3e0b14"), QStringLiteral("BACK_RED")}};
     return themes;
 }

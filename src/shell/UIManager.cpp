@@ -15,7 +15,7 @@ namespace rummy {
 namespace {
 UIManager* g_instance = nullptr;
 const QString kSplashShown = QStringLiteral("is_splash_shown");
-const QString kConnecting = QStringLiteral("Connecting");
+const QString kConnecting = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Connecting"));
 } // namespace
 
 UIManager::UIManager(FrameLoop& loop, Device* device, QObject* parent)

@@ -2,6 +2,8 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 UpgradPopUp::UpgradPopUp(FrameLoop& loop, Device* device, const QString& version, const QUrl& downloadLink,
@@ -12,7 +14,7 @@ UpgradPopUp::UpgradPopUp(FrameLoop& loop, Device* device, const QString& version
     , fadingColorEffect(loop, QColor(0, 0, 0, 160), this)
     , m_loop(loop)
     , m_device(device)
-    , m_versionText(QStringLiteral("Current Version - ") + version)
+    , m_versionText(QCoreApplication::translate("Texts", "Current Version - %1").arg(version))
     , m_downloadLink(downloadLink)
 {
 }

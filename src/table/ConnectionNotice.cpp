@@ -5,10 +5,11 @@
 #include "table/GameTableEventHandler.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace rummy {
 
-const QString ConnectionNotice::waitingText = QStringLiteral("Waiting for the server…");
+const QString ConnectionNotice::waitingText = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Waiting for the server…"));
 
 ConnectionNotice::ConnectionNotice(FrameLoop& loop, GameTableEventHandler& table, std::function<bool()> connected,
                                    std::function<bool()> atTable, QObject* parent)
@@ -84,7 +85,7 @@ void ConnectionNotice::frame(double dt)
     if (!m_lost)
         return;
     const double since = now - m_lostAt;
-    set(true, QStringLiteral("Reconnecting… %1 s").arg(int(std::floor(since))));
+    set(true, QCoreApplication::translate("Texts", "Reconnecting… %1 s").arg(int(std::floor(since))));
     m_loop.wakeAt(m_lostAt + std::floor(since) + 1.0); // the next whole second shown
 }
 

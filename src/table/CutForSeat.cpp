@@ -7,6 +7,8 @@
 #include "table/PlayerHolder.h"
 #include "table/TableText.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 CutForSeat::CutForSeat(QObject* parent) : TableBaseView(parent)
@@ -54,9 +56,9 @@ void CutForSeat::StartCutForSeat()
         return;
     MessageInfo* line = gameTableEventHandler->messageInfo();
     if (winner->hasAuthToken(ownToken()))
-        line->ShowWithMessage(QStringLiteral("You won the toss"));
+        line->ShowWithMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "You won the toss")));
     else
-        line->ShowWithMessage(winner->userModel.value_or(UserModel{}).unique_name + QStringLiteral(" won the toss"));
+        line->ShowWithMessage(QCoreApplication::translate("Texts", "%1 won the toss").arg(winner->userModel.value_or(UserModel{}).unique_name));
 }
 
 Task CutForSeat::fly(QList<CutForSeatCards*> cards)

@@ -4,6 +4,8 @@
 #include "table/GameTableResponse.h"
 #include "foundation/Formatter.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace C = Constants;
@@ -36,13 +38,12 @@ QString DropCost::text() const
 
 QString DropCost::buttonText() const
 {
-    return (middle ? QStringLiteral("Middle drop: ") : QStringLiteral("First drop: ")) + text();
+    return (middle ? QCoreApplication::translate("Texts", "Middle drop: %1") : QCoreApplication::translate("Texts", "First drop: %1")).arg(text());
 }
 
 QString DropCost::sentence() const
 {
-    return (middle ? QStringLiteral("A middle drop costs ") : QStringLiteral("A first drop costs ")) + text()
-        + QLatin1Char('.');
+    return (middle ? QCoreApplication::translate("Texts", "A middle drop costs %1.") : QCoreApplication::translate("Texts", "A first drop costs %1.")).arg(text());
 }
 
 } // namespace rummy

@@ -34,7 +34,7 @@ bool GameReplay::refuse(const QString& why)
     m_events.clear();
     m_times.clear();
     if (UiServices* ui = UiServices::instance())
-        ui->showAlert(cannotPlayBack, nullptr, QStringLiteral("Ok"));
+        ui->showAlert(cannotPlayBack, nullptr, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ok")));
     emit failed(cannotPlayBack);
     emit changed();
     return false;

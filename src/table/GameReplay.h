@@ -25,7 +25,7 @@ class GameReplay : public QObject
     Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY changed)
 
 public:
-    static inline const QString cannotPlayBack = QStringLiteral("This game cannot be played back.");
+    static inline const QString cannotPlayBack = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "This game cannot be played back."));
 
     GameReplay(FrameLoop& loop, GameTableEventHandler& table, QObject* parent = nullptr);
     ~GameReplay() override;

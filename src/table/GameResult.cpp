@@ -16,6 +16,8 @@
 #include "table/TableRequests.h"
 #include "table/TableText.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace P = Constants::PLAYER_ENUM;
@@ -28,14 +30,14 @@ bool dropped(const PlayerModel& p) { return p.playerEnum == P::DROP || p.playerE
 QString resultWord(const QString& playerEnum)
 {
     if (playerEnum == P::DROP)
-        return QStringLiteral("Dropped");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Dropped"));
     if (playerEnum == P::MIDDLE_DROP)
-        return QStringLiteral("Middle Drop");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Middle Drop"));
     if (playerEnum == P::WINNER)
-        return QStringLiteral("Won");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Won"));
     if (playerEnum == P::WRONG_SHOW)
-        return QStringLiteral("Wrong Show");
-    return QStringLiteral("Lost");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Wrong Show"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Lost"));
 }
 
 } // namespace
@@ -240,7 +242,7 @@ void GameResult::UpdateTimer()
         m_updateTimerTask.stop();
         m_updateTimerTask = ScopedTask(m_loop.start(countdown(live->gameResultTime - live->elapsed())));
     } else if (live->gameEnum == Constants::GAME_ENUM::GAME_DECLARE) {
-        setNextGameInfo(QStringLiteral("Please wait for other player result"));
+        setNextGameInfo(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait for other player result")));
     }
 }
 
@@ -260,7 +262,7 @@ Task GameResult::countdown(int from)
             co_return;
         const int remaining = from - count;
         timeAfterCloseResultPanel = remaining;
-        setNextGameInfo(QStringLiteral("Next game starts in ") + QString::number(remaining) + QStringLiteral(" Seconds"));
+        setNextGameInfo(QCoreApplication::translate("Texts", "Next game starts in %n Seconds", nullptr, int(remaining)));
         co_await seconds(1);
         if (count >= from) {
             isShowResult = true;

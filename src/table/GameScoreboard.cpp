@@ -39,8 +39,8 @@ void GameScoreboard::SetScoreboard(const ScoreboardModel& model)
         m_footer = model.userTotalScoreList;
         m_footerVisible = true;
     } else {
-        m_header = {QStringLiteral("GameId"), QStringLiteral("Result"), QStringLiteral("Count"),
-                    QStringLiteral("Total Chips")};
+        m_header = {QStringLiteral("GameId"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Result")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Count")),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Total Chips"))};
         const QString id = shortTableId(s ? s->id : QString());
         for (int k = 0; k < model.scoreRows.size(); ++k)
             m_rows << (QStringList{QString::number(k + 1), id} + model.scoreRows[k].scoreList);

@@ -17,6 +17,7 @@
 #include "table/TableText.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <utility>
 
 namespace rummy {
@@ -213,7 +214,7 @@ void GameTableEventHandler::GameTableResponseHandler(const GameTableReply& respo
         qCInfo(lcTable) << "table event" << response.eventType << "refused by the server";
         if (m_hand)
             m_hand->SettleOwnMove(true);
-        ui().showAlert(response.message, [this] { LeaveTable(); }, QStringLiteral("Ok"));
+        ui().showAlert(response.message, [this] { LeaveTable(); }, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ok")));
         return;
     }
     if (!response.data) {
@@ -323,7 +324,7 @@ void GameTableEventHandler::PLAYER_REMOVED(const QString& message)
         m_results->ShowWinnerPopup(message, details, game.entry_fee, [this] { ResetTable(); });
         return;
     }
-    ui().showAlert(message, [this] { ResetTable(); }, QStringLiteral("Ok"));
+    ui().showAlert(message, [this] { ResetTable(); }, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Ok")));
 }
 
 void GameTableEventHandler::WAITING_FOR_PLAYER()
@@ -489,8 +490,8 @@ void GameTableEventHandler::REQUEST_MELD_CARD()
     if (live && live->gameEnum == C::GAME_ENUM::PLAYER_TURN) {
         if (!own || !own->turn) {
             if (const PlayerModel* turn = gameTableResponse->GetTurnPlayer(); turn && turn->userModel)
-                m_messageInfo->ShowWithMessage(turn->userModel->unique_name
-                                               + QStringLiteral(" Declared, please wait for validation"));
+                m_messageInfo->ShowWithMessage(
+                    QCoreApplication::translate("Texts", "%1 Declared, please wait for validation").arg(turn->userModel->unique_name));
             if (m_hand)
                 m_hand->OtherPlayersDiscardCard();
             m_playerHolder->SeatTable();
@@ -517,7 +518,7 @@ void GameTableEventHandler::MELD_CARD_RECEIVED()
         m_hand->SetFinishCardFace(TableText::faceName(*deck->discarded->cardModel));
 
     const auto askForMelds = [this] {
-        m_messageInfo->ShowWithMessage(QStringLiteral("Please meld your cards"));
+        m_messageInfo->ShowWithMessage(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please meld your cards")));
         if (m_audio)
             m_audio->OnShow();
     };

@@ -2,9 +2,11 @@
 // The message line under the table: a standing text, a timed text, or a
 // countdown, and the declare button that lives on it.
 #include "platform/Task.h"
+#include "foundation/LanguageChoice.h"
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace rummy {
 
@@ -18,7 +20,7 @@ class MessageInfo : public QObject
 public:
     explicit MessageInfo(QObject* parent = nullptr);
 
-    QString messageText() const { return m_text; }
+    QString messageText() const;
     bool isVisible() const { return m_visible; }
     bool isDeclareButtonVisible() const { return m_declareVisible; }
 
@@ -42,9 +44,10 @@ signals:
     void changed();
 
 private:
-    void show(const QString& text);
+    void show(const QString& text, std::optional<int> number = std::nullopt);
 
-    QString m_text;
+    QString m_text;  // in English; a countdown's number follows it
+    std::optional<int> m_number;
     bool m_visible = false;
     bool m_declareVisible = false;
 };

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace rummy {
 
@@ -51,7 +52,7 @@ void Player::SetPlayerInfo(const PlayerModel& playerModel)
     CurrentPlayerModel = playerModel;
     const UserModel user = playerModel.userModel.value_or(UserModel{});
     m_name = TableText::seatName(user.unique_name);
-    m_discardsName = QStringLiteral("Discards of ") + user.unique_name;
+    m_discardsName = QCoreApplication::translate("Texts", "Discards of %1").arg(user.unique_name);
     m_fullName = user.unique_name;
     // A relative path is the web site's, as in the lobby's header.
     const QUrl avatar(user.avatar_path);
@@ -192,21 +193,21 @@ void Player::SetPlayerStatus()
     if (!p)
         return;
     if (p->disconnected)
-        setStatus(QStringLiteral("Disconnected"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Disconnected")));
     else if (p->leave)
-        setStatus(QStringLiteral("Leave"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Leave")));
     else if (p->playerEnum == C::PLAYER_ENUM::DROP)
-        setStatus(QStringLiteral("Dropped"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Dropped")));
     else if (p->playerEnum == C::PLAYER_ENUM::MIDDLE_DROP)
-        setStatus(QStringLiteral("Middle Dropped"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Middle Dropped")));
     else if (p->playerEnum == C::PLAYER_ENUM::WRONG_SHOW)
-        setStatus(QStringLiteral("Wrong Show"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Wrong Show")));
     else if (s->tableEnum == C::TABLE_ENUM::WAITING_FOR_PLAYER && m_visible) {
-        setStatus(QStringLiteral("Waiting"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Waiting")));
         if (gameTableEventHandler)
             gameTableEventHandler->showWaitingForPlayers();
     } else if (p->autoPlay)
-        setStatus(QStringLiteral("Auto Play"));
+        setStatus(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Auto Play")));
     else
         setStatus(QString());
 }

@@ -48,7 +48,7 @@ void SplitGame::SetSplitDetails(const Response<SplitModel>& response)
 
 void SplitGame::SetRowInfo(const QList<Splits>& splits)
 {
-    const auto answer = [](const Splits& s) { return s.accepted ? QStringLiteral("Accepted") : QStringLiteral("Waiting"); };
+    const auto answer = [](const Splits& s) { return s.accepted ? QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Accepted")) : QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Waiting")); };
     const bool cash = CacheMemory::GameType == Constants::GAME_TYPE::CASH;
     for (const Splits& s : splits) {
         if (m_rows.size() >= splits.size())

@@ -1,5 +1,7 @@
 #include "table/TableHeader.h"
 
+#include "foundation/LanguageChoice.h"
+
 #include "foundation/CacheMemory.h"
 #include "session/WalletModel.h"
 #include "foundation/Constants.h"
@@ -15,6 +17,12 @@
 #include "table/TableRequests.h"
 #include "table/TableText.h"
 
+#include <QCoreApplication>
+
+// The variants as the server names them, shown in the chosen language.
+[[maybe_unused]] static const char* const kVariants[] = {QT_TRANSLATE_NOOP("Texts", "Points"), QT_TRANSLATE_NOOP("Texts", "Pool"),
+                                                         QT_TRANSLATE_NOOP("Texts", "Deals")};
+
 namespace rummy {
 
 namespace C = Constants;
@@ -26,7 +34,11 @@ const QString kWaiting = QStringLiteral("Waiting...");
 QString amount(double value, bool cash) { return cash ? Formatter::cash(value) : Formatter::chips(value); }
 } // namespace
 
-TableHeader::TableHeader(QObject* parent) : TableBaseView(parent), m_menu(new GameSettingMenu(this)) {}
+TableHeader::TableHeader(QObject* parent) : TableBaseView(parent), m_menu(new GameSettingMenu(this))
+{
+    // The header's texts are made here, in the chosen language.
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &TableHeader::SetTableHeader);
+}
 
 void TableHeader::setVisible(bool visible)
 {
@@ -54,9 +66,9 @@ void TableHeader::SetTableHeader()
     const QString count = game.number_of_players_per_table > 0 ? QString::number(game.number_of_players_per_table)
                                                                 : CacheMemory::NumberOfPlayers;
     const QString players = count.isEmpty() ? QString() : QLatin1Char('(') + count + QLatin1Char(')');
-    m_gameType = game.game_sub_type == C::GAME_SUB_TYPE::POOL
-        ? game.game_sub_type + QLatin1Char('-') + game.pool_game_type + players
-        : game.game_sub_type + players;
+    const QString variant = LanguageChoice::shown(game.game_sub_type);
+    m_gameType = game.game_sub_type == C::GAME_SUB_TYPE::POOL ? variant + QLatin1Char('-') + game.pool_game_type + players
+                                                              : variant + players;
 
     // Before the deal the own player sits in a chair but not yet in the game.
     const PlayerModel* own = s->GetPlayer(ownToken());
@@ -74,7 +86,7 @@ void TableHeader::SetTableHeader()
     const GameListModel& detail = live && live->gameDetail ? *live->gameDetail : game;
     m_prize = amount(detail.prize_after_deduction, cash);
     const auto fee = Money::parse(detail.entry_fee);
-    m_entryFees = QStringLiteral("Bet : ") + (fee ? Formatter::amount(*fee, cash) : detail.entry_fee);
+    m_entryFees = QCoreApplication::translate("Texts", "Bet : %1").arg(fee ? Formatter::amount(*fee, cash) : detail.entry_fee);
     if (const WalletModel* w = WalletModel::instance(); w && w->known())
         m_walletV2 = w->cashText();
     else if (CacheMemory::userModel)
@@ -105,11 +117,11 @@ QString TableHeader::leaveCost() const
         const auto cost = DropCost::of(*s, *own, hand && hand->isCardPicked());
         if (!cost)
             return {};
-        return QStringLiteral("Leaving now counts as a %1: %2.")
-            .arg(cost->middle ? QStringLiteral("middle drop") : QStringLiteral("drop"), cost->text());
+        return QCoreApplication::translate("Texts", "Leaving now counts as a %1: %2.")
+            .arg(cost->middle ? QCoreApplication::translate("Texts", "middle drop") : QCoreApplication::translate("Texts", "drop"), cost->text());
     }
     const auto fee = Money::parse(game.entry_fee);
-    return QStringLiteral("Leaving now gives up the game and its entry fee of %1.")
+    return QCoreApplication::translate("Texts", "Leaving now gives up the game and its entry fee of %1.")
         .arg(fee ? DropCost::money(*fee, cash) : game.entry_fee);
 }
 
@@ -155,7 +167,7 @@ void TableHeader::LastRoundResult()
     requests->LAST_ROUND_RESULT(s->id, [this](const Response<std::optional<LiveGameModel>>& reply) {
         ResultPanelsInterface* results = gameTableEventHandler ? gameTableEventHandler->results() : nullptr;
         if (!reply.isValid() || !results) {
-            UiServices::instance()->showAlert(QStringLiteral("Last deal data not available"));
+            UiServices::instance()->showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Last deal data not available")));
             return;
         }
         results->SetSwitchGroupVisible(true);
@@ -176,7 +188,7 @@ void TableHeader::ShowScoreboard()
         if (!reply || !reply->isValid() || !results) {
             if (!reply)
                 qCWarning(lcTable) << "scoreboard reply is not valid JSON";
-            UiServices::instance()->showAlert(QStringLiteral("Scoreboard data not available"));
+            UiServices::instance()->showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Scoreboard data not available")));
             return;
         }
         results->ShowScoreboard(reply->data);

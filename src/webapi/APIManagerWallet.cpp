@@ -9,6 +9,8 @@
 #include "webapi/LoaderText.h"
 #include "webapi/WebReply.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace API = Constants::API_METHODS;
@@ -105,7 +107,7 @@ Task APIManager::WithdrawVerification(QString amount)
     const QString confirmed = reply.data().amount; // the server's figure, not the typed one
     // The server's own line (what reaches the bank after its deductions) stands under
     // the question, so the player accepts knowing it.
-    QString question = WebText::WITHDRAW_ASK_START + confirmed + WebText::WITHDRAW_ASK_END;
+    QString question = QCoreApplication::translate("Texts", "Would you like to proceed for %1 withdraw?").arg(confirmed);
     if (!reply.message().trimmed().isEmpty())
         question += QStringLiteral("\n") + reply.message().trimmed();
     ui()->showAlert(

@@ -6,7 +6,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Add Cash"
+    title: qsTr("Add Cash")
     onBackClicked: root.screen.DisableAddCashPanelPanelView()
 
     Panel {
@@ -31,7 +31,7 @@ PanelPage {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    SectionTitle { text: "Current balance" }
+                    SectionTitle { text: qsTr("Current balance") }
                     Text {
                         objectName: "existingAmountText"
                         text: root.screen && root.screen.existingAmountText.length > 0 ? root.screen.existingAmountText : "—"
@@ -46,10 +46,10 @@ PanelPage {
 
             AppTextField {
                 width: parent.width
-                label: "Amount to add"
+                label: qsTr("Amount to add")
                 prefix: "₹"
                 inputObjectName: "amountField"
-                placeholderText: "Minimum ₹100"
+                placeholderText: qsTr("Minimum ₹100")
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 maximumLength: 12
@@ -96,7 +96,7 @@ PanelPage {
                     id: bonusLink
                     objectName: "bonusLink"
                     visible: !(root.screen && root.screen.bonusPanelShown)
-                    text: "Have a bonus code?"
+                    text: qsTr("Have a bonus code?")
                     onClicked: root.screen.showBonusPanel()
                 }
                 AppTextField {
@@ -104,9 +104,9 @@ PanelPage {
                     objectName: "bonusPanel"
                     visible: root.screen ? root.screen.bonusPanelShown : false
                     width: parent.width
-                    label: "Bonus code"
+                    label: qsTr("Bonus code")
                     inputObjectName: "bonusField"
-                    placeholderText: "Enter your code"
+                    placeholderText: qsTr("Enter your code")
                     text: root.screen ? root.screen.bonusField : ""
                     onEdited: (text) => root.screen.bonusField = text
                 }
@@ -115,7 +115,7 @@ PanelPage {
                 objectName: "addCashBtn"
                 width: parent.width
                 enabled: root.screen ? !root.screen.busy : false
-                text: root.screen && root.screen.amountField.length > 0 ? "Add ₹" + root.screen.amountField : "Add Cash"
+                text: root.screen && root.screen.amountField.length > 0 ? qsTr("Add ₹%1").arg(root.screen.amountField) : qsTr("Add Cash")
                 onClicked: root.screen.DespositMoneyToWallet()
             }
         }
@@ -127,9 +127,9 @@ PanelPage {
         spacing: 22
         Repeater {
             model: [
-                { glyph: "✓", title: "Safe and secure", line: "You pay on the payment page; we never see your card." },
-                { glyph: "★", title: "Instant credit", line: "The money reaches your wallet as soon as the payment is done." },
-                { glyph: "₹", title: "Withdraw winnings", line: "Verify your KYC and bank account to withdraw." }
+                { glyph: "✓", title: qsTr("Safe and secure"), line: qsTr("You pay on the payment page; we never see your card.") },
+                { glyph: "★", title: qsTr("Instant credit"), line: qsTr("The money reaches your wallet as soon as the payment is done.") },
+                { glyph: "₹", title: qsTr("Withdraw winnings"), line: qsTr("Verify your KYC and bank account to withdraw.") }
             ]
             Row {
                 required property var modelData

@@ -6,7 +6,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Bank Details"
+    title: qsTr("Bank Details")
     onBackClicked: root.screen.DisableBankAccoutnPanelView()
     readonly property bool busy: root.screen ? root.screen.busy : true
     readonly property real half: (card.width - 2 * card.padding - Theme.margin) / 2
@@ -23,21 +23,21 @@ PanelPage {
             rowSpacing: Theme.gapLarge
             AppTextField {
                 width: root.half
-                label: "Account holder name"
+                label: qsTr("Account holder name")
                 inputObjectName: "accountHolderName"
                 text: root.screen ? root.screen.accountHolderName : ""
                 onEdited: (text) => root.screen.accountHolderName = text
             }
             AppTextField {
                 width: root.half
-                label: "Bank name"
+                label: qsTr("Bank name")
                 inputObjectName: "bankName"
                 text: root.screen ? root.screen.bankName : ""
                 onEdited: (text) => root.screen.bankName = text
             }
             AppTextField {
                 width: root.half
-                label: "Account number"
+                label: qsTr("Account number")
                 inputObjectName: "accountNumber"
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 20
@@ -46,7 +46,7 @@ PanelPage {
             }
             AppTextField {
                 width: root.half
-                label: "IFSC code"
+                label: qsTr("IFSC code")
                 inputObjectName: "ifscCode"
                 placeholderText: "ABCD0123456"
                 maximumLength: 11
@@ -55,7 +55,7 @@ PanelPage {
             }
             AppTextField {
                 width: root.half
-                label: "Branch"
+                label: qsTr("Branch")
                 inputObjectName: "branchName"
                 text: root.screen ? root.screen.branchName : ""
                 onEdited: (text) => root.screen.branchName = text
@@ -63,7 +63,7 @@ PanelPage {
             Column {
                 width: root.half
                 spacing: 4
-                Text { text: "Proof (cheque or passbook)"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+                Text { text: qsTr("Proof (cheque or passbook)"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
                 Row {
                     spacing: Theme.gap
                     PrimaryButton {
@@ -71,14 +71,14 @@ PanelPage {
                         width: (root.half - Theme.gap) / 2
                         kind: "secondary"
                         enabled: !root.busy
-                        text: "Upload"
+                        text: qsTr("Upload")
                         onClicked: root.screen.uploadBtn()
                     }
                     PrimaryButton {
                         objectName: "bankProof"
                         width: (root.half - Theme.gap) / 2
                         kind: "secondary"
-                        text: root.screen && root.screen.hasProof ? "View proof ✓" : "View proof"
+                        text: root.screen && root.screen.hasProof ? qsTr("View proof ✓") : qsTr("View proof")
                         onClicked: root.screen.bankProof()
                     }
                 }
@@ -91,7 +91,7 @@ PanelPage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 320
             enabled: !root.busy
-            text: "Save"
+            text: qsTr("Save")
             onClicked: root.screen.submitBtn()
         }
     }

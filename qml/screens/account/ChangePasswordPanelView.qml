@@ -4,13 +4,13 @@ import Rummy.Common
 
 PopUpFrame {
     id: root
-    title: "Change password"
+    title: qsTr("Change password")
     closeObjectName: "changePasswordCloseBtn"
     onClosed: root.screen.DisableChangePasswordPanelView()
 
     AppTextField {
         width: root.innerWidth
-        label: "Current password"
+        label: qsTr("Current password")
         inputObjectName: "currentPasswordField"
         revealable: true
         text: root.screen ? root.screen.currentPassword : ""
@@ -18,7 +18,7 @@ PopUpFrame {
     }
     AppTextField {
         width: root.innerWidth
-        label: "New password"
+        label: qsTr("New password")
         inputObjectName: "newPasswordField"
         revealable: true
         text: root.screen ? root.screen.newPassword : ""
@@ -26,7 +26,7 @@ PopUpFrame {
     }
     AppTextField {
         width: root.innerWidth
-        label: "Confirm new password"
+        label: qsTr("Confirm new password")
         inputObjectName: "confirmPasswordField"
         revealable: true
         text: root.screen ? root.screen.confirmPassword : ""
@@ -36,7 +36,7 @@ PopUpFrame {
     PrimaryButton {
         objectName: "confirmBtn"
         width: root.innerWidth
-        text: "Change password"
+        text: qsTr("Change password")
         onClicked: root.screen.Confirm()
     }
 }

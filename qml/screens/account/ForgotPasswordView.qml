@@ -5,21 +5,21 @@ import Rummy.Common
 
 PopUpFrame {
     id: root
-    title: "Forgot password"
+    title: qsTr("Forgot password")
     closeObjectName: "forgotCloseBtn"
     onClosed: root.screen.CloseScreen()
 
     Text {
         width: root.innerWidth
         wrapMode: Text.Wrap
-        text: "Enter your user name or mobile number. We will text a temporary password to your registered mobile number; sign in with it once, within five minutes, and choose your new password."
+        text: qsTr("Enter your user name or mobile number. We will text a temporary password to your registered mobile number; sign in with it once, within five minutes, and choose your new password.")
         color: Theme.inkSoft
         font.family: Theme.family
         font.pixelSize: Theme.body
     }
     AppTextField {
         width: root.innerWidth
-        label: "User name or mobile number"
+        label: qsTr("User name or mobile number")
         inputObjectName: "forgotUsernameField"
         text: root.screen ? root.screen.username : ""
         onEdited: (text) => root.screen.username = text
@@ -28,21 +28,21 @@ PopUpFrame {
     PrimaryButton {
         objectName: "forgotSubmitBtn"
         width: root.innerWidth
-        text: "Send temporary password"
+        text: qsTr("Send temporary password")
         onClicked: root.screen.Submit()
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         Text {
-            text: "Got a text from us?"
+            text: qsTr("Got a text from us?")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
         }
         TextLink {
             objectName: "forgotGuideLink"
-            text: "What next"
+            text: qsTr("What next")
             onClicked: root.screen.EnableForgotPasswordOTPPanel()
         }
     }

@@ -4,14 +4,14 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Game history"
+    title: qsTr("Game history")
     onBackClicked: root.screen.backBtn()
 
     Text {
         objectName: "gameHistoryStatus"
         visible: root.screen ? root.screen.statusText.length > 0 : false
         anchors.centerIn: parent
-        text: root.screen ? root.screen.statusText : ""
+        text: qsTranslate("Texts", root.screen ? root.screen.statusText : "")
         color: Theme.textOnFelt
         font.family: Theme.family
         font.pixelSize: Theme.heading
@@ -45,7 +45,7 @@ PanelPage {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 200
-                    Text { text: "Table"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 11 }
+                    Text { text: qsTr("Table"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 11 }
                     Text { objectName: "tableId"; text: modelData.tableId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
                 }
                 Column {

@@ -38,8 +38,8 @@ Rectangle {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: !button.available ? "Google sign-in is unavailable"
-                  : button.waiting ? "Continue in your browser…" : "Continue with Google"
+            text: !button.available ? qsTr("Google sign-in is unavailable")
+                  : button.waiting ? qsTr("Continue in your browser…") : qsTr("Continue with Google")
             color: "#3c4043"
             font.family: Theme.family
             font.pixelSize: Theme.body
@@ -58,7 +58,7 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         visible: button.waiting
-        text: "Cancel"
+        text: qsTr("Cancel")
         onClicked: button.google.CancelSignIn()
     }
 }

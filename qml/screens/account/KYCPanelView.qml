@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "KYC Verification"
+    title: qsTr("KYC Verification")
     onBackClicked: root.screen.DisableKYCPanelView()
     readonly property bool locked: root.screen ? root.screen.verified || root.screen.pending || root.screen.busy : true
     readonly property var sources: root.screen ? root.screen.pictureSources : ["", "", ""]
@@ -20,7 +20,7 @@ PanelPage {
             width: parent.width
             spacing: Theme.gapLarge
             Text {
-                text: "Verify your identity to withdraw winnings"
+                text: qsTr("Verify your identity to withdraw winnings")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
@@ -40,7 +40,7 @@ PanelPage {
                     id: verifyText
                     objectName: "verifyText"
                     anchors.centerIn: parent
-                    text: (parent.ok ? "✓ " : "") + (root.screen ? root.screen.verifyText : "")
+                    text: (parent.ok ? "✓ " : "") + qsTranslate("Texts", root.screen ? root.screen.verifyText : "")
                     color: parent.ok ? "#2e7d32" : parent.waiting ? "#8a5a00" : Theme.errorRed
                     font.family: Theme.family
                     font.pixelSize: Theme.caption + 1
@@ -58,9 +58,9 @@ PanelPage {
                 spacing: Theme.gapLarge
                 AppTextField {
                     width: parent.width
-                    label: "Aadhaar number"
+                    label: qsTr("Aadhaar number")
                     inputObjectName: "aadharField"
-                    placeholderText: "12-digit number"
+                    placeholderText: qsTr("12-digit number")
                     inputMethodHints: Qt.ImhDigitsOnly
                     maximumLength: 14
                     enabled: !root.locked
@@ -70,7 +70,7 @@ PanelPage {
                 }
                 AppTextField {
                     width: parent.width
-                    label: "PAN"
+                    label: qsTr("PAN")
                     inputObjectName: "panField"
                     placeholderText: "ABCDE1234F"
                     maximumLength: 10
@@ -82,8 +82,8 @@ PanelPage {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: root.screen && root.screen.verified
-                          ? "Your documents are verified. Contact support to change them."
-                          : "Add clear pictures of both sides of your Aadhaar card and of your PAN card. JPEG or PNG."
+                          ? qsTr("Your documents are verified. Contact support to change them.")
+                          : qsTr("Add clear pictures of both sides of your Aadhaar card and of your PAN card. JPEG or PNG.")
                     color: Theme.inkSoft
                     font.family: Theme.family
                     font.pixelSize: Theme.caption + 1
@@ -93,9 +93,9 @@ PanelPage {
                 spacing: Theme.gapLarge
                 Row {
                     spacing: Theme.gapLarge
-                    PictureSlot { objectName: "aadharFrontBtn"; label: "Aadhaar front"; source: root.sources[0]; locked: root.locked; onClicked: root.screen.aadharFrontBtn() }
-                    PictureSlot { objectName: "aadharBackBtn"; label: "Aadhaar back"; source: root.sources[1]; locked: root.locked; onClicked: root.screen.aadharBackBtn() }
-                    PictureSlot { objectName: "panCardBtn"; label: "PAN card"; source: root.sources[2]; locked: root.locked; onClicked: root.screen.panCardBtn() }
+                    PictureSlot { objectName: "aadharFrontBtn"; label: qsTr("Aadhaar front"); source: root.sources[0]; locked: root.locked; onClicked: root.screen.aadharFrontBtn() }
+                    PictureSlot { objectName: "aadharBackBtn"; label: qsTr("Aadhaar back"); source: root.sources[1]; locked: root.locked; onClicked: root.screen.aadharBackBtn() }
+                    PictureSlot { objectName: "panCardBtn"; label: qsTr("PAN card"); source: root.sources[2]; locked: root.locked; onClicked: root.screen.panCardBtn() }
                 }
             }
         }
@@ -107,7 +107,7 @@ PanelPage {
             width: 320
             visible: root.screen ? !root.screen.verified : true
             enabled: !root.locked
-            text: "Submit"
+            text: qsTr("Submit")
             onClicked: root.screen.submitBtn()
         }
     }

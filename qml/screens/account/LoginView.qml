@@ -5,9 +5,9 @@ import Rummy.Common
 
 SignInColumn {
     id: root
-    title: "Welcome to Rummy"
-    subtitle: root.screen && root.screen.passwordRoad ? "Sign in with your user name and password"
-                                                      : "Sign in with your mobile number"
+    title: qsTr("Welcome to Rummy")
+    subtitle: root.screen && root.screen.passwordRoad ? qsTr("Sign in with your user name and password")
+                                                      : qsTr("Sign in with your mobile number")
 
     Column {
         width: root.innerWidth
@@ -16,9 +16,9 @@ SignInColumn {
 
         AppTextField {
             width: parent.width
-            label: "Mobile number"
+            label: qsTr("Mobile number")
             prefix: "+91"
-            placeholderText: "10-digit mobile number"
+            placeholderText: qsTr("10-digit mobile number")
             inputObjectName: "mobileNumberField"
             inputMethodHints: Qt.ImhDialableCharactersOnly
             maximumLength: 24
@@ -30,7 +30,7 @@ SignInColumn {
         PrimaryButton {
             objectName: "loginBtn"
             width: parent.width
-            text: "Get OTP"
+            text: qsTr("Get OTP")
             onClicked: root.screen.LoginWithMobileNumber()
         }
     }
@@ -42,16 +42,16 @@ SignInColumn {
 
         AppTextField {
             width: parent.width
-            label: "User name or mobile number"
-            placeholderText: "Your user name"
+            label: qsTr("User name or mobile number")
+            placeholderText: qsTr("Your user name")
             inputObjectName: "usernameField"
             text: root.screen ? root.screen.username : ""
             onEdited: (text) => root.screen.username = text
         }
         AppTextField {
             width: parent.width
-            label: "Password"
-            placeholderText: "Your password"
+            label: qsTr("Password")
+            placeholderText: qsTr("Your password")
             inputObjectName: "passwordField"
             revealable: true
             text: root.screen ? root.screen.password : ""
@@ -61,13 +61,13 @@ SignInColumn {
         PrimaryButton {
             objectName: "passwordLoginBtn"
             width: parent.width
-            text: "Sign in"
+            text: qsTr("Sign in")
             onClicked: root.screen.Login()
         }
         TextLink {
             objectName: "forgotPasswordLink"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Forgot password?"
+            text: qsTr("Forgot password?")
             onClicked: root.screen.EnableForgotPasswordPanel()
         }
     }
@@ -75,7 +75,7 @@ SignInColumn {
     TextLink {
         objectName: "passwordRoadLink"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: root.screen && root.screen.passwordRoad ? "Use mobile number and OTP" : "Sign in with password"
+        text: root.screen && root.screen.passwordRoad ? qsTr("Use mobile number and OTP") : qsTr("Sign in with password")
         onClicked: root.screen.passwordRoad = !root.screen.passwordRoad
     }
 
@@ -85,7 +85,7 @@ SignInColumn {
         Rectangle { width: (parent.width - orText.implicitWidth) / 2 - Theme.gap; height: 1; color: Theme.paperEdge; anchors.verticalCenter: parent.verticalCenter }
         Text {
             id: orText
-            text: "or"
+            text: qsTr("or")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.caption
@@ -118,7 +118,7 @@ SignInColumn {
         objectName: "guestBtn"
         width: root.innerWidth
         kind: "secondary"
-        text: "Play as guest"
+        text: qsTr("Play as guest")
         onClicked: root.screen.LoginAsGuest()
     }
 
@@ -126,14 +126,14 @@ SignInColumn {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         Text {
-            text: "New here?"
+            text: qsTr("New here?")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
         }
         TextLink {
             objectName: "registerLink"
-            text: "Create an account"
+            text: qsTr("Create an account")
             onClicked: root.screen.EnableRegisterPanel()
         }
     }

@@ -37,7 +37,7 @@ Rectangle {
         visible: slot.source.length === 0
         spacing: 6
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: "+"; color: Theme.goldDeep; font.pixelSize: 40; font.bold: true }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: slot.locked ? "No picture" : "Tap to add"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: slot.locked ? qsTr("No picture") : qsTr("Tap to add"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -30,7 +30,7 @@ Item {
             x: -root.sideBand
             y: -root.topBand
             width: parent.width + 2 * root.sideBand
-            title: "My profile"
+            title: qsTr("My profile")
             leftItems: [
                 Rectangle {
                     objectName: "backBtn"
@@ -93,21 +93,21 @@ Item {
                         objectName: "updateAvatarBtn"
                         width: parent.width
                         kind: "secondary"
-                        text: "Change avatar"
+                        text: qsTr("Change avatar")
                         onClicked: root.screen.UpdateAvatar()
                     }
                     PrimaryButton {
                         objectName: "updateUserName"
                         width: parent.width
                         kind: "secondary"
-                        text: "Change user name"
+                        text: qsTr("Change user name")
                         onClicked: root.screen.UpdateUserName()
                     }
                     TextLink {
                         objectName: "changePasswordLink"
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.screen ? root.screen.canChangePassword : false
-                        text: "Change password"
+                        text: qsTr("Change password")
                         onClicked: root.screen.ChangePassword()
                     }
                 }
@@ -120,14 +120,14 @@ Item {
                         spacing: Theme.gapLarge
                         AppTextField {
                             width: (parent.width - Theme.gapLarge) / 2
-                            label: "First name"
+                            label: qsTr("First name")
                             inputObjectName: "firstName"
                             text: root.screen ? root.screen.firstName : ""
                             onEdited: (text) => root.screen.firstName = text
                         }
                         AppTextField {
                             width: (parent.width - Theme.gapLarge) / 2
-                            label: "Last name"
+                            label: qsTr("Last name")
                             inputObjectName: "lastName"
                             text: root.screen ? root.screen.lastName : ""
                             onEdited: (text) => root.screen.lastName = text
@@ -138,7 +138,7 @@ Item {
                         spacing: Theme.gapLarge
                         AppTextField {
                             width: (parent.width - Theme.gapLarge) / 2
-                            label: "Mobile number"
+                            label: qsTr("Mobile number")
                             prefix: "+91"
                             inputObjectName: "mobileNumber"
                             maximumLength: 10
@@ -157,7 +157,7 @@ Item {
                             Text {
                                 id: badge
                                 anchors.centerIn: parent
-                                text: parent.verified ? "✓ Verified" : "Verify"
+                                text: parent.verified ? qsTr("✓ Verified") : qsTr("Verify")
                                 color: parent.verified ? Qt.rgba(12 / 255, 0.55, 36 / 255, 1) : Qt.rgba(1, 12 / 255, 12 / 255, 1)
                                 font.family: Theme.family
                                 font.pixelSize: Theme.caption
@@ -167,7 +167,7 @@ Item {
                     }
                     AppTextField {
                         width: parent.width
-                        label: "E-mail"
+                        label: qsTr("E-mail")
                         inputObjectName: "emailAddress"
                         text: root.screen ? root.screen.emailAddress : ""
                         onEdited: (text) => root.screen.emailAddress = text
@@ -177,7 +177,7 @@ Item {
                         spacing: Theme.gapLarge
                         AppTextField {
                             width: (parent.width - Theme.gapLarge) / 2
-                            label: "Date of birth"
+                            label: qsTr("Date of birth")
                             placeholderText: "YYYY-MM-DD"
                             inputObjectName: "dateOfBirth"
                             text: root.screen ? root.screen.dateOfBirth : ""
@@ -186,7 +186,7 @@ Item {
                         Column {
                             spacing: 4
                             Text {
-                                text: "Gender"
+                                text: qsTr("Gender")
                                 color: Theme.inkSoft
                                 font.family: Theme.family
                                 font.pixelSize: Theme.caption
@@ -206,7 +206,7 @@ Item {
                                         Text {
                                             id: choice
                                             anchors.centerIn: parent
-                                            text: modelData
+                                            text: ({ Male: qsTr("Male"), Female: qsTr("Female"), Transgender: qsTr("Transgender") })[modelData]
                                             color: Theme.ink
                                             font.family: Theme.family
                                             font.pixelSize: Theme.caption + 1
@@ -229,7 +229,7 @@ Item {
                     PrimaryButton {
                         objectName: "profileUpdateBtn"
                         width: 260
-                        text: "Save changes"
+                        text: qsTr("Save changes")
                         onClicked: root.screen.OnUpdateProfile()
                     }
                 }

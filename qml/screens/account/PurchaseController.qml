@@ -4,12 +4,12 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Buy Coins"
+    title: qsTr("Buy Coins")
     onBackClicked: root.screen.DisablePurchasePanelPanelView()
 
     Text {
         x: 100; y: 36
-        text: root.screen && root.screen.coinPriceText.length > 0 ? root.screen.coinPriceText : "Coins pay for private tables."
+        text: root.screen && root.screen.coinPriceText.length > 0 ? root.screen.coinPriceText : qsTr("Coins pay for private tables.")
         color: Theme.textOnFelt
         font.family: Theme.family
         font.pixelSize: Theme.heading
@@ -62,7 +62,7 @@ PanelPage {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 180
                         enabled: root.screen ? !root.screen.busy && modelData.PurchaseAmount.length > 0 : false
-                        text: "Buy"
+                        text: qsTr("Buy")
                         onClicked: modelData.OnBuyClick()
                     }
                 }

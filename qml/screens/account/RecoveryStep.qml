@@ -26,7 +26,7 @@ PopUpFrame {
             }
         }
         Text {
-            text: "  Step " + root.step + " of " + root.steps
+            text: qsTr("  Step %1 of %2").arg(root.step).arg(root.steps)
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.caption

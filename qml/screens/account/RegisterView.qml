@@ -5,22 +5,22 @@ import Rummy.Common
 
 SignInColumn {
     id: root
-    title: "Create your account"
-    subtitle: "Play cash and practice tables under your own name"
+    title: qsTr("Create your account")
+    subtitle: qsTr("Play cash and practice tables under your own name")
 
     AppTextField {
         width: root.innerWidth
-        label: "User name"
-        placeholderText: "3 to 20 letters or digits"
+        label: qsTr("User name")
+        placeholderText: qsTr("3 to 20 letters or digits")
         inputObjectName: "registerUsernameField"
         text: root.screen ? root.screen.username : ""
         onEdited: (text) => root.screen.username = text
     }
     AppTextField {
         width: root.innerWidth
-        label: "Mobile number"
+        label: qsTr("Mobile number")
         prefix: "+91"
-        placeholderText: "10-digit mobile number"
+        placeholderText: qsTr("10-digit mobile number")
         inputObjectName: "registerMobileField"
         inputMethodHints: Qt.ImhDialableCharactersOnly
         maximumLength: 24
@@ -30,8 +30,8 @@ SignInColumn {
     }
     AppTextField {
         width: root.innerWidth
-        label: "Password"
-        placeholderText: "At least 6 characters"
+        label: qsTr("Password")
+        placeholderText: qsTr("At least 6 characters")
         inputObjectName: "registerPasswordField"
         revealable: true
         text: root.screen ? root.screen.password : ""
@@ -39,8 +39,8 @@ SignInColumn {
     }
     AppTextField {
         width: root.innerWidth
-        label: "Referral code (optional)"
-        placeholderText: "A friend's code"
+        label: qsTr("Referral code (optional)")
+        placeholderText: qsTr("A friend's code")
         inputObjectName: "referralCodeField"
         text: root.screen ? root.screen.referralCode : ""
         onEdited: (text) => root.screen.referralCode = text
@@ -49,7 +49,7 @@ SignInColumn {
     PrimaryButton {
         objectName: "registerBtn"
         width: root.innerWidth
-        text: "Register"
+        text: qsTr("Register")
         onClicked: root.screen.Register()
     }
     GoogleButton {
@@ -77,14 +77,14 @@ SignInColumn {
         spacing: 6
         visible: root.screen ? root.screen.canVerify : false
         Text {
-            text: "Registered before?"
+            text: qsTr("Registered before?")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
         }
         TextLink {
             objectName: "registerVerifyLink"
-            text: "Verify your mobile"
+            text: qsTr("Verify your mobile")
             onClicked: root.screen.EnableVerificationPanel()
         }
     }
@@ -92,14 +92,14 @@ SignInColumn {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         Text {
-            text: "Already playing?"
+            text: qsTr("Already playing?")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
         }
         TextLink {
             objectName: "backToLoginLink"
-            text: "Sign in"
+            text: qsTr("Sign in")
             onClicked: root.screen.EnableLoginPanel()
         }
     }

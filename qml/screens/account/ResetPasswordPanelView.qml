@@ -12,12 +12,12 @@ Item {
         anchors.fill: parent
         visible: root.screen ? !root.screen.settingPassword : true
         screen: root.screen
-        title: "Sign in with it"
+        title: qsTr("Sign in with it")
         closeObjectName: "recoveryResetCloseBtn"
         step: 2
-        body: "Sign in with your user name and the temporary password. It works once, within five minutes."
-        hint: "Right after that sign-in you choose your new password, and you are in."
-        buttonText: "Sign in"
+        body: qsTr("Sign in with your user name and the temporary password. It works once, within five minutes.")
+        hint: qsTr("Right after that sign-in you choose your new password, and you are in.")
+        buttonText: qsTr("Sign in")
         buttonObjectName: "recoveryDoneBtn"
         onClosed: root.screen.EnableAlertPanel()
         onProceed: root.screen.EnableAlertPanel()
@@ -28,22 +28,22 @@ Item {
         anchors.fill: parent
         visible: root.screen ? root.screen.settingPassword : false
         screen: root.screen
-        title: "Choose a new password"
+        title: qsTr("Choose a new password")
         closeObjectName: "resetPasswordCloseBtn"
         onClosed: root.screen.EnableAlertPanel()
 
         Text {
             width: form.innerWidth
             wrapMode: Text.Wrap
-            text: "Your temporary password is used up. Choose the password you will sign in with from now on."
+            text: qsTr("Your temporary password is used up. Choose the password you will sign in with from now on.")
             color: Theme.inkSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
         }
         AppTextField {
             width: form.innerWidth
-            label: "New password"
-            placeholderText: "At least 6 characters"
+            label: qsTr("New password")
+            placeholderText: qsTr("At least 6 characters")
             inputObjectName: "resetNewPasswordField"
             revealable: true
             text: root.screen ? root.screen.newPassword : ""
@@ -51,7 +51,7 @@ Item {
         }
         AppTextField {
             width: form.innerWidth
-            label: "Confirm new password"
+            label: qsTr("Confirm new password")
             inputObjectName: "resetConfirmPasswordField"
             revealable: true
             text: root.screen ? root.screen.confirmPassword : ""
@@ -61,7 +61,7 @@ Item {
         PrimaryButton {
             objectName: "resetPasswordBtn"
             width: form.innerWidth
-            text: "Set password and sign in"
+            text: qsTr("Set password and sign in")
             onClicked: root.screen.SetPassword()
         }
     }

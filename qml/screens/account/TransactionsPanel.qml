@@ -6,7 +6,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: root.screen ? root.screen.title : ""
+    title: qsTranslate("Texts", root.screen ? root.screen.title : "")
     onBackClicked: root.screen.backBtn()
 
     Text {

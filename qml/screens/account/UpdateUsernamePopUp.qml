@@ -6,9 +6,9 @@ import Rummy.Common
 
 PopUpFrame {
     id: root
-    title: root.screen && !root.screen.userNamePartVisible ? "Choose your avatar"
-         : root.screen && !root.screen.avatarChooserVisible ? "Change your user name"
-         : "Pick your table name"
+    title: root.screen && !root.screen.userNamePartVisible ? qsTr("Choose your avatar")
+         : root.screen && !root.screen.avatarChooserVisible ? qsTr("Change your user name")
+         : qsTr("Pick your table name")
     closeObjectName: "CancelBtn"
     closable: root.screen ? root.screen.cancelVisible : false
     onClosed: root.screen.CloseUsernamePanel()
@@ -17,7 +17,7 @@ PopUpFrame {
         width: root.innerWidth
         visible: root.screen ? root.screen.userNamePartVisible : true
         wrapMode: Text.Wrap
-        text: "Other players see this name and avatar at the table."
+        text: qsTr("Other players see this name and avatar at the table.")
         color: Theme.inkSoft
         font.family: Theme.family
         font.pixelSize: Theme.body
@@ -25,8 +25,8 @@ PopUpFrame {
     AppTextField {
         width: root.innerWidth
         visible: root.screen ? root.screen.userNamePartVisible : true
-        label: "User name"
-        placeholderText: "3 to 20 letters or digits"
+        label: qsTr("User name")
+        placeholderText: qsTr("3 to 20 letters or digits")
         inputObjectName: "UsernameText"
         text: root.screen ? root.screen.username : ""
         errorText: root.screen ? root.screen.usernameError : ""
@@ -112,7 +112,7 @@ PopUpFrame {
     PrimaryButton {
         objectName: "usernameSubmitBtn"
         width: root.innerWidth
-        text: "Save"
+        text: qsTr("Save")
         onClicked: root.screen.Submit()
     }
 }

@@ -6,7 +6,7 @@ import Rummy.Common
 
 PopUpFrame {
     id: root
-    title: root.screen && root.screen.asksForNumber ? "Verify your mobile number" : "Enter the code"
+    title: root.screen && root.screen.asksForNumber ? qsTr("Verify your mobile number") : qsTr("Enter the code")
     closeObjectName: "verificationCloseBtn"
     onClosed: root.screen.DisableVerificationPanel()
 
@@ -14,7 +14,7 @@ PopUpFrame {
         objectName: "verificationMessage"
         width: root.innerWidth
         wrapMode: Text.Wrap
-        text: root.screen ? root.screen.messageText : ""
+        text: qsTranslate("Texts", root.screen ? root.screen.messageText : "")
         color: Theme.inkSoft
         font.family: Theme.family
         font.pixelSize: Theme.body
@@ -29,7 +29,7 @@ PopUpFrame {
         enabled: visible
         AppTextField {
             width: parent.width
-            label: "Mobile number"
+            label: qsTr("Mobile number")
             prefix: "+91"
             inputObjectName: "verifyMobileField"
             inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -42,7 +42,7 @@ PopUpFrame {
         PrimaryButton {
             objectName: "sendCodeBtn"
             width: parent.width
-            text: "Send code"
+            text: qsTr("Send code")
             onClicked: root.screen.SendCode()
         }
     }
@@ -54,8 +54,8 @@ PopUpFrame {
         enabled: visible
         AppTextField {
             width: parent.width
-            label: "One-time code"
-            placeholderText: "6 digits"
+            label: qsTr("One-time code")
+            placeholderText: qsTr("6 digits")
             inputObjectName: "OTPField"
             inputMethodHints: Qt.ImhDigitsOnly
             maximumLength: 6
@@ -67,21 +67,21 @@ PopUpFrame {
         PrimaryButton {
             objectName: "submitBtn"
             width: parent.width
-            text: "Verify"
+            text: qsTr("Verify")
             onClicked: root.screen.Submit()
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
             Text {
-                text: "Didn't get it?"
+                text: qsTr("Didn't get it?")
                 color: Theme.inkSoft
                 font.family: Theme.family
                 font.pixelSize: Theme.body
             }
             TextLink {
                 objectName: "resendOTP"
-                text: "Resend code"
+                text: qsTr("Resend code")
                 onClicked: root.screen.ResendOTP()
             }
         }

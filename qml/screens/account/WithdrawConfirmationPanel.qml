@@ -5,7 +5,7 @@ import Rummy.Common
 
 PopUpFrame {
     id: root
-    title: "Withdraw"
+    title: qsTr("Withdraw")
     closeObjectName: "withdrawCloseBtn"
     onClosed: root.screen.closeBtn()
 
@@ -13,17 +13,17 @@ PopUpFrame {
         objectName: "withdrawMessageText"
         width: root.innerWidth
         wrapMode: Text.Wrap
-        text: root.screen ? root.screen.messageText : ""
+        text: qsTranslate("Texts", root.screen ? root.screen.messageText : "")
         color: Theme.inkSoft
         font.family: Theme.family
         font.pixelSize: Theme.body
     }
     AppTextField {
         width: root.innerWidth
-        label: "Amount"
+        label: qsTr("Amount")
         prefix: "₹"
         inputObjectName: "amountInputField"
-        placeholderText: "Minimum ₹100"
+        placeholderText: qsTr("Minimum ₹100")
         inputMethodHints: Qt.ImhDigitsOnly
         maximumLength: 12
         text: root.screen ? root.screen.amountInputField : ""
@@ -33,7 +33,7 @@ PopUpFrame {
     PrimaryButton {
         objectName: "confirmWithdrawBtn"
         width: root.innerWidth
-        text: "Confirm"
+        text: qsTr("Confirm")
         onClicked: root.screen.OnConfirmClick()
     }
 }

@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "My Wallet"
+    title: qsTr("My Wallet")
     uprightBody: true
     onBackClicked: root.screen.DisableWithdrawPanelView()
 
@@ -72,18 +72,18 @@ PanelPage {
             y: root.portrait ? 32 : (parent.height - height) / 2
             spacing: root.portrait ? 28 : 60
             Figure {
-                caption: "Cash balance"
+                caption: qsTr("Cash balance")
                 amount: root.screen ? root.screen.totalCashHeader : ""
                 amountObjectName: "totalCashHeader"
             }
             Rectangle { width: 1; height: 110; color: Theme.paperEdge }
             Figure {
-                caption: "Withdrawable"
+                caption: qsTr("Withdrawable")
                 amount: root.screen ? root.screen.totalCashWithdrawal : ""
                 amountObjectName: "totalCashWithdrawal"
                 Row {
                     spacing: 6
-                    Text { text: "Minimum ₹100"; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption) }
+                    Text { text: qsTr("Minimum ₹100"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption) }
                     Rectangle {
                         objectName: "informationPopup"
                         width: Math.max(22, infoGlyph.implicitHeight + 2); height: width; radius: width / 2
@@ -102,7 +102,7 @@ PanelPage {
             }
             Rectangle { width: 1; height: 110; color: Theme.paperEdge }
             Figure {
-                caption: "Coins"
+                caption: qsTr("Coins")
                 amount: root.screen ? root.screen.coinsText : ""
                 amountObjectName: "walletCoinsText"
             }
@@ -116,14 +116,14 @@ PanelPage {
             PrimaryButton {
                 objectName: "withdrawBtn"
                 width: 260
-                text: "Withdraw"
+                text: qsTr("Withdraw")
                 onClicked: root.screen.withdrawBtn()
             }
             PrimaryButton {
                 objectName: "addCashBtn"
                 width: 260
                 kind: "secondary"
-                text: "Add Cash"
+                text: qsTr("Add Cash")
                 onClicked: root.screen.addCashBtn()
             }
         }
@@ -134,12 +134,12 @@ PanelPage {
         columns: root.portrait ? 2 : 4
         columnSpacing: 26
         rowSpacing: 22
-        Road { objectName: "bankAccountDetailsBtn"; glyph: "⌂"; label: "Bank details"; line: "Where winnings are paid"; onClicked: root.screen.bankAccountDetailsBtn() }
-        Road { objectName: "kycBtn"; glyph: "✓"; label: "KYC"; line: "Aadhaar and PAN"; onClicked: root.screen.kycBtn() }
-        Road { objectName: "buyCoinsBtn"; glyph: "●"; label: "Buy coins"; line: root.screen && root.screen.coinsText.length > 0 ? "You hold " + root.screen.coinsText : "For private tables"; onClicked: root.screen.buyCoinsBtn() }
-        Road { objectName: "transactionHistory"; glyph: "↑"; label: "Withdrawals"; line: "Requests and transfers"; onClicked: root.screen.transactionHistory() }
-        Road { objectName: "depositHistory"; glyph: "↓"; label: "Deposits"; line: "Money you added"; onClicked: root.screen.depositHistory() }
-        Road { objectName: "bonusHistory"; glyph: "★"; label: "Bonuses"; line: "Bonus credits"; onClicked: root.screen.bonusHistory() }
-        Road { objectName: "gameHistory"; glyph: "♠"; label: "Games"; line: "Tables you played"; onClicked: root.screen.gameHistory() }
+        Road { objectName: "bankAccountDetailsBtn"; glyph: "⌂"; label: qsTr("Bank details"); line: qsTr("Where winnings are paid"); onClicked: root.screen.bankAccountDetailsBtn() }
+        Road { objectName: "kycBtn"; glyph: "✓"; label: qsTr("KYC"); line: qsTr("Aadhaar and PAN"); onClicked: root.screen.kycBtn() }
+        Road { objectName: "buyCoinsBtn"; glyph: "●"; label: qsTr("Buy coins"); line: root.screen && root.screen.coinsText.length > 0 ? qsTr("You hold %1").arg(root.screen.coinsText) : qsTr("For private tables"); onClicked: root.screen.buyCoinsBtn() }
+        Road { objectName: "transactionHistory"; glyph: "↑"; label: qsTr("Withdrawals"); line: qsTr("Requests and transfers"); onClicked: root.screen.transactionHistory() }
+        Road { objectName: "depositHistory"; glyph: "↓"; label: qsTr("Deposits"); line: qsTr("Money you added"); onClicked: root.screen.depositHistory() }
+        Road { objectName: "bonusHistory"; glyph: "★"; label: qsTr("Bonuses"); line: qsTr("Bonus credits"); onClicked: root.screen.bonusHistory() }
+        Road { objectName: "gameHistory"; glyph: "♠"; label: qsTr("Games"); line: qsTr("Tables you played"); onClicked: root.screen.gameHistory() }
     }
 }

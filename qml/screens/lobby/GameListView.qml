@@ -34,19 +34,19 @@ Item {
             y: -root.topBand
             width: parent.width + 2 * root.sideBand
             height: 84
-            title: "All Tables"
+            title: qsTr("All Tables")
             leftItems: [
                 RoundButton {
                     objectName: "gameListBackBtn"
                     glyph: "‹"
-                    label: "Back"
+                    label: qsTr("Back")
                     onClicked: root.screen.back()
                 }
             ]
             SegmentedChoice {
                 anchors.verticalCenter: parent.verticalCenter
                 segmentWidth: 110
-                labels: ["TILES", "LIST"]
+                labels: [qsTr("TILES"), qsTr("LIST")]
                 names: ["GridViewBtn", "SlideViewBtn"]
                 current: root.grid ? 0 : 1
                 onChosen: (index) => index === 0 ? root.filter.GridViewBtn() : root.filter.SlideViewBtn()
@@ -56,7 +56,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 170
                 kind: root.filter && root.filter.toggles.indexOf(true) >= 0 ? "primary" : "secondary"
-                text: "⚲  Filter"
+                text: qsTr("⚲  Filter")
                 onClicked: root.filter.FilterBtn()
             }
         }
@@ -64,7 +64,7 @@ Item {
         Text {
             objectName: "gameListCount"
             x: 60; y: header.height + 14
-            text: root.screen ? root.screen.shownCount + " of " + root.screen.rows.length + " table types" : ""
+            text: root.screen ? qsTr("%1 of %2 table types").arg(root.screen.shownCount).arg(root.screen.rows.length) : ""
             color: Theme.textOnFeltSoft
             font.family: Theme.family
             font.pixelSize: Theme.body
@@ -120,7 +120,7 @@ Item {
                                 }
                                 Text {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    text: tile.modelData.feeCaption
+                                    text: qsTranslate("Texts", tile.modelData.feeCaption)
                                     color: Theme.textOnFelt
                                     font.family: Theme.family
                                     font.pixelSize: Theme.caption
@@ -140,7 +140,7 @@ Item {
                                 font.bold: true
                             }
                             Text {
-                                text: tile.modelData.MaxPlayers + " players  ·  " + tile.modelData.Players + " playing now"
+                                text: qsTr("%1 players  ·  %2 playing now").arg(tile.modelData.MaxPlayers).arg(tile.modelData.Players)
                                 color: Theme.inkSoft
                                 font.family: Theme.family
                                 font.pixelSize: Theme.caption + 1
@@ -168,8 +168,8 @@ Item {
             width: 620; height: 130
             Text {
                 anchors.fill: parent
-                text: root.screen && root.screen.rows.length === 0 ? "No tables are open right now."
-                                                                   : "No tables match the filter. Change it to see more."
+                text: root.screen && root.screen.rows.length === 0 ? qsTr("No tables are open right now.")
+                                                                   : qsTr("No tables match the filter. Change it to see more.")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
@@ -206,7 +206,7 @@ Item {
                 x: 32 * root.unit; y: 26 * root.unit
                 spacing: 14
                 Text {
-                    text: "Filter tables"
+                    text: qsTr("Filter tables")
                     color: Theme.ink
                     font.family: Theme.family
                     font.pixelSize: Theme.title
@@ -215,14 +215,14 @@ Item {
                 Repeater {
                     // Two rows of three chips: the fee bands, then the seat counts (the filter's toggle order).
                     model: [
-                        { title: "ENTRY FEE", chips: [
-                            { name: "High", text: "High", detail: "the top fee" },
-                            { name: "Medium", text: "Medium", detail: "in between" },
-                            { name: "Low", text: "Low", detail: "the lowest fee" } ] },
-                        { title: "PLAYERS PER TABLE", chips: [
-                            { name: "Two_Players", text: "2", detail: "players" },
-                            { name: "FOUR_Players", text: "4", detail: "players" },
-                            { name: "SIX_Players", text: "6", detail: "players" } ] }
+                        { title: qsTr("ENTRY FEE"), chips: [
+                            { name: "High", text: qsTr("High"), detail: qsTr("the top fee") },
+                            { name: "Medium", text: qsTr("Medium"), detail: qsTr("in between") },
+                            { name: "Low", text: qsTr("Low"), detail: qsTr("the lowest fee") } ] },
+                        { title: qsTr("PLAYERS PER TABLE"), chips: [
+                            { name: "Two_Players", text: "2", detail: qsTr("players") },
+                            { name: "FOUR_Players", text: "4", detail: qsTr("players") },
+                            { name: "SIX_Players", text: "6", detail: qsTr("players") } ] }
                     ]
                     Column {
                         id: band
@@ -255,13 +255,13 @@ Item {
                         objectName: "filterCancelBtn"
                         width: 230
                         kind: "secondary"
-                        text: "Cancel"
+                        text: qsTr("Cancel")
                         onClicked: root.filter.DisableFilterPanel()
                     }
                     PrimaryButton {
                         objectName: "ApplyBtn"
                         width: 230
-                        text: "Apply"
+                        text: qsTr("Apply")
                         onClicked: root.filter.OnApplyChanges()
                     }
                 }

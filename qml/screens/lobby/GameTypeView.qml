@@ -38,12 +38,12 @@ Item {
             y: -root.topBand
             width: parent.width + 2 * root.sideBand
             height: 84
-            title: root.screen ? root.screen.headerTitleText : ""
+            title: qsTranslate("Texts", root.screen ? root.screen.headerTitleText : "")
             leftItems: [
                 RoundButton {
                     objectName: "backBtn"
                     glyph: "‹"
-                    label: "Back"
+                    label: qsTr("Back")
                     onClicked: root.screen.back()
                 }
             ]
@@ -53,7 +53,7 @@ Item {
                 width: badge.implicitWidth + 28; height: 36; radius: 18
                 color: Theme.rubyDeep
                 border.color: Theme.gold
-                Text { id: badge; anchors.centerIn: parent; text: "PRIVATE TABLE"; color: Theme.gold; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true }
+                Text { id: badge; anchors.centerIn: parent; text: qsTr("PRIVATE TABLE"); color: Theme.gold; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true }
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -77,7 +77,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: header.height + 18
             segmentWidth: 190
-            labels: ["2 PLAYERS", "4 PLAYERS", "6 PLAYERS"]
+            labels: [qsTr("2 PLAYERS"), qsTr("4 PLAYERS"), qsTr("6 PLAYERS")]
             names: ["twoPlayerBtn", "fourPlayerBtn", "sixPlayerBtn"]
             current: root.screen ? [2, 4, 6].indexOf(root.screen.players) : 0
             onChosen: (index) => root.screen.PlayerSelectionToggle([2, 4, 6][index])
@@ -116,7 +116,7 @@ Item {
             width: 620; height: 150
             Text {
                 anchors.fill: parent
-                text: root.screen ? root.screen.messageText : ""
+                text: qsTranslate("Texts", root.screen ? root.screen.messageText : "")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Stage.px(Theme.heading)

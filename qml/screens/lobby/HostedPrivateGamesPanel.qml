@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Hosted Games"
+    title: qsTr("Hosted Games")
     onBackClicked: root.screen.backBtn()
     readonly property var icons: ({ PointsGameIcon: "♥", PoolGameIcon: "♠", DealsGameIcon: "♦" })
 
@@ -13,7 +13,7 @@ PanelPage {
         objectName: "noHostedGames"
         visible: root.screen ? root.screen.SpawnParent.length === 0 : false
         anchors.centerIn: parent
-        text: "You have not hosted a private table yet."
+        text: qsTr("You have not hosted a private table yet.")
         color: Theme.textOnFelt
         font.family: Theme.family
         font.pixelSize: Theme.heading

@@ -89,7 +89,7 @@ Item {
                         elide: Text.ElideRight
                     }
                     Text {
-                        text: root.cash ? "Cash tables" : "Practice tables"
+                        text: root.cash ? qsTr("Cash tables") : qsTr("Practice tables")
                         color: Theme.textOnFeltSoft
                         font.family: Theme.family
                         font.pixelSize: Math.max(Theme.caption, root.smallPrint)
@@ -108,7 +108,7 @@ Item {
                     coin: "●"
                     amount: root.screen ? root.screen.funchipsText : ""
                     amountObjectName: "funchipsText"
-                    caption: "Practice chips"
+                    caption: qsTr("Practice chips")
                     captionSize: root.smallPrint
                     Item { width: 6; height: 1 }
                     Rectangle {
@@ -132,7 +132,7 @@ Item {
                     coin: "✪"
                     amount: root.screen ? root.screen.coinsText : ""
                     amountObjectName: "coinsText"
-                    caption: "Coins"
+                    caption: qsTr("Coins")
                     captionSize: root.smallPrint
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Coins " + amount
@@ -144,7 +144,7 @@ Item {
                     coinColor: "#7bd88f"
                     amount: root.screen ? root.screen.CashText : ""
                     amountObjectName: "CashText"
-                    caption: "Cash balance"
+                    caption: qsTr("Cash balance")
                     captionSize: root.smallPrint
                     Accessible.role: Accessible.Button
                     Accessible.name: "My wallet"
@@ -181,7 +181,7 @@ Item {
                         id: bell
                         objectName: "notificationButton"
                         glyph: "✉"
-                        label: "Notifications"
+                        label: qsTr("Notifications")
                         onClicked: root.screen.notificationButton()
                     }
                     Rectangle {
@@ -206,32 +206,32 @@ Item {
                 RoundButton {
                     objectName: "fortuneWheelBtn"
                     glyph: "✪"
-                    label: "Fortune wheel"
+                    label: qsTr("Fortune wheel")
                     onClicked: root.screen.fortuneWheelBtn()
                 }
                 RoundButton {
                     objectName: "supportBtn"
                     glyph: "☎"
-                    label: "Contact us"
+                    label: qsTr("Contact us")
                     onClicked: root.screen.EnableContactUs()
                 }
                 RoundButton {
                     objectName: "howToPlayBtn"
                     glyph: "?"
-                    label: "How to Play"
+                    label: qsTr("How to Play")
                     onClicked: root.screen.howToPlayBtn()
                 }
                 RoundButton {
                     id: profileButton
                     objectName: "profileButton"
                     glyph: "☺"
-                    label: "My profile"
+                    label: qsTr("My profile")
                     onClicked: root.screen.profileButton()
                 }
                 RoundButton {
                     objectName: "menuBtn"
                     glyph: "☰"
-                    label: "Menu"
+                    label: qsTr("Menu")
                     onClicked: root.screen.menuBtn()
                 }
             }
@@ -242,7 +242,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: header.height + 22
             visible: root.screen ? root.screen.cashOffered : false
-            labels: ["CASH", "PRACTICE"]
+            labels: [qsTr("CASH"), qsTr("PRACTICE")]
             names: ["cashGameBtn", "practiceGameBtn"]
             current: root.cash ? 0 : 1
             onChosen: (index) => root.screen.FunAndCashToggle(index === 0 ? "Cash" : "Practice")
@@ -259,7 +259,7 @@ Item {
             Text {
                 id: practiceLabel
                 anchors.centerIn: parent
-                text: "PRACTICE TABLES · FREE CHIPS"
+                text: qsTr("PRACTICE TABLES · FREE CHIPS")
                 color: "#0b2e12"
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
@@ -302,7 +302,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: tiles.y + tiles.height + 16
             visible: text.length > 0
-            text: root.screen && root.screen.lastResult.length > 0 ? "Last game: " + root.screen.lastResult : ""
+            text: root.screen && root.screen.lastResult.length > 0 ? qsTr("Last game: %1").arg(root.screen.lastResult) : ""
             color: Theme.gold
             font.family: Theme.family
             font.pixelSize: Theme.body
@@ -355,28 +355,28 @@ Item {
                 objectName: "allTablesBtn"
                 width: 250
                 kind: "secondary"
-                text: "All Tables"
+                text: qsTr("All Tables")
                 onClicked: root.screen.AllTablesView()
             }
             PrimaryButton {
                 objectName: "tournamentsBtn"
                 width: 250
                 kind: "secondary"
-                text: "Tournaments"
+                text: qsTr("Tournaments")
                 onClicked: root.screen.TorunamentView()
             }
             PrimaryButton {
                 objectName: "privateTableBtn"
                 width: 250
                 kind: "secondary"
-                text: "Private Table"
+                text: qsTr("Private Table")
                 onClicked: root.screen.privateTableBtn()
             }
             PrimaryButton {
                 objectName: "onGoingGameBtn"
                 width: 250
                 kind: "secondary"
-                text: "My Running Games"
+                text: qsTr("My Running Games")
                 onClicked: root.screen.FetchOnGoingGameList()
             }
         }

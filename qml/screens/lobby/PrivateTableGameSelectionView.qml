@@ -29,7 +29,7 @@ Item {
             Text {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Choose a game for your table"
+                text: qsTr("Choose a game for your table")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.title + 2
@@ -43,10 +43,10 @@ Item {
                 spacing: 22
                 Repeater {
                     model: [
-                        { name: "pointGameBtn", suit: "♥", label: "Points", band: Theme.ruby },
-                        { name: "pool101GameBtn", suit: "♠", label: "101 Pool", band: Theme.sky },
-                        { name: "pool201GameBtn", suit: "♣", label: "201 Pool", band: "#7b3fb8" },
-                        { name: "dealGameBtn", suit: "♦", label: "Deals", band: Theme.goldDeep }
+                        { name: "pointGameBtn", suit: "♥", label: qsTr("Points"), band: Theme.ruby },
+                        { name: "pool101GameBtn", suit: "♠", label: qsTr("101 Pool"), band: Theme.sky },
+                        { name: "pool201GameBtn", suit: "♣", label: qsTr("201 Pool"), band: "#7b3fb8" },
+                        { name: "dealGameBtn", suit: "♦", label: qsTr("Deals"), band: Theme.goldDeep }
                     ]
                     Rectangle {
                         objectName: modelData.name

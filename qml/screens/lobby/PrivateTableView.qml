@@ -30,7 +30,7 @@ Item {
             Text {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Private Table"
+                text: qsTr("Private Table")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.title + 4
@@ -41,7 +41,7 @@ Item {
                 anchors.top: title.bottom
                 anchors.topMargin: 6
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Play with friends: create a table and share its code, or join with one."
+                text: qsTr("Play with friends: create a table and share its code, or join with one.")
                 color: Theme.inkSoft
                 font.family: Theme.family
                 font.pixelSize: Theme.body
@@ -53,8 +53,8 @@ Item {
                 spacing: 30
                 Repeater {
                     model: [
-                        { name: "createTableBtn", glyph: "♛", label: "Create Table", hint: "Host a table and invite" },
-                        { name: "joinTableBtn", glyph: "♞", label: "Join Table", hint: "Enter a friend's code" }
+                        { name: "createTableBtn", glyph: "♛", label: qsTr("Create Table"), hint: qsTr("Host a table and invite") },
+                        { name: "joinTableBtn", glyph: "♞", label: qsTr("Join Table"), hint: qsTr("Enter a friend's code") }
                     ]
                     Rectangle {
                         objectName: modelData.name
@@ -107,7 +107,7 @@ Item {
                     anchors.fill: parent
                     spacing: Theme.gapLarge
                     Text {
-                        text: "Join a private table"
+                        text: qsTr("Join a private table")
                         color: Theme.ink
                         font.family: Theme.family
                         font.pixelSize: Theme.title
@@ -115,8 +115,8 @@ Item {
                     }
                     AppTextField {
                         width: parent.width
-                        label: "Table code"
-                        placeholderText: "Enter the code your friend shared"
+                        label: qsTr("Table code")
+                        placeholderText: qsTr("Enter the code your friend shared")
                         inputObjectName: "tableIdField"
                         text: root.join ? root.join.tableIdField : ""
                         onEdited: (text) => root.join.tableIdField = text
@@ -125,7 +125,7 @@ Item {
                     PrimaryButton {
                         objectName: "joinPrivateTableBtn"
                         width: parent.width
-                        text: "Join"
+                        text: qsTr("Join")
                         onClicked: root.join.joinPrivateTableBtn()
                     }
                 }

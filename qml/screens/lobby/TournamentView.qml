@@ -5,14 +5,14 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Tournaments"
+    title: qsTr("Tournaments")
     onBackClicked: root.screen.backButton()
 
     Text {
         objectName: "noTournaments"
         visible: root.screen ? root.screen.tournamentHolderParent.length === 0 : false
         anchors.centerIn: parent
-        text: "No tournaments right now. Check back soon."
+        text: qsTr("No tournaments right now. Check back soon.")
         color: Theme.textOnFelt
         font.family: Theme.family
         font.pixelSize: Theme.heading
@@ -50,7 +50,7 @@ PanelPage {
                 width: 470
                 spacing: 4
                 Text { objectName: "tournamentTitle"; width: parent.width; elide: Text.ElideRight; text: modelData.tournamentTitle; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
-                Text { text: [modelData.startsText, modelData.stateText].filter(function (t) { return t.length > 0 }).join("  ·  "); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
+                Text { text: [modelData.startsText, qsTranslate("Texts", modelData.stateText)].filter(function (t) { return t.length > 0 }).join("  ·  "); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
                 Text { objectName: "entryFeeValue"; text: modelData.entryFeeValue; color: "#2e7d32"; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
             }
             Column {
@@ -58,7 +58,7 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 220
                 spacing: 6
-                Text { objectName: "tournamentJoinedPlayersCount"; text: modelData.tournamentJoinedPlayersCount + " players"; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+                Text { objectName: "tournamentJoinedPlayersCount"; text: qsTr("%1 players").arg(modelData.tournamentJoinedPlayersCount); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
                 Rectangle {
                     objectName: "playersFilledDetailsIntoTournament"
                     width: parent.width; height: 12; radius: 6

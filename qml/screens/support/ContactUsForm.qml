@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Contact Us"
+    title: qsTr("Contact Us")
     onBackClicked: root.screen.backBtn()
 
     Panel {
@@ -18,13 +18,13 @@ PanelPage {
             width: parent.width
             spacing: Theme.gapLarge
             Text {
-                text: "How can we help?"
+                text: qsTr("How can we help?")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
                 font.bold: true
             }
-            SectionTitle { text: "Category" }
+            SectionTitle { text: qsTr("Category") }
             Flow {
                 width: parent.width
                 spacing: 10
@@ -49,13 +49,13 @@ PanelPage {
                     }
                 }
             }
-            SectionTitle { text: "Message" }
+            SectionTitle { text: qsTr("Message") }
             Basic.TextArea {
                 objectName: "messageField"
                 width: parent.width
                 height: 180
                 wrapMode: TextEdit.Wrap
-                placeholderText: "Tell us what happened"
+                placeholderText: qsTr("Tell us what happened")
                 placeholderTextColor: "#a89a86"
                 color: Theme.ink
                 font.family: Theme.family
@@ -73,7 +73,7 @@ PanelPage {
                 objectName: "SubmitBtn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 320
-                text: "Send"
+                text: qsTr("Send")
                 onClicked: root.screen.SubmitBtn()
             }
         }

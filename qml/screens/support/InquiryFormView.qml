@@ -6,7 +6,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Get a Quote"
+    title: qsTr("Get a Quote")
     onBackClicked: root.screen.backBtn()
     readonly property real half: (card.width - 2 * card.padding - Theme.margin) / 2
 
@@ -22,21 +22,21 @@ PanelPage {
                 columns: 2
                 columnSpacing: Theme.margin
                 rowSpacing: Theme.gap + 4
-                AppTextField { width: root.half; label: "Name"; inputObjectName: "Name"; text: root.screen ? root.screen.Name : ""; onEdited: (text) => root.screen.Name = text }
-                AppTextField { width: root.half; label: "E-mail"; inputObjectName: "Email"; inputMethodHints: Qt.ImhEmailCharactersOnly; text: root.screen ? root.screen.Email : ""; onEdited: (text) => root.screen.Email = text }
-                AppTextField { width: root.half; label: "Mobile number"; inputObjectName: "Mobile"; inputMethodHints: Qt.ImhDialableCharactersOnly; text: root.screen ? root.screen.Mobile : ""; onEdited: (text) => root.screen.Mobile = text }
-                AppTextField { width: root.half; label: "WhatsApp number"; inputObjectName: "WhatsAppNum"; inputMethodHints: Qt.ImhDialableCharactersOnly; text: root.screen ? root.screen.WhatsAppNum : ""; onEdited: (text) => root.screen.WhatsAppNum = text }
+                AppTextField { width: root.half; label: qsTr("Name"); inputObjectName: "Name"; text: root.screen ? root.screen.Name : ""; onEdited: (text) => root.screen.Name = text }
+                AppTextField { width: root.half; label: qsTr("E-mail"); inputObjectName: "Email"; inputMethodHints: Qt.ImhEmailCharactersOnly; text: root.screen ? root.screen.Email : ""; onEdited: (text) => root.screen.Email = text }
+                AppTextField { width: root.half; label: qsTr("Mobile number"); inputObjectName: "Mobile"; inputMethodHints: Qt.ImhDialableCharactersOnly; text: root.screen ? root.screen.Mobile : ""; onEdited: (text) => root.screen.Mobile = text }
+                AppTextField { width: root.half; label: qsTr("WhatsApp number"); inputObjectName: "WhatsAppNum"; inputMethodHints: Qt.ImhDialableCharactersOnly; text: root.screen ? root.screen.WhatsAppNum : ""; onEdited: (text) => root.screen.WhatsAppNum = text }
             }
             Row {
                 spacing: Theme.margin
                 readonly property real third: (form.width - 2 * Theme.margin) / 3
                 Column {
                     spacing: 4
-                    SectionTitle { text: "Budget" }
+                    SectionTitle { text: qsTr("Budget") }
                     AppDropDown {
                         objectName: "BudgetDropDown"
                         width: parent.parent.third
-                        label: "Budget"
+                        label: qsTr("Budget")
                         model: root.screen ? root.screen.budgets : []
                         currentIndex: root.screen ? Math.max(0, root.screen.budgets.indexOf(root.screen.SelectedBudget)) : 0
                         onActivated: (index) => root.screen.SelectBudget(index)
@@ -44,11 +44,11 @@ PanelPage {
                 }
                 Column {
                     spacing: 4
-                    SectionTitle { text: "How soon" }
+                    SectionTitle { text: qsTr("How soon") }
                     AppDropDown {
                         objectName: "RequiredTimeDropDown"
                         width: parent.parent.third
-                        label: "How soon"
+                        label: qsTr("How soon")
                         model: root.screen ? root.screen.times : []
                         currentIndex: root.screen ? Math.max(0, root.screen.times.indexOf(root.screen.SelectedTime)) : 0
                         onActivated: (index) => root.screen.SelectTime(index)
@@ -56,18 +56,18 @@ PanelPage {
                 }
                 Column {
                     spacing: 4
-                    SectionTitle { text: "Solution" }
+                    SectionTitle { text: qsTr("Solution") }
                     AppDropDown {
                         objectName: "SolutionsTypesDropDown"
                         width: parent.parent.third
-                        label: "Solution"
+                        label: qsTr("Solution")
                         model: root.screen ? root.screen.solutions : []
                         currentIndex: root.screen ? Math.max(0, root.screen.solutions.indexOf(root.screen.SelectedSolution)) : 0
                         onActivated: (index) => root.screen.SelectSolution(index)
                     }
                 }
             }
-            SectionTitle { text: "More details" }
+            SectionTitle { text: qsTr("More details") }
             Basic.TextArea {
                 objectName: "MoreDetails"
                 width: parent.width
@@ -89,7 +89,7 @@ PanelPage {
                 objectName: "SubmitBtn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 320
-                text: "Submit"
+                text: qsTr("Submit")
                 onClicked: root.screen.OnSubmit()
             }
         }

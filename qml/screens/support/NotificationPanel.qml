@@ -5,14 +5,14 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Notifications"
+    title: qsTr("Notifications")
     onBackClicked: root.screen.backBtn()
 
     Text {
         objectName: "noNotifications"
         visible: root.screen ? root.screen.fetched && root.screen.NotificationSlotparent.length === 0 : false
         anchors.centerIn: parent
-        text: "No notifications yet."
+        text: qsTr("No notifications yet.")
         color: Theme.textOnFelt
         font.family: Theme.family
         font.pixelSize: Theme.heading
@@ -88,7 +88,7 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 170
                 kind: "secondary"
-                text: modelData.read ? "Read ✓" : "Mark read"
+                text: modelData.read ? qsTr("Read ✓") : qsTr("Mark read")
                 onClicked: root.screen.MakeNotificationReadable(modelData.id)
             }
         }

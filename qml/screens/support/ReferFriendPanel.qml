@@ -5,7 +5,7 @@ import Rummy.Common
 
 PanelPage {
     id: root
-    title: "Refer a Friend"
+    title: qsTr("Refer a Friend")
     onBackClicked: root.screen.backBtn()
 
     Panel {
@@ -35,12 +35,12 @@ PanelPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Invite your friends to play. They enter your code when they sign up."
+                text: qsTr("Invite your friends to play. They enter your code when they sign up.")
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.heading
             }
-            SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: "Your referral code" }
+            SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Your referral code") }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 360; height: 64; radius: Theme.radiusSmall
@@ -61,8 +61,8 @@ PanelPage {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gapLarge
-                PrimaryButton { objectName: "copyReferCodeBtn"; width: 220; kind: "secondary"; text: "Copy code"; onClicked: root.screen.copyReferCodeBtn() }
-                PrimaryButton { objectName: "referFriend"; width: 220; text: "Share"; onClicked: root.screen.referFriend() }
+                PrimaryButton { objectName: "copyReferCodeBtn"; width: 220; kind: "secondary"; text: qsTr("Copy code"); onClicked: root.screen.copyReferCodeBtn() }
+                PrimaryButton { objectName: "referFriend"; width: 220; text: qsTr("Share"); onClicked: root.screen.referFriend() }
             }
         }
     }

@@ -6,21 +6,21 @@ import Rummy.Screens.Account
 
 PopUpFrame {
     id: root
-    title: "Report a problem"
+    title: qsTr("Report a problem")
     closeObjectName: "reportCloseBtn"
     onClosed: root.screen.closeBtn()
 
     AppDropDown {
         objectName: "issueTypeText"
         width: root.innerWidth
-        label: "Issue type"
+        label: qsTr("Issue type")
         model: root.screen ? root.screen.reasons : []
         currentIndex: root.screen ? Math.max(0, root.screen.reasons.indexOf(root.screen.issueTypeText)) : 0
         onActivated: (index) => root.screen.issueTypeText = root.screen.reasons[index]
     }
     AppTextField {
         width: root.innerWidth
-        label: "What happened?"
+        label: qsTr("What happened?")
         inputObjectName: "commentField"
         text: root.screen ? root.screen.commentField : ""
         onEdited: (text) => root.screen.commentField = text
@@ -29,7 +29,7 @@ PopUpFrame {
     PrimaryButton {
         objectName: "ReportBtn"
         width: root.innerWidth
-        text: "Send report"
+        text: qsTr("Send report")
         onClicked: root.screen.OnReportClick()
     }
 }

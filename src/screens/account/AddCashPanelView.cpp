@@ -10,6 +10,8 @@
 #include "screens/account/RequestGuard.h"
 #include "session/WalletModel.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace {
@@ -57,7 +59,7 @@ QString AddCashPanelView::maximumLine()
 {
     const qint64 max = DeploymentSettings::current().maxDeposit;
     return max > 0 ? tr("The maximum deposit is %1.").arg(Formatter::cash(double(max)))
-                   : QStringLiteral("This amount is too large.");
+                   : QStringLiteral(QT_TRANSLATE_NOOP("Texts", "This amount is too large."));
 }
 
 QString AddCashPanelView::amountText() const

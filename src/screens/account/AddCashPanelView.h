@@ -30,7 +30,7 @@ class AddCashPanelView : public Screen, public AddCashForm
     Q_PROPERTY(QList<QObject*> presets READ presets CONSTANT)
 
 public:
-    static inline const QString minimumText = QStringLiteral("Minimum deposit amount should be ₹100. or greater than ₹100");
+    static inline const QString minimumText = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Minimum deposit amount should be ₹100. or greater than ₹100"));
     static constexpr int minimumDeposit = 100;
 
     AddCashPanelView(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);

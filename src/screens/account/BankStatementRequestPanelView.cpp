@@ -128,15 +128,15 @@ void BankStatementRequestPanelView::submitBtn()
     if (!ready())
         return;
     if (m_holder.isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Please enter account holder name for authorization purpose"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter account holder name for authorization purpose")));
         return;
     }
     if (m_account.isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Please enter account number. It is mandatory"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter account number. It is mandatory")));
         return;
     }
     if (m_ifsc.isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Please enter ifsc code for authorization purpose"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter ifsc code for authorization purpose")));
         return;
     }
     m_busy = true;

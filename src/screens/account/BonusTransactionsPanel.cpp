@@ -10,7 +10,7 @@
 namespace rummy {
 
 BonusTransactionsPanel::BonusTransactionsPanel(FrameLoop& loop, APIManager& api, QObject* parent)
-    : TransactionsPanel(loop, Screens::bonusTransactionsPanel, QStringLiteral("Bonus history"), parent)
+    : TransactionsPanel(loop, Screens::bonusTransactionsPanel, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Bonus history")), parent)
     , m_api(api)
 {
 }

@@ -7,7 +7,7 @@
 namespace rummy {
 
 DepositTransactionsPanel::DepositTransactionsPanel(FrameLoop& loop, APIManager& api, QObject* parent)
-    : TransactionsPanel(loop, Screens::depositTransactionsPanel, QStringLiteral("Deposit history"), parent)
+    : TransactionsPanel(loop, Screens::depositTransactionsPanel, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Deposit history")), parent)
     , m_api(api)
 {
 }

@@ -53,7 +53,7 @@ Task GameHistoryPanel::fetch()
     co_await m_api.GameHistory();
     // Refused (the call alerted) or no answer: say so instead of fetching for ever.
     if (showing() && m_status == QLatin1String("Fetching...")) {
-        m_status = QStringLiteral("Your games could not be fetched. Please try again.");
+        m_status = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Your games could not be fetched. Please try again."));
         emit rowsChanged();
     }
 }
@@ -72,7 +72,7 @@ void GameHistoryPanel::SetGameInfo(const Response<QList<GameHistoryModel>>& repl
         const QString recording = recordingsOf ? recordingsOf(g.table_id).value(nth) : QString();
         m_rows << Row{g.table_id, amountText(g), g.game_type, Formatter::dateText(g.played_at), recording};
     }
-    m_status = m_rows.isEmpty() ? QStringLiteral("You have not played a game yet.") : QString();
+    m_status = m_rows.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Texts", "You have not played a game yet.")) : QString();
     emit rowsChanged();
 }
 

@@ -6,6 +6,8 @@
 #include "screens/account/VerificationPopUpview.h"
 #include "webapi/APIManager.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 GoogleLogin::GoogleLogin(FrameLoop& loop, APIManager& api, UiServices& ui, VerificationPopUpview& popUp,
@@ -39,7 +41,7 @@ void GoogleLogin::AddStatusText(const QString& line)
 void GoogleLogin::OnSignIn()
 {
     if (!available()) {
-        m_ui.showAlert(QStringLiteral("Google sign-in is unavailable."));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Google sign-in is unavailable.")));
         return;
     }
     m_problem.clear();
@@ -62,8 +64,8 @@ void GoogleLogin::onResult(const GoogleResult& r)
     switch (r.kind) {
     case GoogleResult::Kind::Failed:
         qCInfo(lcScreens) << "Google sign-in failed:" << r.statusCode << r.message;
-        m_problem = r.message.isEmpty() ? QStringLiteral("Google sign-in failed. Please try again.")
-                                        : QStringLiteral("Google sign-in failed: ") + r.message;
+        m_problem = r.message.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Google sign-in failed. Please try again."))
+                                        : QCoreApplication::translate("Texts", "Google sign-in failed: %1").arg(r.message);
         if (!r.statusCode.isEmpty())
             AddStatusText(QStringLiteral("Got Error: ") + r.statusCode + QLatin1Char(' ') + r.message);
         else
@@ -71,7 +73,7 @@ void GoogleLogin::onResult(const GoogleResult& r)
         return;
     case GoogleResult::Kind::Cancelled:
         qCInfo(lcScreens) << "Google sign-in cancelled";
-        m_problem = QStringLiteral("Google sign-in was cancelled.");
+        m_problem = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Google sign-in was cancelled."));
         AddStatusText(QStringLiteral("Canceled"));
         return;
     case GoogleResult::Kind::Account:

@@ -37,8 +37,8 @@ QString KYCPanelView::aadharField() const { return m_masked ? masked(m_aadharSto
 QString KYCPanelView::verifyText() const
 {
     if (m_verified)
-        return QStringLiteral("Verified");
-    return pending() ? QStringLiteral("Pending verification") : QStringLiteral("Not Verified");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Verified"));
+    return pending() ? QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Pending verification")) : QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Not Verified"));
 }
 
 void KYCPanelView::setAadharField(const QString& text)
@@ -166,7 +166,7 @@ void KYCPanelView::submitBtn()
     if (!acceptsInput())
         return;
     if (m_pan.isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Pan card field should not be empty"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Pan card field should not be empty")));
         return;
     }
     m_busy = true;

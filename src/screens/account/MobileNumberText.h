@@ -26,9 +26,9 @@ inline QString grouped(const QString& digits)
 // The longest text a number field keeps ("+91 (98765) 43-210" and the like fit).
 inline constexpr int fieldLength = 24;
 
-inline const QString noNumber = QStringLiteral("Please enter your mobile number.");
-inline const QString notTenDigits = QStringLiteral("Please enter a 10-digit mobile number.");
-inline const QString notIndian = QStringLiteral("Only Indian (+91) mobile numbers can be used.");
+inline const QString noNumber = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter your mobile number."));
+inline const QString notTenDigits = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a 10-digit mobile number."));
+inline const QString notIndian = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Only Indian (+91) mobile numbers can be used."));
 
 struct Reading
 {

@@ -18,7 +18,7 @@ std::optional<QImage> PickedPicture::load(const QString& path, QString* why)
     };
     QFile file(path);
     if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("That picture could not be opened. Please choose another one."));
+        return fail(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "That picture could not be opened. Please choose another one.")));
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

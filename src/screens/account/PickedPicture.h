@@ -12,7 +12,7 @@ class PickedPicture
 {
 public:
     static constexpr int maxSide = 2048;
-    static inline const QString notAPicture = QStringLiteral("That file is not a picture. Please choose a JPEG or PNG photo.");
+    static inline const QString notAPicture = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "That file is not a picture. Please choose a JPEG or PNG photo."));
 
     // nullopt when the file is missing or not a picture; `why` then says so.
     static std::optional<QImage> load(const QString& path, QString* why = nullptr);

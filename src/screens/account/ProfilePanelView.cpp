@@ -17,7 +17,7 @@ namespace rummy {
 namespace API = Constants::API_METHODS;
 
 namespace {
-const QString kFetching = QStringLiteral("Fetching");
+const QString kFetching = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching"));
 const QString kUpdating = QStringLiteral("Updating...");
 } // namespace
 
@@ -94,11 +94,11 @@ void ProfilePanelView::OnUpdateProfile()
     if (!showing() || closing())
         return;
     if (m_firstName.isEmpty() || m_mobileNumber.size() < 10 || m_dateOfBirth.isEmpty()) {
-        m_ui.showAlert(QStringLiteral("Please enter a valid information to proceed with the profile update"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a valid information to proceed with the profile update")));
         return;
     }
     if (!m_emailAddress.contains(QLatin1Char('@')) || !m_emailAddress.contains(QLatin1Char('.'))) {
-        m_ui.showAlert(QStringLiteral("Please enter a valid email address to proceed with the profile update"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a valid email address to proceed with the profile update")));
         return;
     }
     loop().start(UpdateProfileDetails());

@@ -59,7 +59,7 @@ void PurchaseController::buy(const PurchaseRequest& row)
     if (!showing() || closing() || m_busy)
         return;
     if (!Money::parse(row.PurchaseAmount())) {
-        m_ui.showAlert(QStringLiteral("Please enter a valid number"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter a valid number")));
         return;
     }
     OnBuyClicked(row.PurchaseAmount(), row.coinWord());

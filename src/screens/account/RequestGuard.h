@@ -15,7 +15,7 @@ class UiServices;
 class RequestGuard
 {
 public:
-    static inline const QString failed = QStringLiteral("The request failed. Please check your connection and try again.");
+    static inline const QString failed = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "The request failed. Please check your connection and try again."));
 
     // `succeeded` is asked once the call is over.
     static Task run(UiServices& ui, Task call, std::function<bool()> succeeded);

@@ -20,7 +20,7 @@ class TransactionsPanel : public Screen
     Q_PROPERTY(bool errorMessageShown READ errorMessageShown NOTIFY rowsChanged)
 
 public:
-    static inline const QString nothingFound = QStringLiteral("Sorry! There is no transaction found in your wallet history");
+    static inline const QString nothingFound = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Sorry! There is no transaction found in your wallet history"));
 
     struct Row
     {

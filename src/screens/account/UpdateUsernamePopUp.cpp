@@ -151,13 +151,13 @@ void UpdateUsernamePopUp::Submit()
     // A shown name part must hold a name: an empty one is refused on the spot, and
     // nothing is sent (not even the avatar).
     if (m_userNamePart && m_username.trimmed().isEmpty()) {
-        m_usernameError = QStringLiteral("Please enter username to proceed further");
+        m_usernameError = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter username to proceed further"));
         emit changed();
         return;
     }
     if (m_avatarChooser) {
         if (m_selected < 0 || m_selected >= m_avatars.size()) {
-            m_ui.showAlert(QStringLiteral("Please select an avatar"));
+            m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please select an avatar")));
             return;
         }
         m_sender.Avartarpath = m_avatars[m_selected].image_path;
@@ -168,7 +168,7 @@ void UpdateUsernamePopUp::Submit()
         return;
     }
     if (!m_userNamePart) {
-        m_ui.showAlert(QStringLiteral("Something went wrong, Please contact to developer"));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Something went wrong, Please contact to developer")));
         return;
     }
     loop().start(m_sender.SendUpdatedUsername(m_newUsername));

@@ -78,7 +78,7 @@ void VerificationPopUpview::onShown()
     m_asksForNumber = std::exchange(m_numberFirst, false) ||
                       (m_api.hasPendingToken() && CacheMemory::MobileNumber.isEmpty());
     if (m_asksForNumber)
-        m_messageText = QStringLiteral("Enter your mobile number to receive a one-time code.");
+        m_messageText = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Enter your mobile number to receive a one-time code."));
     emit changed();
 }
 

@@ -26,7 +26,7 @@ public:
     std::function<void()> popUpSound;
 
     QObject* scalingEffect() const { return m_scaling; }
-    QString messageText() const { return QStringLiteral("Enter amount, Which you want to withdraw"); }
+    QString messageText() const { return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Enter amount, Which you want to withdraw")); }
     QString amountInputField() const { return m_amount; }
     void setAmountInputField(const QString& text);
 

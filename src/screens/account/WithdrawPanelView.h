@@ -24,7 +24,7 @@ class WithdrawPanelView : public Screen
     Q_PROPERTY(QString coinsText READ coinsText NOTIFY figuresChanged)
 
 public:
-    static inline const QString minimumInfo = QStringLiteral("The minimum withdrawal amount must be at least INR100");
+    static inline const QString minimumInfo = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "The minimum withdrawal amount must be at least INR100"));
 
     WithdrawPanelView(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
 

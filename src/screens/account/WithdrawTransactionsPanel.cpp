@@ -8,7 +8,7 @@
 namespace rummy {
 
 WithdrawTransactionsPanel::WithdrawTransactionsPanel(FrameLoop& loop, APIManager& api, QObject* parent)
-    : TransactionsPanel(loop, Screens::withdrawTransactionsPanel, QStringLiteral("Withdrawal history"), parent)
+    : TransactionsPanel(loop, Screens::withdrawTransactionsPanel, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Withdrawal history")), parent)
     , m_api(api)
 {
 }

@@ -10,7 +10,7 @@ class DealRummyView : public GameTypeView
 
 public:
     DealRummyView(FrameLoop& loop, LobbyView& lobby, QObject* parent = nullptr);
-    QString headerTitleText() const override { return QStringLiteral("Deals Rummy"); }
+    QString headerTitleText() const override { return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Deals Rummy")); }
     Q_INVOKABLE void DisableDealRummy() { back(); }
 
 protected:

@@ -6,6 +6,8 @@
 #include "foundation/Formatter.h"
 #include "foundation/Money.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace Sub = Constants::GAME_SUB_TYPE;
@@ -31,7 +33,7 @@ void EntryFee::SetGameData(const GameListModel& model)
         m_entryAmount = fee(tr("Pool"));
     else if (model.game_sub_type == Sub::DEALS)
         m_entryAmount = fee(tr("Deal"));
-    m_player = QStringLiteral("Open Table: ") + model.lobby_seating;
+    m_player = QCoreApplication::translate("Texts", "Open Table: %1").arg(model.lobby_seating);
     emit changed();
 }
 

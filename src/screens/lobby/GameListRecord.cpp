@@ -4,6 +4,8 @@
 #include "screens/lobby/LobbyView.h"
 #include "foundation/Formatter.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 namespace Sub = Constants::GAME_SUB_TYPE;
@@ -15,7 +17,7 @@ void GameListRecord::SetGameRecordData(const GameListModel& game)
     m_game = game;
     m_entryFee = QString::number(game.getEntryFeesInNumericFormat().value_or(0));
     m_players = game.lobby_seating;
-    m_status = QStringLiteral("Play Now");
+    m_status = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Play Now"));
     m_maxPlayers = game.number_of_players_per_table;
 }
 
@@ -35,7 +37,7 @@ QString GameListRecord::variantText() const
     if (m_game.game_sub_type == Sub::POOL)
         return tr("%1 Pool").arg(m_game.pool_game_type);
     if (m_game.game_sub_type == Sub::DEALS)
-        return QStringLiteral("Deals · best of ") + m_game.deals;
+        return QCoreApplication::translate("Texts", "Deals · best of %1").arg(m_game.deals);
     return m_game.game_sub_type;
 }
 

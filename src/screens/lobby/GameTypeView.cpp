@@ -28,7 +28,7 @@ QList<QObject*> GameTypeView::rowObjects() const
 
 QString GameTypeView::messageText() const
 {
-    return QStringLiteral("No tables of this kind are open right now. Try another number of players.");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "No tables of this kind are open right now. Try another number of players."));
 }
 
 QString GameTypeView::gameType() const { return CacheMemory::GameType; }

@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyView.h"
 
+#include "foundation/LanguageChoice.h"
+
 #include "foundation/CacheMemory.h"
 #include "foundation/Constants.h"
 #include "foundation/DeploymentSettings.h"
@@ -16,6 +18,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace rummy {
 
@@ -23,14 +26,14 @@ namespace Type = Constants::GAME_TYPE;
 namespace Sub = Constants::GAME_SUB_TYPE;
 
 namespace {
-const QString kRestricted = QStringLiteral("Your Account Is Restricted Kindly Contact Us");
-const QString kCreateConfirm = QStringLiteral("Are you sure, do you want to Create Private Table?");
+const QString kRestricted = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Your Account Is Restricted Kindly Contact Us"));
+const QString kCreateConfirm = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are you sure, do you want to Create Private Table?"));
 
 // "₹0.1 – ₹5 a point", "₹10 – ₹250 entry", or the same in chips.
 QString feeRange(const QList<GameListModel>& games, const QString& subType, bool cash)
 {
     if (games.isEmpty())
-        return QStringLiteral("No tables open");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "No tables open"));
     const bool points = subType == Sub::POINT;
     auto value = [&](const GameListModel& g) {
         return points ? g.point_value : g.getEntryFeesInNumericFormat().value_or(0);
@@ -38,10 +41,10 @@ QString feeRange(const QList<GameListModel>& games, const QString& subType, bool
     const auto [lo, hi] = std::minmax_element(games.begin(), games.end(),
                                               [&](const auto& a, const auto& b) { return value(a) < value(b); });
     auto money = [&](double v) { return cash ? Formatter::cash(v) : Formatter::number(v); };
-    QString range = value(*lo) == value(*hi) ? money(value(*lo)) : money(value(*lo)) + QStringLiteral(" – ") + money(value(*hi));
-    if (!cash)
-        range += QStringLiteral(" chips");
-    return range + (points ? QStringLiteral(" a point") : QStringLiteral(" entry"));
+    const QString range = value(*lo) == value(*hi) ? money(value(*lo)) : money(value(*lo)) + QStringLiteral(" – ") + money(value(*hi));
+    if (points)
+        return cash ? QCoreApplication::translate("Texts", "%1 a point").arg(range) : QCoreApplication::translate("Texts", "%1 chips a point").arg(range);
+    return cash ? QCoreApplication::translate("Texts", "%1 entry").arg(range) : QCoreApplication::translate("Texts", "%1 chips entry").arg(range);
 }
 
 QString seatRange(const QList<GameListModel>& games)
@@ -54,7 +57,7 @@ QString seatRange(const QList<GameListModel>& games)
     QStringList parts;
     for (int n : seats)
         parts << QString::number(n);
-    return parts.isEmpty() ? QString() : parts.join(QStringLiteral(" · ")) + QStringLiteral(" players");
+    return parts.isEmpty() ? QString() : QCoreApplication::translate("Texts", "%1 players").arg(parts.join(QStringLiteral(" · ")));
 }
 
 ServerManager* session()
@@ -74,6 +77,8 @@ LobbyView::LobbyView(FrameLoop& loop, UiServices& ui, APIManager& api, PictureCa
     m_sliding = new SlidingEffect(loop, QPointF(0, -260), QPointF(0, 0), this);
     m_scaling = new ScalingEffect(loop, 1.0, this);
     connect(&m_pictures, &PictureCache::picturesChanged, this, &LobbyView::headerChanged);
+    // The tiles' texts are made here, in the chosen language.
+    connect(&LanguageChoice::instance(), &LanguageChoice::changed, this, &LobbyView::variantsChanged);
     m_wallet = WalletModel::forScreen(this);
     connect(m_wallet, &WalletModel::changed, this, &LobbyView::headerChanged);
 }
@@ -94,16 +99,16 @@ bool LobbyView::cashSelected() const { return CacheMemory::GameType == Type::CAS
 QVariantList LobbyView::variants() const
 {
     struct Tile { const char* key; const char* title; QString subType; QString pool; };
-    const Tile tiles[] = {{"points", "Points Rummy", Sub::POINT, {}},
-                          {"pool101", "101 Pool", Sub::POOL, QStringLiteral("101")},
-                          {"pool201", "201 Pool", Sub::POOL, QStringLiteral("201")},
-                          {"deals", "Deals Rummy", Sub::DEALS, {}}};
+    const Tile tiles[] = {{"points", QT_TRANSLATE_NOOP("Texts", "Points Rummy"), Sub::POINT, {}},
+                          {"pool101", QT_TRANSLATE_NOOP("Texts", "101 Pool"), Sub::POOL, QStringLiteral("101")},
+                          {"pool201", QT_TRANSLATE_NOOP("Texts", "201 Pool"), Sub::POOL, QStringLiteral("201")},
+                          {"deals", QT_TRANSLATE_NOOP("Texts", "Deals Rummy"), Sub::DEALS, {}}};
     const bool cash = cashSelected();
     QVariantList out;
     for (const Tile& t : tiles) {
         const QList<GameListModel> games = GameListFilter::GetGames(CacheMemory::GameType, t.subType, t.pool);
         out << QVariantMap{{QStringLiteral("key"), QLatin1String(t.key)},
-                           {QStringLiteral("title"), QLatin1String(t.title)},
+                           {QStringLiteral("title"), QCoreApplication::translate("Texts", t.title)},
                            {QStringLiteral("seats"), seatRange(games)},
                            {QStringLiteral("fees"), feeRange(games, t.subType, cash)},
                            {QStringLiteral("tables"), games.size()}};

@@ -5,6 +5,8 @@
 #include "session/PacketCallback.h"
 #include "session/ServerManager.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 OnGoingGameList::OnGoingGameList(FrameLoop& loop, UiServices& ui, QObject* parent)
@@ -19,7 +21,7 @@ QVariantList OnGoingGameList::rows() const
 {
     QVariantList out;
     for (const OnGoingGameListModel& g : m_games)
-        out << QVariantMap{{QStringLiteral("label"), QStringLiteral("Table ID - #") + g.id},
+        out << QVariantMap{{QStringLiteral("label"), QCoreApplication::translate("Texts", "Table ID - #%1").arg(g.id)},
                            {QStringLiteral("title"), g.title},
                            {QStringLiteral("id"), g.id}};
     return out;

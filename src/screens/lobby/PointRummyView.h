@@ -12,7 +12,7 @@ class PointRummyView : public GameTypeView
 
 public:
     PointRummyView(FrameLoop& loop, LobbyView& lobby, QObject* parent = nullptr);
-    QString headerTitleText() const override { return QStringLiteral("Points Rummy"); }
+    QString headerTitleText() const override { return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Points Rummy")); }
     QObject* fadingColorEffect() const { return m_fading; }
     Q_INVOKABLE void DisablePointRummy() { back(); }
 

@@ -5,6 +5,8 @@
 #include "foundation/UiServices.h"
 #include "platform/device/ShareSheet.h"
 
+#include <QCoreApplication>
+
 namespace rummy {
 
 SharePrivateTableCode::SharePrivateTableCode(FrameLoop& loop, ShareSheet& sheet, QObject* parent)
@@ -18,7 +20,7 @@ SharePrivateTableCode::SharePrivateTableCode(FrameLoop& loop, ShareSheet& sheet,
 
 void SharePrivateTableCode::onShown()
 {
-    m_tableIdCode = QStringLiteral("Table Code: ") + CacheMemory::privateTableCode;
+    m_tableIdCode = QCoreApplication::translate("Texts", "Table Code: %1").arg(CacheMemory::privateTableCode);
     m_message = QStringLiteral("Come, lets play rummy. Join our private table using this Table ID ")
         + CacheMemory::privateTableCode + QLatin1Char('\n') + DeploymentSettings::current().site;
     emit textChanged();
@@ -27,7 +29,7 @@ void SharePrivateTableCode::onShown()
 void SharePrivateTableCode::shareCodeBtn()
 {
     if (showing() && !m_sheet.shareText(m_message))
-        m_notice->show(QStringLiteral("Invitation copied: paste it to your friends"), 2.0);
+        m_notice->show(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Invitation copied: paste it to your friends")), 2.0);
 }
 
 void SharePrivateTableCode::copyCodeBtn()

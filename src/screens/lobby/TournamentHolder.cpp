@@ -3,6 +3,7 @@
 #include "foundation/Formatter.h"
 
 #include <QHash>
+#include <QCoreApplication>
 
 namespace rummy {
 
@@ -14,13 +15,13 @@ const QString kCreated = QStringLiteral("CREATED");
 QString TournamentHolder::stateInWords(const QString& status)
 {
     static const QHash<QString, QString> words{
-        {kCreated, QStringLiteral("Registration opens soon")},
-        {kOpen, QStringLiteral("Registration open")},
-        {QStringLiteral("REGISTRATION_CLOSE"), QStringLiteral("Registration closed")},
-        {QStringLiteral("RUNNING"), QStringLiteral("Running")},
-        {QStringLiteral("COMPLETED"), QStringLiteral("Completed")},
-        {QStringLiteral("REJECTED"), QStringLiteral("Cancelled")},
-        {QStringLiteral("CALL_OFF"), QStringLiteral("Called off")},
+        {kCreated, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Registration opens soon"))},
+        {kOpen, QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Registration open"))},
+        {QStringLiteral("REGISTRATION_CLOSE"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Registration closed"))},
+        {QStringLiteral("RUNNING"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Running"))},
+        {QStringLiteral("COMPLETED"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Completed"))},
+        {QStringLiteral("REJECTED"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Cancelled"))},
+        {QStringLiteral("CALL_OFF"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Called off"))},
     };
     return words.value(status, status);
 }
@@ -29,7 +30,7 @@ QString TournamentHolder::stateInWords(const QString& status)
 QString TournamentHolder::entryText(const TournamentListModel& t)
 {
     if (t.entry_value == 0)
-        return QStringLiteral("Free");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Free"));
     if (t.entry_type.compare(QLatin1String("Chips"), Qt::CaseInsensitive) == 0)
         return Formatter::amount(t.entry_value, false);
     return Formatter::cash(t.entry_value);

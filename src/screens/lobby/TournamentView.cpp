@@ -73,7 +73,7 @@ void TournamentView::RefreshTournaments()
 
 Task TournamentView::refresh()
 {
-    m_ui.showLoader(QStringLiteral("Please wait tournaments are Updating..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please wait tournaments are Updating...")));
     ClearTournament();
     co_await seconds(0.2);
     if (showing() && !closing())

@@ -18,8 +18,8 @@ ContactUsForm::ContactUsForm(FrameLoop& loop, UiServices& ui, QObject* parent)
 
 QStringList ContactUsForm::categories() const
 {
-    return {QStringLiteral("General"), QStringLiteral("Deposit"), QStringLiteral("Withdrawal"), QStringLiteral("Game play"),
-            QStringLiteral("KYC"), QStringLiteral("Account")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Texts", "General")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Deposit")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Withdrawal")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Game play")),
+            QStringLiteral("KYC"), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Account"))};
 }
 
 void ContactUsForm::setCategoryText(const QString& text)

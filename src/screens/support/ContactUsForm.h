@@ -23,7 +23,7 @@ class ContactUsForm : public Screen
 
 public:
     static inline const QString emptyMessage =
-        QStringLiteral("Please enter message, So that our support team can get back to you!");
+        QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please enter message, So that our support team can get back to you!"));
 
     ContactUsForm(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
 

@@ -24,17 +24,17 @@ InquiryFormView::InquiryFormView(FrameLoop& loop, UiServices& ui, QObject* paren
 
 QStringList InquiryFormView::budgets() const
 {
-    return {QStringLiteral("Below ₹1 lakh"), QStringLiteral("₹1 – 5 lakh"), QStringLiteral("₹5 – 10 lakh"), QStringLiteral("Above ₹10 lakh")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Below ₹1 lakh")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "₹1 – 5 lakh")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "₹5 – 10 lakh")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Above ₹10 lakh"))};
 }
 
 QStringList InquiryFormView::times() const
 {
-    return {QStringLiteral("Within a month"), QStringLiteral("1 – 3 months"), QStringLiteral("3 – 6 months"), QStringLiteral("Just exploring")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Within a month")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "1 – 3 months")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "3 – 6 months")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Just exploring"))};
 }
 
 QStringList InquiryFormView::solutions() const
 {
-    return {QStringLiteral("Rummy app"), QStringLiteral("Card games platform"), QStringLiteral("Tournament software"), QStringLiteral("Other")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Rummy app")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Card games platform")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Tournament software")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Other"))};
 }
 
 void InquiryFormView::setFields(const QString& name, const QString& mobile, const QString& whatsApp, const QString& email,
@@ -79,11 +79,11 @@ void InquiryFormView::OnSubmit()
     if (!showing() || closing() || m_sending)
         return;
     if (m_mobile.size() < 10 || m_whatsApp.size() < 10) {
-        m_ui.showAlert(QStringLiteral("Please Enter valid Phone No "));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please Enter valid Phone No ")));
         return;
     }
     if (!m_email.contains(QLatin1Char('@'))) {
-        m_ui.showAlert(QStringLiteral("Please Enter valid Email Address "));
+        m_ui.showAlert(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Please Enter valid Email Address ")));
         return;
     }
     m_sending = true;

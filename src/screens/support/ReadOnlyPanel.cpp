@@ -19,9 +19,9 @@ ReadOnlyPanel::ReadOnlyPanel(FrameLoop& loop, QObject* parent)
     addEffect(m_sliding);
 }
 
-void ReadOnlyPanel::SetTermsConditionsText() { load(QStringLiteral("Terms and conditions"), API::TERMS_CONDITIONS); }
-void ReadOnlyPanel::SetPrivatePolicyText() { load(QStringLiteral("Privacy policies"), API::PRIVATE_POLICY); }
-void ReadOnlyPanel::SetAboutUsText() { load(QStringLiteral("About us"), API::ABOUT_US); }
+void ReadOnlyPanel::SetTermsConditionsText() { load(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Terms and conditions")), API::TERMS_CONDITIONS); }
+void ReadOnlyPanel::SetPrivatePolicyText() { load(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Privacy policies")), API::PRIVATE_POLICY); }
+void ReadOnlyPanel::SetAboutUsText() { load(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "About us")), API::ABOUT_US); }
 
 void ReadOnlyPanel::load(const QString& title, const QString& path)
 {

@@ -18,7 +18,7 @@ ReferFriendPanel::ReferFriendPanel(FrameLoop& loop, ShareSheet& share, QObject* 
     addEffect(m_sliding);
     m_shareMessage.onShared = [this](bool shared) {
         if (!shared)
-            m_notice->show(QStringLiteral("Invitation copied"), 1.0);
+            m_notice->show(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Invitation copied")), 1.0);
     };
 }
 
@@ -35,7 +35,7 @@ void ReferFriendPanel::CopyCodeIntoClipboard(const QString& referralCode)
     if (!showing() || referralCode.isEmpty())
         return;
     m_share.copyText(referralCode);
-    m_notice->show(QStringLiteral("Copied Code!"), 1.0);
+    m_notice->show(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Copied Code!")), 1.0);
 }
 
 void ReferFriendPanel::referFriend()

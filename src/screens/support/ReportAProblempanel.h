@@ -21,8 +21,8 @@ class ReportAProblempanel : public Screen
     Q_PROPERTY(QString commentField READ commentField WRITE setCommentField NOTIFY changed)
 
 public:
-    static inline const QStringList fallbackReasons{QStringLiteral("Game stuck"), QStringLiteral("Wrong result"),
-                                                    QStringLiteral("Connection problem"), QStringLiteral("Other")};
+    static inline const QStringList fallbackReasons{QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Game stuck")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Wrong result")),
+                                                    QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Connection problem")), QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Other"))};
 
     ReportAProblempanel(FrameLoop& loop, UiServices& ui, QObject* parent = nullptr);
 
