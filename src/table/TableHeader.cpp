@@ -28,7 +28,7 @@ namespace rummy {
 namespace C = Constants;
 
 namespace {
-const QString kWaiting = QStringLiteral("Waiting...");
+const QString kWaiting = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Waiting..."));
 
 // "₹1,500.00" at a cash table, "1,500" chips elsewhere.
 QString amount(double value, bool cash) { return cash ? Formatter::cash(value) : Formatter::chips(value); }

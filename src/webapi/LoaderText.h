@@ -4,9 +4,9 @@
 
 namespace rummy::LoaderText {
 
-inline const QString VALIDATING = QStringLiteral("validating");
+inline const QString VALIDATING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "validating"));
 inline const QString SENDING_OTP = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Sending OTP..."));
-inline const QString SUBMITTING = QStringLiteral("Submitting...");
+inline const QString SUBMITTING = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Submitting..."));
 
 } // namespace rummy::LoaderText
 

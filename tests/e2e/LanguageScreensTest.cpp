@@ -3,8 +3,11 @@
 // writes and those C++ makes) and back, and is kept; and every screen's texts fit
 // their boxes in English and in Hindi at 1280x720, 800x400 and 2400x1080.
 // Pictures land in <build>/screenshots/language-*.png.
+#include "foundation/CacheMemory.h"
 #include "foundation/LanguageChoice.h"
+#include "platform/settings/MemorySettingsStore.h"
 #include "tests/e2e/WindowRun.h"
+#include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/TextFit.h"
 
 using namespace rummy;
@@ -72,6 +75,31 @@ protected:
         return found;
     }
 
+    // What a restart keeps: the settings store alone. The new process's window starts
+    // from it (in English until the store says otherwise).
+    void restart()
+    {
+        QHash<QString, QString> kept;
+        for (const QString& k : store->keys())
+            kept.insert(k, store->getString(k).value_or(QString()));
+        language.retranslate = nullptr;
+        view.reset();
+        session.reset();
+        CacheMemory::resetForTest();
+        language.apply(LanguageChoice::english);
+        auto owned = std::make_unique<MemorySettingsStore>();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            owned->setString(it.key(), it.value());
+        store = owned.get();
+        ShellSession::Layers layers;
+        layers.store = std::move(owned);
+        layers.sounds = std::make_unique<test::RecordingSoundFactory>();
+        session = std::make_unique<ShellSession>(frames.loop, std::move(layers));
+        ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+        language.retranslate = [this] { view->engine()->retranslate(); };
+        session->start();
+    }
+
     // The window's picture in Hindi, at the reference shape.
     void shootInHindi(const QString& name)
     {
@@ -131,6 +159,22 @@ TEST_F(LanguageScreens, TheMenuChoiceChangesTheScreenInViewAtOnceAndBack)
     EXPECT_EQ(shown(QStringLiteral("allTablesBtn")), QStringLiteral("All Tables"));
     EXPECT_TRUE(drawnTexts().contains(QStringLiteral("Points Rummy")));
     EXPECT_EQ(store->getString(LanguageChoice::settingKey).value_or(QString()), LanguageChoice::english);
+}
+
+TEST_F(LanguageScreens, TheChoiceIsThereAtTheNextStart)
+{
+    signInByCode(QStringLiteral("9876505353"));
+    ASSERT_TRUE(click(QStringLiteral("menuBtn")));
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::accountMenuView); }));
+    frames.advance(0.6);
+    ASSERT_TRUE(click(QStringLiteral("language_hi")));
+    restart();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(language.code(), LanguageChoice::hindi);
+    ASSERT_TRUE(inLobby()) << why();
+    frames.advance(0.8);
+    EXPECT_EQ(shown(QStringLiteral("allTablesBtn")), QString::fromUtf8("सभी टेबल"));
+    EXPECT_TRUE(drawnTexts().contains(QString::fromUtf8("पॉइंट्स रमी")));
 }
 
 TEST_F(LanguageScreens, EveryScreenFitsItsTextsInBothLanguagesAtEveryShape)

@@ -39,7 +39,7 @@ void BankStatementRequestPanelView::setFields(const QString& holder, const QStri
 
 void BankStatementRequestPanelView::onShown()
 {
-    m_ui.showLoader(QStringLiteral("Fetching..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching...")));
     m_fetch = loop().start(fetch());
 }
 
@@ -82,7 +82,7 @@ void BankStatementRequestPanelView::ProofPicked(bool picked, const QStringList& 
     }
     m_busy = true;
     emit changed();
-    m_ui.showLoader(QStringLiteral("Uploading..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Uploading...")));
     m_upload = loop().start(upload(*picture));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
+
 namespace rummy {
 
 DepositTransactionsPanel::DepositTransactionsPanel(FrameLoop& loop, APIManager& api, QObject* parent)

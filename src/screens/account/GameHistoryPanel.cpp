@@ -43,7 +43,7 @@ QString GameHistoryPanel::amountText(const GameHistoryModel& g)
 void GameHistoryPanel::EnableGameHistory()
 {
     Show();
-    m_status = QStringLiteral("Fetching...");
+    m_status = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching..."));
     emit rowsChanged();
     m_fetch = loop().start(fetch());
 }

@@ -88,7 +88,7 @@ void KYCPanelView::onShown()
 {
     m_stateKnown = false;
     emit changed();
-    m_ui.showLoader(QStringLiteral("Fetching..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching...")));
     m_fetch = loop().start(fetch());
 }
 
@@ -171,7 +171,7 @@ void KYCPanelView::submitBtn()
     }
     m_busy = true;
     emit changed();
-    m_ui.showLoader(QStringLiteral("Updating..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Updating...")));
     m_send = loop().start(send());
 }
 

@@ -18,7 +18,7 @@ namespace API = Constants::API_METHODS;
 
 namespace {
 const QString kFetching = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching"));
-const QString kUpdating = QStringLiteral("Updating...");
+const QString kUpdating = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Updating..."));
 } // namespace
 
 ProfilePanelView::ProfilePanelView(FrameLoop& loop, APIManager& api, UiServices& ui, PictureCache& pictures,

@@ -47,7 +47,7 @@ QString TransactionsPanel::statusKindOf(const QString& status)
 void TransactionsPanel::onShown()
 {
     // A transport failure leaves "Fetching...": the list call only logs it.
-    m_status = QStringLiteral("Fetching...");
+    m_status = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching..."));
     emit rowsChanged();
     m_fetch = loop().start(fetch());
 }

@@ -48,7 +48,7 @@ void WithdrawConfirmationPanel::OnConfirmClick()
         return;
     }
     m_confirmed = true;
-    m_ui.showLoader(QStringLiteral("Submitting..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Submitting...")));
     // The call runs on after the pop-up has gone.
     loop().start(withdrawVerification(QString::number(*amount)));
     setAmountInputField({});

@@ -25,7 +25,7 @@ QString WithdrawPanelView::coinsText() const { return m_wallet->coinsText(); }
 void WithdrawPanelView::onShown()
 {
     // The last figures known show until the server's arrive.
-    m_ui.showLoader(QStringLiteral("Fetching..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching...")));
     if (!requestProfile || !requestProfile([this](const Response<UserModel>& reply) { ProfileCallback(reply); }))
         m_ui.hideLoader();
 }

@@ -5,6 +5,7 @@
 #include "foundation/UiServices.h"
 #include "webapi/APIManager.h"
 
+
 namespace rummy {
 
 WithdrawTransactionsPanel::WithdrawTransactionsPanel(FrameLoop& loop, APIManager& api, QObject* parent)

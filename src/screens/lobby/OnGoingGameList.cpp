@@ -32,7 +32,7 @@ void OnGoingGameList::Fetch()
     ServerManager* sm = ServerManager::instance();
     if (!sm || !sm->isConnected())
         return;
-    m_ui.showLoader(QStringLiteral("Fetching..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Fetching...")));
     sm->OnGoingGameListRequest(parsedAs<QList<OnGoingGameListModel>>(
         [this](const Response<QList<OnGoingGameListModel>>& reply) { OnReply(reply); }, "ongoing games"));
 }

@@ -51,7 +51,7 @@ void ContactUsForm::SubmitBtn()
         return;
     }
     m_sending = true;
-    m_ui.showLoader(QStringLiteral("Submitting..."));
+    m_ui.showLoader(QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Submitting...")));
     m_send = loop().start(send(m_category, m_message));
 }
 
