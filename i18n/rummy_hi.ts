@@ -2552,18 +2552,6 @@ Requested : %1, To be paid : %2</source>
         <source>%1 players</source>
         <translation>%1 खिलाड़ी</translation>
     </message>
-    <message>
-        <source>Register</source>
-        <translation>रजिस्टर करें</translation>
-    </message>
-    <message>
-        <source>Soon</source>
-        <translation>जल्द</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>बंद</translation>
-    </message>
 </context>
 <context>
     <name>TransactionsPanel</name>
@@ -2860,6 +2848,29 @@ Requested : %1, To be paid : %2</source>
     <message>
         <source>Sorted</source>
         <translation>सॉर्ट हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::TournamentHolder</name>
+    <message>
+        <source>  ·  You are registered</source>
+        <translation>  ·  आप रजिस्टर हैं</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>रजिस्टर्ड</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>रजिस्टर करें</translation>
+    </message>
+    <message>
+        <source>Soon</source>
+        <translation>जल्द</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>बंद</translation>
     </message>
 </context>
 </TS>

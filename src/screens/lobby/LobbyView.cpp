@@ -33,7 +33,7 @@ const QString kCreateConfirm = QStringLiteral(QT_TRANSLATE_NOOP("Texts", "Are yo
 QString feeRange(const QList<GameListModel>& games, const QString& subType, bool cash)
 {
     if (games.isEmpty())
-        return QStringLiteral(QT_TRANSLATE_NOOP("Texts", "No tables open"));
+        return QCoreApplication::translate("Texts", "No tables open");
     const bool points = subType == Sub::POINT;
     auto value = [&](const GameListModel& g) {
         return points ? g.point_value : g.getEntryFeesInNumericFormat().value_or(0);
