@@ -439,6 +439,14 @@
         <source>Table</source>
         <translation>टेबल</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>देखें</translation>
+    </message>
+    <message>
+        <source>Watch the game at table %1 again</source>
+        <translation>टेबल %1 का गेम फिर देखें</translation>
+    </message>
 </context>
 <context>
     <name>GameListView</name>
@@ -1213,6 +1221,53 @@
     </message>
 </context>
 <context>
+    <name>ReplayControls</name>
+    <message>
+        <source>Replay</source>
+        <translation>रीप्ले</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>One event back</source>
+        <translation>एक कदम पीछे</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>खेलें</translation>
+    </message>
+    <message>
+        <source>One event forward</source>
+        <translation>एक कदम आगे</translation>
+    </message>
+    <message>
+        <source>Next turn</source>
+        <translation>अगली बारी</translation>
+    </message>
+    <message>
+        <source>Next deal</source>
+        <translation>अगली डील</translation>
+    </message>
+    <message>
+        <source>Speed %1 times</source>
+        <translation>रफ़्तार %1 गुना</translation>
+    </message>
+    <message>
+        <source>Turn of the game</source>
+        <translation>गेम की बारी</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>बारी %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportAProblempanel</name>
     <message>
         <source>Report a problem</source>
@@ -1339,6 +1394,10 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>फिर देखें</translation>
     </message>
 </context>
 <context>
