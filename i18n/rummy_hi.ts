@@ -15,13 +15,13 @@
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
+    <message>
+        <source>Close menu</source>
+        <translation>मेन्यू बंद करें</translation>
+    </message>
 </context>
 <context>
     <name>AccountPanelView</name>
-    <message>
-        <source>My Account</source>
-        <translation>मेरा खाता</translation>
-    </message>
     <message>
         <source>Total cash</source>
         <translation>कुल कैश</translation>
@@ -45,6 +45,10 @@
     <message>
         <source>Figures as the house last stated them.</source>
         <translation>आँकड़े जैसे सर्वर ने आख़िरी बार बताए।</translation>
+    </message>
+    <message>
+        <source>My account</source>
+        <translation>मेरा खाता</translation>
     </message>
 </context>
 <context>
@@ -157,6 +161,17 @@
     <message>
         <source>%1 password</source>
         <translation>पासवर्ड %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppToggle</name>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>चालू</translation>
     </message>
 </context>
 <context>
@@ -273,6 +288,13 @@
     </message>
 </context>
 <context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
     <name>CommonWebView</name>
     <message>
         <source>Back</source>
@@ -344,8 +366,8 @@
         <translation>बनाएँ</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>खेलें</translation>
+        <source>Play Now</source>
+        <translation>अभी खेलें</translation>
     </message>
 </context>
 <context>
@@ -902,10 +924,6 @@
         <source>Join</source>
         <translation>जुड़ें</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
 </context>
 <context>
     <name>PictureDialog</name>
@@ -978,10 +996,6 @@
         <source>Deals</source>
         <translation>डील्स</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
 </context>
 <context>
     <name>PrivateTableView</name>
@@ -1008,10 +1022,6 @@
     <message>
         <source>Enter a friend&apos;s code</source>
         <translation>दोस्त का कोड डालें</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Join a private table</source>
@@ -1440,10 +1450,6 @@
         <source>Friends join from Private Table › Join Table with this code.</source>
         <translation>दोस्त इस कोड से प्राइवेट टेबल › टेबल से जुड़ें में आते हैं।</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1511,14 +1517,6 @@
     <message>
         <source>Sound</source>
         <translation>आवाज़</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>चालू</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>बंद</translation>
     </message>
     <message>
         <source>Vibration</source>
@@ -1708,14 +1706,6 @@
         <translation>डिक्लेयर के लिए तैयार</translation>
     </message>
     <message>
-        <source>The minimum deposit is %1.</source>
-        <translation>न्यूनतम जमा %1 है।</translation>
-    </message>
-    <message>
-        <source>The maximum deposit is %1.</source>
-        <translation>अधिकतम जमा %1 है।</translation>
-    </message>
-    <message>
         <source>This amount is too large.</source>
         <translation>यह राशि बहुत बड़ी है।</translation>
     </message>
@@ -1830,14 +1820,6 @@
     <message>
         <source>Play Now</source>
         <translation>अभी खेलें</translation>
-    </message>
-    <message>
-        <source>₹ ENTRY</source>
-        <translation>₹ एंट्री</translation>
-    </message>
-    <message>
-        <source>CHIPS ENTRY</source>
-        <translation>चिप्स एंट्री</translation>
     </message>
     <message>
         <source>No tables of this kind are open right now. Try another number of players.</source>
@@ -2311,22 +2293,6 @@
         <translation>खुली टेबल: %1</translation>
     </message>
     <message>
-        <source>Entry %1</source>
-        <translation>एंट्री %1</translation>
-    </message>
-    <message>
-        <source>Prize %1</source>
-        <translation>इनाम %1</translation>
-    </message>
-    <message>
-        <source>Points · %1 a point</source>
-        <translation>पॉइंट्स · %1 प्रति पॉइंट</translation>
-    </message>
-    <message>
-        <source>Pool %1</source>
-        <translation>पूल %1</translation>
-    </message>
-    <message>
         <source>Deals · best of %1</source>
         <translation>डील्स · %1 में से</translation>
     </message>
@@ -2337,10 +2303,6 @@
     <message>
         <source>Table Code: %1</source>
         <translation>टेबल कोड: %1</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <translation>शुरू %1</translation>
     </message>
     <message>
         <source>Next Free Turn :%1:%2:%3</source>
@@ -2502,48 +2464,12 @@
         <translation>अपलोड हो रहा है...</translation>
     </message>
     <message>
-        <source>Status : %1</source>
-        <translation>स्थिति : %1</translation>
-    </message>
-    <message>
-        <source>, Comment : %1</source>
-        <translation>, टिप्पणी : %1</translation>
-    </message>
-    <message>
         <source>Updating...</source>
         <translation>अपडेट हो रहा है...</translation>
     </message>
     <message>
         <source>Submitting...</source>
         <translation>भेज रहे हैं...</translation>
-    </message>
-    <message>
-        <source>Request Status : %1</source>
-        <translation>अनुरोध की स्थिति : %1</translation>
-    </message>
-    <message>
-        <source>, Transfer UTR : %1, Transfer by : %2</source>
-        <translation>, ट्रांसफ़र UTR : %1, ट्रांसफ़र का तरीका : %2</translation>
-    </message>
-    <message>
-        <source>
-Requested : %1, Paid : %2</source>
-        <translation>
-माँगा : %1, भुगतान : %2</translation>
-    </message>
-    <message>
-        <source>
-Requested : %1, To be paid : %2</source>
-        <translation>
-माँगा : %1, भुगतान बाकी : %2</translation>
-    </message>
-    <message>
-        <source>TDS %1</source>
-        <translation>TDS %1</translation>
-    </message>
-    <message>
-        <source>service charge %1</source>
-        <translation>सेवा शुल्क %1</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -2589,10 +2515,6 @@ Requested : %1, To be paid : %2</source>
         <translation>कोने में बड़ा अंक और रंग</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
-    <message>
         <source>Select</source>
         <translation>चुनें</translation>
     </message>
@@ -2615,8 +2537,8 @@ Requested : %1, To be paid : %2</source>
 <context>
     <name>TransactionsPanel</name>
     <message>
-        <source>ID  %1</source>
-        <translation>आईडी  %1</translation>
+        <source>%1  ·  Ref %2</source>
+        <translation>%1  ·  संदर्भ %2</translation>
     </message>
 </context>
 <context>
@@ -2664,8 +2586,8 @@ Requested : %1, To be paid : %2</source>
 <context>
     <name>VariantTile</name>
     <message>
-        <source>PLAY</source>
-        <translation>खेलें</translation>
+        <source>Play Now</source>
+        <translation>अभी खेलें</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2755,66 @@ Requested : %1, To be paid : %2</source>
     </message>
 </context>
 <context>
+    <name>rummy::AddCashPanelView</name>
+    <message>
+        <source>The minimum deposit is %1.</source>
+        <translation>न्यूनतम जमा %1 है।</translation>
+    </message>
+    <message>
+        <source>The maximum deposit is %1.</source>
+        <translation>अधिकतम जमा %1 है।</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::BonusTransactionsPanel</name>
+    <message>
+        <source>Bonus</source>
+        <translation>बोनस</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>इस्तेमाल हुआ</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>जमा हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::DepositTransactionsPanel</name>
+    <message>
+        <source>Deposit</source>
+        <translation>जमा</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>जमा हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::EntryFee</name>
+    <message>
+        <source>Point</source>
+        <translation>पॉइंट</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>पूल</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>डील</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>एंट्री %1</translation>
+    </message>
+    <message>
+        <source>Prize %1</source>
+        <translation>इनाम %1</translation>
+    </message>
+</context>
+<context>
     <name>rummy::Formatter</name>
     <message>
         <source>%1 chips</source>
@@ -2857,6 +2839,25 @@ Requested : %1, To be paid : %2</source>
     </message>
 </context>
 <context>
+    <name>rummy::GameListRecord</name>
+    <message>
+        <source>Points · %1 a point</source>
+        <translation>पॉइंट्स · %1 प्रति पॉइंट</translation>
+    </message>
+    <message>
+        <source>%1 Pool</source>
+        <translation>%1 पूल</translation>
+    </message>
+    <message>
+        <source>CASH ENTRY</source>
+        <translation>कैश एंट्री</translation>
+    </message>
+    <message>
+        <source>CHIPS ENTRY</source>
+        <translation>चिप्स एंट्री</translation>
+    </message>
+</context>
+<context>
     <name>rummy::Player</name>
     <message>
         <source>%1 rupees</source>
@@ -2869,6 +2870,13 @@ Requested : %1, To be paid : %2</source>
     <message>
         <source>playing now</source>
         <translation>अभी खेल रहे</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::PurchaseController</name>
+    <message>
+        <source>%1 a coin</source>
+        <translation>%1 प्रति कॉइन</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2938,49 @@ Requested : %1, To be paid : %2</source>
     <message>
         <source>Closed</source>
         <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>शुरू %1</translation>
+    </message>
+</context>
+<context>
+    <name>rummy::WithdrawTransactionsPanel</name>
+    <message>
+        <source>Bank transfer</source>
+        <translation>बैंक ट्रांसफ़र</translation>
+    </message>
+    <message>
+        <source>%1 · UTR %2</source>
+        <translation>%1 · UTR %2</translation>
+    </message>
+    <message>
+        <source>Withdrawal to your bank</source>
+        <translation>आपके बैंक में निकासी</translation>
+    </message>
+    <message>
+        <source>TDS %1</source>
+        <translation>TDS %1</translation>
+    </message>
+    <message>
+        <source>service charge %1</source>
+        <translation>सेवा शुल्क %1</translation>
+    </message>
+    <message>
+        <source>Paid %1</source>
+        <translation>भुगतान %1</translation>
+    </message>
+    <message>
+        <source>To be paid %1</source>
+        <translation>भुगतान बाकी %1</translation>
+    </message>
+    <message>
+        <source> after %1</source>
+        <translation> %1 के बाद</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> और </translation>
     </message>
 </context>
 </TS>
