@@ -2889,6 +2889,22 @@
         <source>Result: %1, %2 points</source>
         <translation>परिणाम: %1, %2 पॉइंट</translation>
     </message>
+    <message>
+        <source>%1 picked from the closed deck</source>
+        <translation>%1 ने बंद गड्डी से उठाया</translation>
+    </message>
+    <message>
+        <source>%1 took the %2</source>
+        <translation>%1 ने %2 उठाया</translation>
+    </message>
+    <message>
+        <source>%1 placed a show</source>
+        <translation>%1 ने शो किया</translation>
+    </message>
+    <message>
+        <source>%1 discarded the %2</source>
+        <translation>%1 ने %2 फेंका</translation>
+    </message>
 </context>
 <context>
     <name>rummy::TableKeyboard</name>
