@@ -13,9 +13,12 @@ PanelPage {
         property string amount: ""
         property string glyph: ""
         property alias amountObjectName: amountText.objectName
-        width: 340; height: 200
+        id: figure
+        // Four across the stage; a long amount shrinks to fit its card.
+        width: 280; height: 200
         Column {
             anchors.centerIn: parent
+            width: parent.width
             spacing: 10
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -28,10 +31,14 @@ PanelPage {
             Text {
                 id: amountText
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: amount
                 color: Theme.ink
                 font.family: Theme.family
                 font.pixelSize: Theme.display - 8
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.heading
                 font.bold: true
             }
         }
@@ -40,7 +47,7 @@ PanelPage {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
-        spacing: 30
+        spacing: 24
         Figure { caption: qsTr("Total cash"); glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
         Figure { caption: qsTr("In play"); glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
         Figure { caption: qsTr("Withdrawable"); glyph: "↑"; amount: root.screen ? root.screen.withdrawCashText : ""; amountObjectName: "withdrawCashText" }
