@@ -5,7 +5,7 @@
 // that shows money is opened and each figure on it is held against the house's
 // database: the lobby header (cash, chips, coins), the wallet (cash, withdrawable,
 // coins), the account panel (cash, in play, withdrawable, coins), the add-cash screen
-// (cash), the deposit, withdrawal and game histories (row for row) and the tournament
+// (cash), the deposit, withdrawal, game and bonus histories (row for row) and the tournament
 // list (each entry fee, and whose registration it is). The game room's balance is
 // held against the house while each cash game runs, the coin packs' prices against
 // the house's coin price and the payment it took, and a chips tournament's entry fee
@@ -13,6 +13,7 @@
 #include "app/WalletScreens.h"
 #include "foundation/Formatter.h"
 #include "platform/device/QtLocationService.h"
+#include "screens/account/BonusTransactionsPanel.h"
 #include "screens/account/DepositTransactionsPanel.h"
 #include "screens/account/GameHistoryPanel.h"
 #include "screens/account/KYCPanelView.h"
@@ -222,6 +223,20 @@ protected:
         frames.advance(0.6);
         back();
         checked << step + ": game history";
+
+        // Bonus credits and debits, newest first, each as the house's transactions hold it.
+        ASSERT_TRUE(clickTopmost(QStringLiteral("bonusHistory")));
+        const auto bonuses = houseRows("SELECT t.bonus_delta FROM transactions t JOIN users u ON u.id = t.user_id "
+                                       "WHERE u.unique_name = ? AND t.bonus_delta <> 0 ORDER BY t.created_at DESC, t.id DESC");
+        ASSERT_TRUE(pump([&] { return walletScreens().bonuses().rowCount() == bonuses.size()
+                                      && !walletScreens().bonuses().errorMessageText().contains(QLatin1String("Fetching")); }))
+            << why();
+        for (int i = 0; i < bonuses.size(); ++i)
+            EXPECT_EQ(hundredths(walletScreens().bonuses().rowList()[i].amount), bonuses[i][0].toLongLong())
+                << walletScreens().bonuses().rowList()[i].amount.toStdString();
+        frames.advance(0.6);
+        back();
+        checked << step + ": bonus history";
         back(); // the wallet
 
         // The account panel, from the account menu.
@@ -451,8 +466,8 @@ TEST_F(Ledger, EveryMoneyFigureOnEveryScreenIsTheHousesAfterEveryStep)
     back();
     checkEveryScreen(QStringLiteral("tournament entry paid"));
 
-    // Winnings to withdraw (the games may have left none): credited by the house.
-    ASSERT_TRUE(control(QStringLiteral("credit"), {"unique_name=" + m_name, QStringLiteral("winnings=300")}).contains(QLatin1String("\"valid\"")));
+    // Winnings to withdraw (the games may have left none) and a bonus: credited by the house.
+    ASSERT_TRUE(control(QStringLiteral("credit"), {"unique_name=" + m_name, QStringLiteral("winnings=300"), QStringLiteral("bonus=25")}).contains(QLatin1String("\"valid\"")));
     lobby().Hide();
     lobby().Show();
     frames.advance(0.8);
