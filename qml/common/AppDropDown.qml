@@ -8,7 +8,7 @@ Basic.ComboBox {
     implicitWidth: 240
     implicitHeight: Theme.controlHeight
     font.family: Theme.family
-    font.pixelSize: Theme.body
+    font.pixelSize: Stage.px(Theme.body)
     Accessible.name: label.length > 0 ? label : displayText
     Accessible.role: Accessible.ComboBox
     // The choices are the texts the server is sent; each shows in the chosen language.

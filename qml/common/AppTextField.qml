@@ -29,7 +29,7 @@ Column {
         text: field.label
         color: Theme.inkSoft
         font.family: Theme.family
-        font.pixelSize: Theme.caption
+        font.pixelSize: Stage.px(Theme.caption)
         font.bold: true
     }
     Basic.TextField {
@@ -38,7 +38,7 @@ Column {
         height: Theme.controlHeight
         color: Theme.ink
         font.family: Theme.family
-        font.pixelSize: Theme.body
+        font.pixelSize: Stage.px(Theme.body)
         placeholderTextColor: "#a89a86"
         leftPadding: field.prefix.length > 0 ? prefixText.implicitWidth + 24 : 16
         rightPadding: field.revealable ? reveal.implicitWidth + 24 : 16
@@ -62,7 +62,7 @@ Column {
             text: field.prefix
             color: Theme.inkSoft
             font.family: Theme.family
-            font.pixelSize: Theme.body
+            font.pixelSize: Stage.px(Theme.body)
             font.bold: true
         }
         Text {
@@ -75,7 +75,7 @@ Column {
             text: field.revealed ? qsTr("Hide") : qsTr("Show")
             color: Theme.goldDeep
             font.family: Theme.family
-            font.pixelSize: Theme.caption
+            font.pixelSize: Stage.px(Theme.caption)
             font.bold: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("%1 password").arg(text)
@@ -99,6 +99,6 @@ Column {
         text: qsTranslate("Texts", field.errorText)
         color: Theme.errorRed
         font.family: Theme.family
-        font.pixelSize: Theme.caption
+        font.pixelSize: Stage.px(Theme.caption)
     }
 }

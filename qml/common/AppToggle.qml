@@ -32,7 +32,7 @@ Item {
         text: toggle.text
         color: toggle.onPaper ? Theme.ink : Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: toggle.captionSize
+        font.pixelSize: Stage.px(toggle.captionSize)
     }
     // The widest state word, so the track does not move when the word changes.
     Text { id: stateWidth; visible: false; text: qsTr("Off"); font: stateText.font }
@@ -61,7 +61,7 @@ Item {
         color: toggle.checked ? (toggle.onPaper ? Theme.credited : Theme.successLight)
                               : (toggle.onPaper ? Theme.inkSoft : Theme.textOnFeltSoft)
         font.family: Theme.family
-        font.pixelSize: toggle.captionSize
+        font.pixelSize: Stage.px(toggle.captionSize)
         font.bold: true
     }
     MouseArea { anchors.fill: parent; onClicked: toggle.toggled(!toggle.checked) }

@@ -10,9 +10,9 @@ Item {
     readonly property bool opaque: true
     property string title: ""
     default property alias content: body.data
-    // A page whose body lays out upright too (`bodyWidth` 720) takes the portrait stage
-    // in a portrait window; others keep the landscape one.
-    property bool uprightBody: false
+    // The body lays out upright (`bodyWidth` 720) in a portrait window; a page drawn
+    // for the landscape stage only turns this off.
+    property bool uprightBody: true
     readonly property bool portrait: uprightBody && Stage.isPortrait(width, height)
     readonly property real unit: portrait ? Stage.unitFor(width, height) : Math.min(width / 1280, height / 720)
     readonly property real bodyWidth: stage.width

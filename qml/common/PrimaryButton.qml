@@ -53,7 +53,7 @@ Item {
             text: button.text
             color: button.kind === "primary" ? Theme.ink : Theme.textOnFelt
             font.family: Theme.family
-            font.pixelSize: Theme.heading - 2
+            font.pixelSize: Stage.px(Theme.heading - 2)
             font.bold: true
         }
     }

@@ -7,7 +7,7 @@ Text {
     font.family: Theme.family
     // On a scaled stage: the least size that still paints at 10 px.
     property int floor: 0
-    font.pixelSize: Math.max(Theme.caption, floor)
+    font.pixelSize: Stage.px(Math.max(Theme.caption, floor))
     font.bold: true
     font.letterSpacing: 1
     font.capitalization: Font.AllUppercase

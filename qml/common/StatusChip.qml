@@ -22,7 +22,7 @@ Rectangle {
         text: root.text
         color: root.tone
         font.family: Theme.family
-        font.pixelSize: Theme.caption
+        font.pixelSize: Stage.px(Theme.caption)
         font.bold: true
     }
 }

@@ -7,7 +7,7 @@ Text {
     signal clicked()
     color: onFelt ? Theme.gold : Theme.goldDeep
     font.family: Theme.family
-    font.pixelSize: Theme.body
+    font.pixelSize: Stage.px(Theme.body)
     font.bold: true
     font.underline: area.containsMouse
     activeFocusOnTab: true

@@ -25,7 +25,7 @@ PanelPage {
                 width: 56; height: 56; radius: 28
                 color: Theme.felt
                 border.color: Theme.gold
-                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: 26; font.bold: true }
+                Text { anchors.centerIn: parent; text: glyph; color: Theme.gold; font.pixelSize: Stage.px(26); font.bold: true }
             }
             SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: caption }
             Text {
@@ -36,7 +36,7 @@ PanelPage {
                 text: amount
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.display - 8
+                font.pixelSize: Stage.px(Theme.display - 8)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.heading
                 font.bold: true
@@ -44,9 +44,11 @@ PanelPage {
         }
     }
 
-    Row {
+    Grid {
+        id: figures
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
+        columns: root.portrait ? 2 : 4
         spacing: 24
         Figure { caption: qsTr("Total cash"); glyph: "₹"; amount: root.screen ? root.screen.totalCashText : ""; amountObjectName: "totalCashText" }
         Figure { caption: qsTr("In play"); glyph: "♠"; amount: root.screen ? root.screen.inPlayCashText : ""; amountObjectName: "inPlayCashText" }
@@ -57,16 +59,16 @@ PanelPage {
         objectName: "bonusSection"
         visible: root.screen ? root.screen.bonusSection : false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 350
+        y: figures.y + figures.height + 40
         width: 340; height: 90
-        Text { anchors.centerIn: parent; text: qsTr("Bonus %1").arg(root.screen ? root.screen.bonus : ""); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading }
+        Text { anchors.centerIn: parent; text: qsTr("Bonus %1").arg(root.screen ? root.screen.bonus : ""); color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading) }
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 360
+        y: figures.y + figures.height + 50
         text: qsTr("Figures as the house last stated them.")
         color: Theme.textOnFeltSoft
         font.family: Theme.family
-        font.pixelSize: Theme.body
+        font.pixelSize: Stage.px(Theme.body)
     }
 }

@@ -26,7 +26,7 @@ PanelPage {
                 color: on ? Theme.gold : "white"
                 border.color: on ? Theme.goldDeep : Theme.paperEdge
                 border.width: 2
-                Text { anchors.centerIn: parent; text: qsTranslate("Texts", modelData.label); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.on }
+                Text { anchors.centerIn: parent; text: qsTranslate("Texts", modelData.label); color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: parent.on }
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
                 activeFocusOnTab: true
@@ -43,7 +43,7 @@ PanelPage {
         id: card
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(24, (parent.height - height) / 2)
-        width: 760; height: column.implicitHeight + 2 * padding
+        width: Math.min(760, root.bodyWidth - 40); height: column.implicitHeight + 2 * padding
         Column {
             id: column
             width: parent.width
@@ -55,7 +55,7 @@ PanelPage {
                     color: Theme.felt
                     border.color: Theme.gold
                     border.width: 2
-                    Text { anchors.centerIn: parent; text: "◷"; color: Theme.gold; font.pixelSize: 38 }
+                    Text { anchors.centerIn: parent; text: "◷"; color: Theme.gold; font.pixelSize: Stage.px(38) }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -65,7 +65,7 @@ PanelPage {
                         text: root.care ? root.care.todayText : ""
                         color: Theme.ink
                         font.family: Theme.family
-                        font.pixelSize: Theme.display - 8
+                        font.pixelSize: Stage.px(Theme.display - 8)
                         font.bold: true
                     }
                 }
@@ -93,7 +93,7 @@ PanelPage {
                       : qsTr("Reminders come between deals, never during your turn. With a limit set, no new table starts once it is reached.")
                 color: root.care && root.care.limitReached ? Theme.rubyDeep : Theme.inkSoft
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Stage.px(Theme.body)
             }
         }
     }

@@ -214,4 +214,72 @@ TEST_F(WindowShapes, EveryScreenIsReadableWithItsHeadersAcrossAndItsControlsApar
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
 }
 
+// The other screens of the lobby's roads, opened one by one at a portrait and a short
+// landscape window: every text painted at 10 px or more, the frame's header across the top.
+TEST_F(WindowShapes, EveryPanelIsReadableInAPortraitAndAShortWindow)
+{
+    ASSERT_TRUE(load()) << view->errors().value(0).toString().toStdString();
+    session->start();
+    ASSERT_TRUE(pump([&] { return ui().isScreenShowing(Screens::loginView) && !ui().isScreenShowing(Screens::splashView); }))
+        << why();
+    frames.advance(0.5);
+    signInByCode(QStringLiteral("9876505679"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pump([&] { return lobby().cashOffered() && !ui().isLoaderShowing(); })) << why();
+    frames.advance(0.8);
+
+    struct Panel
+    {
+        QString screen;
+        const char* picture;
+    };
+    const Panel panels[] = {
+        {Screens::accountPanelView, "account"},
+        {Screens::addCashPanelView, "add-cash"},
+        {Screens::kycPanelView, "kyc"},
+        {Screens::bankStatementRequestPanelView, "bank"},
+        {Screens::depositTransactionsPanel, "deposits"},
+        {Screens::withdrawTransactionsPanel, "withdrawals"},
+        {Screens::bonusTransactionsPanel, "bonuses"},
+        {Screens::gameHistoryPanel, "game-history"},
+        {Screens::tournamentView, "tournaments"},
+        {Screens::notificationPanel, "notifications"},
+        {Screens::contactUsForm, "contact"},
+        {Screens::inquiryFormView, "inquiry"},
+        {Screens::referFriendPanel, "refer"},
+        {Screens::reportAProblemPanel, "report"},
+        {Screens::readOnlyPanel, "read-only"},
+        {Screens::playTimePanel, "play-time"},
+        {Screens::privateTableView, "private-table"},
+        {Screens::privateTableGameSelectionView, "private-choice"},
+        {Screens::hostedPrivateGamesPanel, "hosted-private"},
+        {Screens::gameListView, "all-tables"},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.screen.toStdString());
+        ui().showScreen(panel.screen);
+        ASSERT_TRUE(pump([&] { return ui().isScreenShowing(panel.screen) && !ui().isLoaderShowing(); })) << why();
+        frames.advance(0.8);
+        // A page that slides in after its data arrives: until its frame is in place.
+        pump([&] {
+            frames.advance(0.1);
+            QQuickItem* header = item("panelHeader");
+            return !header || test::drawnRect(header).left() <= 0.5;
+        }, 2000);
+        for (const QSize size : {QSize(540, 960), QSize(800, 400)}) {
+            SCOPED_TRACE(sizeName(size).toStdString());
+            resizeWindow(size);
+            expectReadable();
+            if (item("panelHeader"))
+                expectSpansTop("panelHeader");
+            if (size.width() < size.height())
+                shoot(QStringLiteral("shape-%1-%2.png").arg(QLatin1String(panel.picture), sizeName(size)));
+        }
+        resizeWindow({1280, 720});
+        ui().hideScreen(panel.screen);
+        frames.advance(0.3);
+    }
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join('\n').toStdString();
+}
+
 } // namespace

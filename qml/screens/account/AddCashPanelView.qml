@@ -11,8 +11,8 @@ PanelPage {
 
     Panel {
         id: card
-        x: 100; y: 36
-        width: 680; height: form.implicitHeight + 2 * padding
+        x: root.portrait ? 20 : 100; y: 36
+        width: root.portrait ? root.bodyWidth - 40 : 680; height: form.implicitHeight + 2 * padding
 
         Column {
             id: form
@@ -27,7 +27,7 @@ PanelPage {
                         GradientStop { position: 0; color: "#a6f0b5" }
                         GradientStop { position: 1; color: "#2e8b47" }
                     }
-                    Text { anchors.centerIn: parent; text: "₹"; color: Theme.ink; font.pixelSize: 28; font.bold: true }
+                    Text { anchors.centerIn: parent; text: "₹"; color: Theme.ink; font.pixelSize: Stage.px(28); font.bold: true }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +37,7 @@ PanelPage {
                         text: root.screen && root.screen.existingAmountText.length > 0 ? root.screen.existingAmountText : "—"
                         color: Theme.ink
                         font.family: Theme.family
-                        font.pixelSize: Theme.title
+                        font.pixelSize: Stage.px(Theme.title)
                         font.bold: true
                     }
                 }
@@ -75,7 +75,7 @@ PanelPage {
                             text: "₹" + modelData.amountText
                             color: modelData.amountTextColor
                             font.family: Theme.family
-                            font.pixelSize: Theme.body + 1
+                            font.pixelSize: Stage.px(Theme.body + 1)
                             font.bold: true
                         }
                         Accessible.role: Accessible.CheckBox
@@ -122,8 +122,9 @@ PanelPage {
     }
 
     Column {
-        x: card.x + card.width + 48; y: 60
-        width: 1280 - x - 100
+        x: root.portrait ? card.x : card.x + card.width + 48
+        y: root.portrait ? card.y + card.height + 36 : 60
+        width: root.portrait ? card.width : 1280 - x - 100
         spacing: 22
         Repeater {
             model: [
@@ -138,13 +139,13 @@ PanelPage {
                     width: 48; height: 48; radius: 24
                     color: Qt.rgba(0, 0, 0, 0.3)
                     border.color: Theme.goldDeep
-                    Text { anchors.centerIn: parent; text: modelData.glyph; color: Theme.gold; font.pixelSize: 22 }
+                    Text { anchors.centerIn: parent; text: modelData.glyph; color: Theme.gold; font.pixelSize: Stage.px(22) }
                 }
                 Column {
                     width: 300
                     spacing: 2
-                    Text { text: modelData.title; color: Theme.gold; font.family: Theme.family; font.pixelSize: Theme.heading - 2; font.bold: true }
-                    Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.line; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
+                    Text { text: modelData.title; color: Theme.gold; font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading - 2); font.bold: true }
+                    Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.line; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption + 1) }
                 }
             }
         }

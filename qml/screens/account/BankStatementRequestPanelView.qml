@@ -13,8 +13,8 @@ PanelPage {
 
     Panel {
         id: card
-        x: 100; y: Math.max(24, (parent.height - height) / 2)
-        width: 1080; height: grid.height + save.height + 2 * padding + Theme.margin * 2
+        x: root.portrait ? 20 : 100; y: Math.max(24, (parent.height - height) / 2)
+        width: root.bodyWidth - 2 * x; height: grid.height + save.height + 2 * padding + Theme.margin * 2
 
         Grid {
             id: grid
@@ -63,7 +63,7 @@ PanelPage {
             Column {
                 width: root.half
                 spacing: 4
-                Text { text: qsTr("Proof (cheque or passbook)"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+                Text { text: qsTr("Proof (cheque or passbook)"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true }
                 Row {
                     spacing: Theme.gap
                     PrimaryButton {

@@ -14,13 +14,13 @@ PanelPage {
         text: qsTranslate("Texts", root.screen ? root.screen.statusText : "")
         color: Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: Theme.heading
+        font.pixelSize: Stage.px(Theme.heading)
     }
     ListView {
         id: list
         objectName: "SpawnParent"
-        x: 200; y: 24
-        width: 880; height: parent.height - 48
+        x: root.portrait ? 20 : 200; y: 24
+        width: root.bodyWidth - 2 * x; height: parent.height - 48
         clip: true
         spacing: 10
         model: root.screen ? root.screen.rows : []
@@ -40,18 +40,18 @@ PanelPage {
                 Rectangle {
                     width: 40; height: 40; radius: 20
                     color: Theme.felt
-                    Text { anchors.centerIn: parent; text: "♠"; color: Theme.gold; font.pixelSize: 20 }
+                    Text { anchors.centerIn: parent; text: "♠"; color: Theme.gold; font.pixelSize: Stage.px(20) }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 200
-                    Text { text: qsTr("Table"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 11 }
-                    Text { objectName: "tableId"; text: modelData.tableId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                    Text { text: qsTr("Table"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(11) }
+                    Text { objectName: "tableId"; text: modelData.tableId; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 1); font.bold: true }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { objectName: "gameType"; text: modelData.gameType; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1 }
-                    Text { objectName: "playedAt"; text: modelData.playedAt; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: 12 }
+                    Text { objectName: "gameType"; text: modelData.gameType; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 1) }
+                    Text { objectName: "playedAt"; text: modelData.playedAt; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(12) }
                 }
             }
             PrimaryButton {
@@ -74,7 +74,7 @@ PanelPage {
                 text: modelData.amount
                 color: modelData.amount.indexOf("-") === 0 ? Theme.rubyDeep : Theme.credited
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 font.bold: true
             }
         }

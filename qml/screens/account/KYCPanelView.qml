@@ -12,8 +12,8 @@ PanelPage {
 
     Panel {
         id: card
-        x: 100; y: Math.max(24, (parent.height - height) / 2)
-        width: 1080; height: fields.y + fields.height + submit.height + 2 * padding + Theme.margin
+        x: root.portrait ? 20 : 100; y: Math.max(24, (parent.height - height) / 2)
+        width: root.bodyWidth - 2 * x; height: fields.y + fields.height + submit.height + 2 * padding + Theme.margin
 
         Row {
             id: top
@@ -23,7 +23,7 @@ PanelPage {
                 text: qsTr("Verify your identity to withdraw winnings")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -43,14 +43,16 @@ PanelPage {
                     text: (parent.ok ? "✓ " : "") + qsTranslate("Texts", root.screen ? root.screen.verifyText : "")
                     color: parent.ok ? "#2e7d32" : parent.waiting ? "#8a5a00" : Theme.errorRed
                     font.family: Theme.family
-                    font.pixelSize: Theme.caption + 1
+                    font.pixelSize: Stage.px(Theme.caption + 1)
                     font.bold: true
                 }
             }
         }
 
-        Row {
+        Grid {
             id: fields
+            columns: root.portrait ? 1 : 3
+            rowSpacing: Theme.gapLarge
             y: top.height + 28
             spacing: Theme.margin * 2
             Column {
@@ -86,7 +88,7 @@ PanelPage {
                           : qsTr("Add clear pictures of both sides of your Aadhaar card and of your PAN card. JPEG or PNG.")
                     color: Theme.inkSoft
                     font.family: Theme.family
-                    font.pixelSize: Theme.caption + 1
+                    font.pixelSize: Stage.px(Theme.caption + 1)
                 }
             }
             Column {

@@ -36,15 +36,15 @@ Rectangle {
         anchors.centerIn: parent
         visible: slot.source.length === 0
         spacing: 6
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "+"; color: Theme.goldDeep; font.pixelSize: 40; font.bold: true }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: slot.locked ? qsTr("No picture") : qsTr("Tap to add"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "+"; color: Theme.goldDeep; font.pixelSize: Stage.px(40); font.bold: true }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: slot.locked ? qsTr("No picture") : qsTr("Tap to add"); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption) }
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width; height: 30
         radius: Theme.radiusSmall
         color: Qt.rgba(0.16, 0.1, 0.05, 0.78)
-        Text { anchors.centerIn: parent; text: slot.label; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true }
+        Text { anchors.centerIn: parent; text: slot.label; color: Theme.textOnFelt; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true }
     }
     MouseArea { id: area; anchors.fill: parent; enabled: !slot.locked; onClicked: slot.clicked() }
 }

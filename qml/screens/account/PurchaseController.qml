@@ -8,14 +8,17 @@ PanelPage {
     onBackClicked: root.screen.DisablePurchasePanelPanelView()
 
     Text {
-        x: 100; y: 36
+        x: root.portrait ? 20 : 100; y: 36
+        width: root.bodyWidth - 2 * x
+        wrapMode: Text.Wrap
         text: root.screen && root.screen.coinPriceText.length > 0 ? root.screen.coinPriceText : qsTr("Coins pay for private tables.")
         color: Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: Theme.heading
+        font.pixelSize: Stage.px(Theme.heading)
     }
-    Row {
+    Grid {
         objectName: "parentOfPurchaseRequest"
+        columns: root.portrait ? 2 : 8
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
         spacing: 28
@@ -38,7 +41,7 @@ PanelPage {
                         }
                         border.color: "#8a5d0a"
                         border.width: 3
-                        Text { anchors.centerIn: parent; text: "●"; color: "#8a5d0a"; font.pixelSize: 40 }
+                        Text { anchors.centerIn: parent; text: "●"; color: "#8a5d0a"; font.pixelSize: Stage.px(40) }
                     }
                     Text {
                         objectName: "numberCoinsCount"
@@ -46,7 +49,7 @@ PanelPage {
                         text: modelData.numberCoinsCount
                         color: Theme.ink
                         font.family: Theme.family
-                        font.pixelSize: Theme.title
+                        font.pixelSize: Stage.px(Theme.title)
                         font.bold: true
                     }
                     Text {
@@ -55,7 +58,7 @@ PanelPage {
                         text: modelData.PurchaseAmount.length > 0 ? "₹" + modelData.PurchaseAmount : "—"
                         color: Theme.inkSoft
                         font.family: Theme.family
-                        font.pixelSize: Theme.heading
+                        font.pixelSize: Stage.px(Theme.heading)
                     }
                     PrimaryButton {
                         objectName: "Buybtn"

@@ -13,19 +13,19 @@ PanelPage {
         objectName: "errorMessageText"
         visible: root.screen ? root.screen.errorMessageShown : false
         anchors.centerIn: parent
-        width: 700
+        width: Math.min(700, root.bodyWidth - 40)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: root.screen ? root.screen.errorMessageText : ""
         color: Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: Theme.heading
+        font.pixelSize: Stage.px(Theme.heading)
     }
     ListView {
         id: list
         objectName: "SpawnParent"
-        x: 100; y: 24
-        width: 1080; height: parent.height - 48
+        x: root.portrait ? 20 : 100; y: 24
+        width: root.bodyWidth - 2 * x; height: parent.height - 48
         clip: true
         spacing: 12
         model: root.screen ? root.screen.rows : []
@@ -47,15 +47,15 @@ PanelPage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - figures.width - 60
                 spacing: 4
-                Text { objectName: "remarkText"; width: parent.width; elide: Text.ElideRight; text: modelData.remarkText; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                Text { objectName: "remarkText"; width: parent.width; elide: Text.ElideRight; text: modelData.remarkText; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 1); font.bold: true }
                 Text {
                     objectName: "dateAndTime"
                     width: parent.width
                     elide: Text.ElideRight
                     text: modelData.transactionId.length > 0 ? qsTr("%1  ·  Ref %2").arg(modelData.dateAndTime).arg(modelData.transactionId) : modelData.dateAndTime
-                    color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1
+                    color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption + 1)
                 }
-                Text { objectName: "detailText"; visible: text.length > 0; width: parent.width; wrapMode: Text.Wrap; text: modelData.detailText; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
+                Text { objectName: "detailText"; visible: text.length > 0; width: parent.width; wrapMode: Text.Wrap; text: modelData.detailText; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption + 1) }
             }
             Column {
                 id: figures
@@ -70,7 +70,7 @@ PanelPage {
                     text: modelData.amount
                     color: modelData.statusKind === "credited" ? Theme.credited : modelData.statusKind === "failed" ? Theme.inkSoft : Theme.ink
                     font.strikeout: modelData.statusKind === "failed"
-                    font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true
+                    font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true
                 }
                 StatusChip { objectName: "status"; anchors.right: parent.right; text: modelData.status; kind: modelData.statusKind }
             }

@@ -9,10 +9,13 @@ Item {
     // Fills the window: the shell draws nothing under it.
     readonly property bool opaque: true
     readonly property QtObject filter: root.screen ? root.screen.filter : null
-    readonly property real unit: Math.min(width / 1280, height / 720)
-    readonly property real sideBand: Math.max(0, (width / unit - 1280) / 2)
+    // A portrait window gets the upright stage, two tiles a row.
+    readonly property bool portrait: Stage.isPortrait(width, height)
+    readonly property real unit: Stage.unitFor(width, height)
+    readonly property real sideBand: Math.max(0, (width / unit - stage.width) / 2)
     // The header stays at the window's top on a window taller than the stage.
-    readonly property real topBand: Math.max(0, (height / unit - 720) / 2)
+    readonly property real topBand: Math.max(0, (height / unit - stage.height) / 2)
+    readonly property int columns: portrait ? 2 : 4
     readonly property bool grid: root.filter ? root.filter.gridShown : true
 
     function isOn(toggle) { return root.filter ? root.filter.toggles[toggle] === true : false }
@@ -21,7 +24,8 @@ Item {
 
     Item {
         id: stage
-        width: 1280; height: 720
+        width: Stage.designWidth(root.width, root.height)
+        height: Stage.designHeight(root.width, root.height)
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2 + (root.screen && root.screen.panelEffect ? root.screen.panelEffect.x * scale : 0)
@@ -45,7 +49,7 @@ Item {
             ]
             SegmentedChoice {
                 anchors.verticalCenter: parent.verticalCenter
-                segmentWidth: 110
+                segmentWidth: root.portrait ? 78 : 110
                 labels: [qsTr("TILES"), qsTr("LIST")]
                 names: ["GridViewBtn", "SlideViewBtn"]
                 current: root.grid ? 0 : 1
@@ -54,7 +58,7 @@ Item {
             PrimaryButton {
                 objectName: "FilterBtn"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 170
+                width: root.portrait ? 96 : 170
                 kind: root.filter && root.filter.toggles.indexOf(true) >= 0 ? "primary" : "secondary"
                 text: qsTr("⚲  Filter")
                 onClicked: root.filter.FilterBtn()
@@ -63,17 +67,17 @@ Item {
 
         Text {
             objectName: "gameListCount"
-            x: 60; y: header.height + 14
+            x: root.portrait ? 30 : 60; y: header.height + 14
             text: root.screen ? qsTr("%1 of %2 table types").arg(root.screen.shownCount).arg(root.screen.rows.length) : ""
             color: Theme.textOnFeltSoft
             font.family: Theme.family
-            font.pixelSize: Theme.body
+            font.pixelSize: Stage.px(Theme.body)
         }
 
         Flickable {
             id: list
             objectName: "GamesListHolder"
-            x: 50; width: parent.width - 100
+            x: root.portrait ? 20 : 50; width: parent.width - 2 * x
             y: header.height + 48
             height: parent.height - y - 12
             contentHeight: flow.height
@@ -91,7 +95,7 @@ Item {
                         required property var modelData
                         required property int index
                         visible: modelData.shown
-                        width: root.grid ? (flow.width - 3 * flow.spacing) / 4 : flow.width
+                        width: root.grid ? (flow.width - (root.columns - 1) * flow.spacing) / root.columns : flow.width
                         height: root.grid ? 204 : 78
                         radius: Theme.radius
                         color: Theme.paper
@@ -115,7 +119,7 @@ Item {
                                     text: tile.modelData.entryFeeText
                                     color: Theme.gold
                                     font.family: Theme.family
-                                    font.pixelSize: 28
+                                    font.pixelSize: Stage.px(28)
                                     font.bold: true
                                 }
                                 Text {
@@ -123,7 +127,7 @@ Item {
                                     text: qsTranslate("Texts", tile.modelData.feeCaption)
                                     color: Theme.textOnFelt
                                     font.family: Theme.family
-                                    font.pixelSize: Theme.caption
+                                    font.pixelSize: Stage.px(Theme.caption)
                                     font.letterSpacing: 2
                                 }
                             }
@@ -136,14 +140,14 @@ Item {
                                 text: tile.modelData.variantText
                                 color: Theme.ink
                                 font.family: Theme.family
-                                font.pixelSize: Theme.body
+                                font.pixelSize: Stage.px(Theme.body)
                                 font.bold: true
                             }
                             Text {
                                 text: qsTr("%1 players  ·  %2 playing now").arg(tile.modelData.MaxPlayers).arg(tile.modelData.Players)
                                 color: Theme.inkSoft
                                 font.family: Theme.family
-                                font.pixelSize: Theme.caption + 1
+                                font.pixelSize: Stage.px(Theme.caption + 1)
                             }
                         }
                         PrimaryButton {
@@ -172,7 +176,7 @@ Item {
                                                                    : qsTr("No tables match the filter. Change it to see more.")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -209,7 +213,7 @@ Item {
                     text: qsTr("Filter tables")
                     color: Theme.ink
                     font.family: Theme.family
-                    font.pixelSize: Theme.title
+                    font.pixelSize: Stage.px(Theme.title)
                     font.bold: true
                 }
                 Repeater {
@@ -229,7 +233,7 @@ Item {
                         required property var modelData
                         required property int index
                         spacing: 14
-                        Text { text: band.modelData.title; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption; font.letterSpacing: 2 }
+                        Text { text: band.modelData.title; color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.letterSpacing: 2 }
                         Row {
                             spacing: 12
                             Repeater {

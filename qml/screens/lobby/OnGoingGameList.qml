@@ -24,7 +24,7 @@ Item {
             text: qsTr("You have no running games. Pick a table in the lobby to start one.")
             color: Theme.inkSoft
             font.family: Theme.family
-            font.pixelSize: Theme.heading
+            font.pixelSize: Stage.px(Theme.heading)
         }
         Flickable {
             width: sheet.innerWidth
@@ -51,8 +51,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - joinButton.width - 48
                             spacing: 4
-                            Text { text: modelData.label; color: Theme.goldDeep; font.family: Theme.family; font.pixelSize: Theme.caption; font.bold: true; elide: Text.ElideRight; width: parent.width }
-                            Text { text: modelData.title; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body + 2; font.bold: true; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; width: parent.width }
+                            Text { text: modelData.label; color: Theme.goldDeep; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption); font.bold: true; elide: Text.ElideRight; width: parent.width }
+                            Text { text: modelData.title; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 2); font.bold: true; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; width: parent.width }
                         }
                         PrimaryButton {
                             id: joinButton

@@ -6,7 +6,9 @@ import Rummy.Common
 Item {
     id: root
     property QtObject screen: null
-    readonly property real unit: Math.min(width / 1280, height / 720)
+    // A portrait window gets the upright stage.
+    readonly property bool portrait: Stage.isPortrait(width, height)
+    readonly property real unit: Stage.unitFor(width, height)
 
     Rectangle {
         anchors.fill: parent
@@ -15,7 +17,8 @@ Item {
     }
 
     Item {
-        width: 1280; height: 720
+        width: Stage.designWidth(root.width, root.height)
+        height: Stage.designHeight(root.width, root.height)
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2
@@ -24,7 +27,7 @@ Item {
         Panel {
             id: card
             anchors.centerIn: parent
-            width: 900
+            width: Math.min(900, parent.width - 20)
             height: title.implicitHeight + 36 + tiles.height + 2 * padding // as tall as its tiles
             Text {
                 id: title
@@ -32,11 +35,12 @@ Item {
                 text: qsTr("Choose a game for your table")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.title + 2
+                font.pixelSize: Stage.px(Theme.title + 2)
                 font.bold: true
             }
-            Row {
+            Grid {
                 id: tiles
+                columns: root.portrait ? 2 : 4
                 anchors.top: title.bottom
                 anchors.topMargin: 36
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -73,8 +77,8 @@ Item {
                         Column {
                             anchors.centerIn: parent
                             spacing: 8
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.suit; color: "white"; font.pixelSize: 80 }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.suit; color: "white"; font.pixelSize: Stage.px(80) }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true }
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -6,7 +6,9 @@ import Rummy.Common
 Item {
     id: root
     property QtObject screen: null
-    readonly property real unit: Math.min(width / 1280, height / 720)
+    // A portrait window gets the upright stage.
+    readonly property bool portrait: Stage.isPortrait(width, height)
+    readonly property real unit: Stage.unitFor(width, height)
     readonly property QtObject join: screen ? screen.joinPrivateTable : null
 
     Rectangle {
@@ -16,7 +18,8 @@ Item {
     }
 
     Item {
-        width: 1280; height: 720
+        width: Stage.designWidth(root.width, root.height)
+        height: Stage.designHeight(root.width, root.height)
         scale: root.unit
         transformOrigin: Item.TopLeft
         x: (root.width - width * scale) / 2
@@ -25,7 +28,7 @@ Item {
         Panel {
             id: card
             anchors.centerIn: parent
-            width: 760
+            width: Math.min(760, parent.width - 20)
             height: title.implicitHeight + 6 + sub.implicitHeight + 30 + 210 + 2 * padding // as tall as its tiles
             Text {
                 id: title
@@ -33,7 +36,7 @@ Item {
                 text: qsTr("Private Table")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.title + 4
+                font.pixelSize: Stage.px(Theme.title + 4)
                 font.bold: true
             }
             Text {
@@ -41,10 +44,13 @@ Item {
                 anchors.top: title.bottom
                 anchors.topMargin: 6
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: qsTr("Play with friends: create a table and share its code, or join with one.")
                 color: Theme.inkSoft
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Stage.px(Theme.body)
             }
             Row {
                 anchors.top: sub.bottom
@@ -75,9 +81,9 @@ Item {
                         Column {
                             anchors.centerIn: parent
                             spacing: 6
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.glyph; color: Theme.gold; font.pixelSize: 70 }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Theme.title; font.bold: true }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.hint; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Theme.caption }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.glyph; color: Theme.gold; font.pixelSize: Stage.px(70) }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: "white"; font.family: Theme.family; font.pixelSize: Stage.px(Theme.title); font.bold: true }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.hint; color: Theme.textOnFeltSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption) }
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -110,7 +116,7 @@ Item {
                         text: qsTr("Join a private table")
                         color: Theme.ink
                         font.family: Theme.family
-                        font.pixelSize: Theme.title
+                        font.pixelSize: Stage.px(Theme.title)
                         font.bold: true
                     }
                     AppTextField {

@@ -15,13 +15,13 @@ PanelPage {
         text: qsTr("No tournaments right now. Check back soon.")
         color: Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: Theme.heading
+        font.pixelSize: Stage.px(Theme.heading)
     }
     ListView {
         id: list
         objectName: "tournamentHolderParent"
-        x: 100; y: 24
-        width: 1080; height: parent.height - 48
+        x: root.portrait ? 20 : 100; y: 24
+        width: root.bodyWidth - 2 * x; height: parent.height - 48
         clip: true
         spacing: 14
         model: root.screen ? root.screen.tournamentHolderParent : []
@@ -29,7 +29,7 @@ PanelPage {
             required property QtObject modelData
             required property int index
             objectName: "tournamentHolder" + index
-            width: list.width; height: 112
+            width: list.width; height: root.portrait ? 196 : 112
             radius: Theme.radius
             color: Theme.paper
             border.color: modelData.registerButton ? Theme.goldDeep : Theme.paperEdge
@@ -42,23 +42,23 @@ PanelPage {
                     GradientStop { position: 0; color: "#ffe28a" }
                     GradientStop { position: 1; color: Theme.goldDeep }
                 }
-                Text { anchors.centerIn: parent; text: "♛"; color: "#6b4806"; font.pixelSize: 34 }
+                Text { anchors.centerIn: parent; text: "♛"; color: "#6b4806"; font.pixelSize: Stage.px(34) }
             }
             Column {
                 x: 100
-                anchors.verticalCenter: parent.verticalCenter
-                width: 470
+                y: root.portrait ? 12 : (parent.height - height) / 2
+                width: root.portrait ? parent.width - x - 20 : 470
                 spacing: 4
-                Text { objectName: "tournamentTitle"; width: parent.width; elide: Text.ElideRight; text: modelData.tournamentTitle; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.heading; font.bold: true }
-                Text { text: [modelData.startsText, qsTranslate("Texts", modelData.stateText)].filter(function (t) { return t.length > 0 }).join("  ·  "); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Theme.caption + 1 }
-                Text { objectName: "entryFeeValue"; text: modelData.entryFeeValue; color: "#2e7d32"; font.family: Theme.family; font.pixelSize: Theme.body + 1; font.bold: true }
+                Text { objectName: "tournamentTitle"; width: parent.width; elide: Text.ElideRight; text: modelData.tournamentTitle; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.heading); font.bold: true }
+                Text { width: parent.width; wrapMode: Text.Wrap; text: [modelData.startsText, qsTranslate("Texts", modelData.stateText)].filter(function (t) { return t.length > 0 }).join("  ·  "); color: Theme.inkSoft; font.family: Theme.family; font.pixelSize: Stage.px(Theme.caption + 1) }
+                Text { objectName: "entryFeeValue"; text: modelData.entryFeeValue; color: "#2e7d32"; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body + 1); font.bold: true }
             }
             Column {
-                x: 600
-                anchors.verticalCenter: parent.verticalCenter
+                x: root.portrait ? 100 : 600
+                y: root.portrait ? parent.height - height - 16 : (parent.height - height) / 2
                 width: 220
                 spacing: 6
-                Text { objectName: "tournamentJoinedPlayersCount"; text: qsTr("%1 players").arg(modelData.tournamentJoinedPlayersCount); color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: true }
+                Text { objectName: "tournamentJoinedPlayersCount"; text: qsTr("%1 players").arg(modelData.tournamentJoinedPlayersCount); color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: true }
                 Rectangle {
                     objectName: "playersFilledDetailsIntoTournament"
                     width: parent.width; height: 12; radius: 6
@@ -74,7 +74,9 @@ PanelPage {
                 objectName: "registerButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 20
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.bottom: root.portrait ? parent.bottom : undefined
+                anchors.bottomMargin: 12
+                anchors.verticalCenter: root.portrait ? undefined : parent.verticalCenter
                 width: 190
                 enabled: modelData.registerButton
                 text: modelData.registerText

@@ -10,8 +10,8 @@ PanelPage {
 
     Panel {
         id: card
-        x: 190; y: Math.max(24, (parent.height - height) / 2)
-        width: 900; height: form.implicitHeight + 2 * padding
+        x: root.portrait ? 20 : 190; y: Math.max(24, (parent.height - height) / 2)
+        width: root.bodyWidth - 2 * x; height: form.implicitHeight + 2 * padding
 
         Column {
             id: form
@@ -21,7 +21,7 @@ PanelPage {
                 text: qsTr("How can we help?")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
                 font.bold: true
             }
             SectionTitle { text: qsTr("Category") }
@@ -37,7 +37,7 @@ PanelPage {
                         width: label.implicitWidth + 36; height: 40; radius: 20
                         color: chosen ? Theme.gold : "white"
                         border.color: chosen ? Theme.goldDeep : Theme.paperEdge
-                        Text { id: label; anchors.centerIn: parent; text: modelData; color: Theme.ink; font.family: Theme.family; font.pixelSize: Theme.body; font.bold: parent.chosen }
+                        Text { id: label; anchors.centerIn: parent; text: modelData; color: Theme.ink; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body); font.bold: parent.chosen }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData
                         activeFocusOnTab: true
@@ -59,7 +59,7 @@ PanelPage {
                 placeholderTextColor: "#a89a86"
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Stage.px(Theme.body)
                 text: root.screen ? root.screen.messageField : ""
                 onTextChanged: if (root.screen && text !== root.screen.messageField) root.screen.messageField = text
                 background: Rectangle {

@@ -12,8 +12,8 @@ PanelPage {
 
     Panel {
         id: card
-        x: 100; y: Math.max(16, (parent.height - height) / 2)
-        width: 1080; height: form.implicitHeight + 2 * padding
+        x: root.portrait ? 20 : 100; y: Math.max(16, (parent.height - height) / 2)
+        width: root.bodyWidth - 2 * x; height: form.implicitHeight + 2 * padding
         Column {
             id: form
             width: parent.width
@@ -75,7 +75,7 @@ PanelPage {
                 wrapMode: TextEdit.Wrap
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.body
+                font.pixelSize: Stage.px(Theme.body)
                 text: root.screen ? root.screen.MoreDetails : ""
                 onTextChanged: if (root.screen && text !== root.screen.MoreDetails) root.screen.MoreDetails = text
                 background: Rectangle {

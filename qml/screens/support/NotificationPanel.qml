@@ -15,13 +15,13 @@ PanelPage {
         text: qsTr("No notifications yet.")
         color: Theme.textOnFelt
         font.family: Theme.family
-        font.pixelSize: Theme.heading
+        font.pixelSize: Stage.px(Theme.heading)
     }
     ListView {
         id: list
         objectName: "NotificationSlotparent"
-        x: 140; y: 24
-        width: 1000; height: parent.height - 48
+        x: root.portrait ? 20 : 140; y: 24
+        width: root.bodyWidth - 2 * x; height: parent.height - 48
         clip: true
         spacing: 12
         model: root.screen ? root.screen.NotificationSlotparent : []
@@ -58,7 +58,7 @@ PanelPage {
                         text: modelData.title
                         color: Theme.ink
                         font.family: Theme.family
-                        font.pixelSize: Theme.body + 1
+                        font.pixelSize: Stage.px(Theme.body + 1)
                         font.bold: true
                     }
                     Text {
@@ -67,7 +67,7 @@ PanelPage {
                         text: modelData.date
                         color: Theme.inkSoft
                         font.family: Theme.family
-                        font.pixelSize: 12
+                        font.pixelSize: Stage.px(12)
                     }
                 }
                 Text {
@@ -77,7 +77,7 @@ PanelPage {
                     text: modelData.messageText
                     color: modelData.read ? Theme.inkSoft : Theme.ink
                     font.family: Theme.family
-                    font.pixelSize: Theme.body + 1
+                    font.pixelSize: Stage.px(Theme.body + 1)
                 }
             }
             PrimaryButton {

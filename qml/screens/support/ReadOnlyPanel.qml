@@ -9,8 +9,8 @@ PanelPage {
     onBackClicked: root.screen.backBtn()
 
     Panel {
-        x: 140; y: 30
-        width: 1000; height: Math.min(596, text.height + 2 * padding)
+        x: root.portrait ? 20 : 140; y: 30
+        width: root.bodyWidth - 2 * x; height: Math.min(root.bodyHeight - 60, text.height + 2 * padding)
         Flickable {
             anchors.fill: parent
             contentHeight: text.height
@@ -24,7 +24,7 @@ PanelPage {
                 text: root.screen ? root.screen.DescriptionText : ""
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.body + 2
+                font.pixelSize: Stage.px(Theme.body + 2)
                 lineHeight: 1.35
             }
         }

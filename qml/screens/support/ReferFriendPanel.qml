@@ -12,7 +12,7 @@ PanelPage {
         id: card
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(24, (parent.height - height) / 2)
-        width: 640; height: column.implicitHeight + 2 * padding
+        width: Math.min(640, root.bodyWidth - 40); height: column.implicitHeight + 2 * padding
         Column {
             id: column
             width: parent.width
@@ -27,7 +27,7 @@ PanelPage {
                         required property int index
                         text: modelData
                         color: index % 2 === 0 ? Theme.ruby : Theme.ink
-                        font.pixelSize: 40
+                        font.pixelSize: Stage.px(40)
                     }
                 }
             }
@@ -38,7 +38,7 @@ PanelPage {
                 text: qsTr("Invite your friends to play. They enter your code when they sign up.")
                 color: Theme.ink
                 font.family: Theme.family
-                font.pixelSize: Theme.heading
+                font.pixelSize: Stage.px(Theme.heading)
             }
             SectionTitle { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Your referral code") }
             Rectangle {
@@ -53,7 +53,7 @@ PanelPage {
                     text: root.screen && root.screen.refferalCode.length > 0 ? root.screen.refferalCode : "—"
                     color: Theme.ink
                     font.family: Theme.family
-                    font.pixelSize: Theme.title
+                    font.pixelSize: Stage.px(Theme.title)
                     font.bold: true
                     font.letterSpacing: 3
                 }
@@ -73,6 +73,6 @@ PanelPage {
         y: parent.height - 70
         width: noticeText.implicitWidth + 40; height: 44; radius: 22
         color: Qt.rgba(0, 0, 0, 0.75)
-        Text { id: noticeText; anchors.centerIn: parent; text: root.screen ? root.screen.notice.text : ""; color: "white"; font.family: Theme.family; font.pixelSize: Theme.body }
+        Text { id: noticeText; anchors.centerIn: parent; text: root.screen ? root.screen.notice.text : ""; color: "white"; font.family: Theme.family; font.pixelSize: Stage.px(Theme.body) }
     }
 }
