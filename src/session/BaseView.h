@@ -1,6 +1,6 @@
 #pragma once
-// Base of every screen and table component: any of them can start a join.
-// The joining flow: public join (with the location step before a cash join),
+// The joining flow, held by what starts a join (the lobby and its lists, the
+// running games, private tables, the re-join after a log-in): public join (with the location step before a cash join),
 // create or join a private table, the join replies, and the seat request.
 #include "foundation/GameListModel.h"
 #include "foundation/UserModel.h"
