@@ -1,7 +1,8 @@
 #pragma once
 // The joining flow, held by what starts a join (the lobby and its lists, the
-// running games, private tables, the re-join after a log-in): public join (with the location step before a cash join),
-// create or join a private table, the join replies, and the seat request.
+// running games, private tables, the re-join after a log-in): public join (with
+// the location step before a cash join), create or join a private table, the
+// join replies, and the seat request.
 #include "foundation/GameListModel.h"
 #include "foundation/UserModel.h"
 #include "session/PacketCallback.h"
