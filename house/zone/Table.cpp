@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 namespace house {
@@ -294,12 +296,28 @@ void Table::updateWaiting()
     }
 }
 
+// A bot never sits down wearing the picture of someone already at the table.
+void Table::giveUnusedAvatar(ZoneUser& bot) const
+{
+    constexpr int kAvatars = 16;
+    QSet<QString> taken;
+    for (const auto& seat : seats_)
+        if (seat)
+            taken.insert(seat->user.record.avatar_path);
+    const QRegularExpression number(QStringLiteral("avatar(\\d+)\\.png$"));
+    const QRegularExpressionMatch m = number.match(bot.record.avatar_path);
+    const int first = m.hasMatch() ? m.captured(1).toInt() : 1;
+    for (int i = 0; i < kAvatars && taken.contains(bot.record.avatar_path); ++i)
+        bot.record.avatar_path = QStringLiteral("avatars/avatar%1.png").arg(1 + (first + i) % kAvatars);
+}
+
 void Table::fillWithBots()
 {
     bool added = false;
     for (auto& s : seats_)
         if (!s) {
             ZoneUser bot = host_.newBot();
+            giveUnusedAvatar(bot);
             s = Seat{bot, true, true, false};
             added = true;
         }

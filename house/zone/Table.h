@@ -112,6 +112,7 @@ private:
     void setPhase(Phase phase);
     void updateWaiting();
     void fillWithBots();
+    void giveUnusedAvatar(ZoneUser& bot) const;
     void startGame();
     GameConfig gameConfig() const;
     quint64 gameSeed() const;

@@ -555,6 +555,35 @@ TEST_F(ZoneBots, BotsFillTheTableAndEveryGameBalancesInTheDatabase)
 
 namespace {
 
+// The first bot would wear avatar 9, the player's own: at a full table every seat
+// shows a different picture.
+TEST_F(ZoneBots, NoTwoSeatsWearTheSamePicture)
+{
+    house::ZoneConfig c;
+    c.bots = true;
+    c.seed = 5;
+    c.botJoinWaitMs = 1000;
+    startZone(c);
+    player(1, QStringLiteral("dora"));
+    ASSERT_TRUE(store->users().setAvatar(ids[1], 9));
+    request(1, "JOIN_TABLE", {{"game_id", "pts-p-6-1"}});
+    const QString table = last(1, "JOIN_TABLE")->packet["data"].toString();
+    ASSERT_FALSE(table.isEmpty());
+    request(1, "GAME_PLAY_EVENT", {{"table_id", table}, {"table_event_type", "PLAYER_TAKE_SEAT"}});
+    QStringList pictures;
+    for (int i = 0; i < 20 && pictures.size() < 6; ++i) {
+        zone->advance(500);
+        pictures.clear();
+        if (const auto seated = lastEvent(1, "PLAYER_TAKE_SEAT"))
+            for (const QJsonValue& chair : seated->packet["data"]["chairListModel"]["chairModels"].toArray())
+                if (chair["playerModel"].isObject())
+                    pictures << chair["playerModel"]["userModel"]["avatar_path"].toString();
+    }
+    ASSERT_EQ(pictures.size(), 6) << pictures.join(' ').toStdString();
+    EXPECT_TRUE(pictures.contains(QStringLiteral("avatars/avatar9.png")));
+    EXPECT_EQ(QSet<QString>(pictures.begin(), pictures.end()).size(), 6) << pictures.join(' ').toStdString();
+}
+
 TEST_F(ZoneBots, AGameCutShortByARestartIsRefunded)
 {
     house::ZoneConfig c;
